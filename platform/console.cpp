@@ -1,0 +1,34 @@
+#include "platform/console.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+namespace {
+
+// The console in force before one is chosen: no screen, and real time.
+class HeadlessConsole final : public Console {
+ public:
+  bool OpenScreen() override { return false; }
+  void CloseScreen() override {}
+  void Pause(uint16_t ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+  void WaitForKeystroke() override { Terminate(1); }  // no keyboard without a screen
+  TimeOfDay Now() override {
+    auto now = std::chrono::system_clock::now();
+    std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+    return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms % 1000 / 10)};
+  }
+  void Terminate(int exitCode) override { std::exit(exitCode); }
+};
+
+HeadlessConsole headless;
+Console* active = &headless;
+
+}  // namespace
+
+Console& ActiveConsole() { return *active; }
+void UseConsole(Console& console) { active = &console; }

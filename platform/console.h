@@ -1,0 +1,34 @@
+#pragma once
+// The seam between the program and the machine it runs on. The real console is an SDL2
+// window with the keyboard and the wall clock; the test console is the framebuffer alone,
+// a script of keys and a virtual clock. Everything above platform/ sees only the services
+// built on this (graphics.h, keyboard.h, delay.h).
+
+#include <cstdint>
+
+struct TimeOfDay {
+  int hours = 0, minutes = 0, seconds = 0, hundredths = 0;
+};
+
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  // Graphics adapter detection: opens the screen, or returns false when there is none.
+  virtual bool OpenScreen() = 0;
+  // Back to text mode.
+  virtual void CloseScreen() = 0;
+
+  // Waits `ms` milliseconds, taking in keys and showing the screen meanwhile.
+  virtual void Pause(uint16_t ms) = 0;
+  // Returns once the type-ahead buffer holds a keystroke or a break has been requested.
+  virtual void WaitForKeystroke() = 0;
+
+  virtual TimeOfDay Now() = 0;
+
+  // Ends the process (or, in tests, the run) with this exit code. The exit hooks have run.
+  [[noreturn]] virtual void Terminate(int exitCode) = 0;
+};
+
+Console& ActiveConsole();
+void UseConsole(Console& console);

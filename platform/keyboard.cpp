@@ -1,0 +1,62 @@
+#include "platform/keyboard.h"
+
+#include <csignal>
+
+#include "platform/console.h"
+#include "platform/exit_hooks.h"
+
+namespace {
+
+KeyBuffer typeAhead;
+volatile std::sig_atomic_t breakRequested = 0;
+// The scan code of an extended key whose leading 0 has been read; -1 when there is none.
+int pendingScan = -1;
+
+}  // namespace
+
+bool KeyBuffer::Push(Keystroke key) {
+  if (count_ == kCapacity) return false;
+  keys_[(head_ + count_) % kCapacity] = key;
+  ++count_;
+  return true;
+}
+
+bool KeyBuffer::Pop(Keystroke& key) {
+  if (count_ == 0) return false;
+  key = keys_[head_];
+  head_ = (head_ + 1) % kCapacity;
+  --count_;
+  return true;
+}
+
+void KeyBuffer::Clear() { head_ = count_ = 0; }
+
+KeyBuffer& TypeAhead() { return typeAhead; }
+
+void RequestBreak() { breakRequested = 1; }
+bool BreakRequested() { return breakRequested != 0; }
+
+void ResetKeyboard() {
+  breakRequested = 0;
+  pendingScan = -1;
+  typeAhead.Clear();
+}
+
+void StartKeyboardAndDelay() { ResetKeyboard(); }
+
+uint8_t ReadKey() {
+  for (;;) {
+    if (BreakRequested()) Halt(kBreakExitCode);
+    if (pendingScan >= 0) {
+      uint8_t scan = static_cast<uint8_t>(pendingScan);
+      pendingScan = -1;
+      return scan;
+    }
+    Keystroke key;
+    if (typeAhead.Pop(key)) {
+      if (key.code == 0) pendingScan = key.scan;
+      return key.code;
+    }
+    ActiveConsole().WaitForKeystroke();
+  }
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Writes a screen of palette indices as a PNG picture, for screenshots of any moment.
+
+#include <cstdint>
+#include <string>
+
+// Writes the framebuffer (kScreenWidth by kScreenHeight palette indices) in the VGA colours.
+bool WriteScreenPng(const std::string& path, const uint8_t* pixels);

@@ -1,0 +1,58 @@
+#include "tests/harness/harness.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/exit_hooks.h"
+#include "platform/keyboard.h"
+#include "platform/png_writer.h"
+
+Harness::Harness(Screen screen) {
+  UseConsole(console);
+  ResetKeyboard();
+  ExitProc = nullptr;
+  CloseGraph();
+  if (screen == Screen::Closed) return;
+  int16_t driver = 0, mode = 0;
+  InitGraph(driver, mode, DataDirectory());
+  if (screen == Screen::MenuState) {
+    SetTextStyle(SmallFont, HorizDir, 6);
+    SetColor(6);
+  }
+}
+
+Harness::~Harness() {
+  CloseGraph();
+  ExitProc = nullptr;
+  ResetKeyboard();
+}
+
+std::string DataDirectory() { return ALGORITMI_BUILD_DATADIR; }
+
+int CountPixels(int x1, int y1, int x2, int y2, uint8_t colour) {
+  int n = 0;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) n += GetPixel(x, y) == colour;
+  return n;
+}
+
+bool AllPixels(int x1, int y1, int x2, int y2, uint8_t colour) {
+  return CountPixels(x1, y1, x2, y2, colour) == (x2 - x1 + 1) * (y2 - y1 + 1);
+}
+
+int LitPixels() {
+  return kScreenWidth * kScreenHeight - CountPixels(0, 0, kScreenWidth - 1, kScreenHeight - 1, 0);
+}
+
+std::vector<uint8_t> Snapshot() {
+  const uint8_t* p = FramebufferPixels();
+  return std::vector<uint8_t>(p, p + kScreenWidth * kScreenHeight);
+}
+
+std::string SaveScreen(const std::string& name) {
+  std::filesystem::path dir = std::filesystem::path(ALGORITMI_TEST_OUTPUT_DIR);
+  std::filesystem::create_directories(dir);
+  std::string path = (dir / (name + ".png")).string();
+  WriteScreenPng(path, FramebufferPixels());
+  return path;
+}

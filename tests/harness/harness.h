@@ -1,0 +1,34 @@
+#pragma once
+// What most tests start from: a fresh test console in force, the keyboard and the exit
+// hooks reset, and (for screen tests) the graphics screen open and cleared, in the state
+// the main menu leaves for every screen it calls.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "tests/harness/test_console.h"
+
+class Harness {
+ public:
+  enum class Screen { Closed, Open, MenuState };
+  explicit Harness(Screen screen = Screen::MenuState);
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  TestConsole console;
+};
+
+// The build's data folder, which holds the fonts (and the music).
+std::string DataDirectory();
+
+// Rectangle tests over the framebuffer; both corners included.
+int CountPixels(int x1, int y1, int x2, int y2, uint8_t colour);
+bool AllPixels(int x1, int y1, int x2, int y2, uint8_t colour);
+// Pixels of the whole screen other than black.
+int LitPixels();
+std::vector<uint8_t> Snapshot();
+// Writes the framebuffer as a PNG under the test output folder; returns its path.
+std::string SaveScreen(const std::string& name);

@@ -1,0 +1,17 @@
+#include "vector/working_vector.h"
+
+#include "platform/delay.h"
+
+WorkingVector SortVector;
+uint8_t SearchValue = 0;
+
+void RandomizeVector(ElementBuffer& elements) {
+  Randomize();
+  SortVector.count = kMaxCount;
+  for (int i = 1; i <= SortVector.count; ++i) {
+    // A drawn 0 is drawn again rather than moved to another value, so 1 to 99 stay even.
+    do {
+      elements[i] = static_cast<uint8_t>(Random(100));
+    } while (elements[i] == 0);
+  }
+}
