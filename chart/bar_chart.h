@@ -1,0 +1,42 @@
+#pragma once
+// The vector as a row of bars with number labels, and the animations of what a sorting
+// method does to it: a pair of bars lifted, two lifted bars exchanged sideways, a lifted
+// pair dropped, and one position's value carried to another.
+//
+// Position p (1 to 11) has its bar in columns 50p + 30 to 50p + 40, standing on row 200,
+// and its label at (50p + 30, 215). Every operation takes the bar heights from the element
+// buffer it is given and never changes it: the caller keeps the buffer in step with the
+// picture. Every animation step begins with a 2 ms pause.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "chart/element_buffer.h"
+
+inline constexpr int kBaselineRow = 200;
+inline constexpr int kLabelRow = 215;
+inline int BarLeft(int position) { return 50 * position + 30; }
+inline int BarRight(int position) { return 50 * position + 40; }
+
+// A number as the labels show it: its decimal digits alone ("7", "42").
+std::string NumberLabel(int value);
+
+// Bars and labels of positions 1 to n, then a pause of 2800 ms.
+void DrawBars(uint8_t n, const ElementBuffer& elements);
+// The same bars and labels, drawn without the pause.
+void DrawBarRow(uint8_t n, const ElementBuffer& elements);
+void LiftPair(uint8_t p, uint8_t q, const ElementBuffer& elements);
+// p < q; the buffer still holds the values from before the exchange.
+void SwapLiftedPair(uint8_t p, uint8_t q, const ElementBuffer& elements);
+// The buffer holds the values of the bars now above p and q.
+void DropPair(uint8_t p, uint8_t q, const ElementBuffer& elements);
+// Carries a copy of bar `from` to `to`; the bar at `from` stays standing.
+void MoveBar(uint8_t from, uint8_t to, const ElementBuffer& elements);
+// The closing prompt of a demonstration; waits for one key.
+void ShowSortedPrompt();
+
+// When set (by tests), every operation above appends its call to this log, written as
+// "DrawBars(3)", "LiftPair(1,2)", "SwapLiftedPair(1,2)", "DropPair(1,2)", "MoveBar(2,11)",
+// "ShowSortedPrompt()". DrawBarRow logs "DrawBarRow(3)".
+extern std::vector<std::string>* ChartLog;

@@ -1,0 +1,4 @@
+#include "demos/demos.h"
+
+// An empty demonstration until this method's screen is built.
+void DirectInsertionDemo(uint8_t, ElementBuffer&) {}
