@@ -334,12 +334,12 @@ TEST(BinarySearchDemoTest, BarsFaceEachOtherThenGoHomeWhole) {
   h.console.Type("k");
   BinarySearchDemo(3, buffer, 1);
   EXPECT_EQ(checks, 2);
+  SaveScreen("binary_search_not_found");
   // Probe at 1 came back too: the end leaves every bar standing and only the texts besides.
   for (size_t i = 0; i < kExplanation.size(); ++i) EraseText(ExplanationX(i), ExplanationY(i), kExplanation[i]);
   EraseText(240, 290, "Cautare binara");
   EraseText(50, 250, "valoarea 1 nu a fost gasita");
   EraseText(250, 0, "press any key");
-  SaveScreen("binary_search_not_found");
   EXPECT_TRUE(OnlyBarsInRows(0, 200, {Dropped(1, 3), Dropped(2, 7), Drawn(3, 9), Dropped(11, 1)}));
 }
 
@@ -351,7 +351,11 @@ TEST(BinarySearchDemoTest, LastProbeOfTenFacesNextToTheSlot) {
   h.console.onPause = [&](uint64_t atMs, uint16_t) {
     if (atMs != 2800 + 948 + 648 + 548 + 202 + 12) return;
     // Rows 0 to 100 hold nothing but the raised bars: standing bars start at row 101 at most.
-    EXPECT_TRUE(OnlyBarsInRows(0, 100, {Raised(536, 545, 81), Raised(575, 584, 90)}));
+    // Six steps drew only six new columns of each bar down to row 100; the four columns still
+    // left from the lift end at row 99.
+    EXPECT_TRUE(OnlyBarsInRows(0, 100,
+                               {{536, 19, 539, 99}, {540, 19, 545, 100}, {575, 10, 580, 100}, {581, 10, 584, 99}}));
+    SaveScreen("binary_search_ten_facing");
     checked = true;
   };
   h.console.Type("k");
