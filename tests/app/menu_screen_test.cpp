@@ -142,6 +142,7 @@ TEST(MenuScreen, StatusLineCentredOnTheHatch) {
     SCOPED_TRACE(c.item);
     Harness h;
     ShowMenuAfter(h, c.keys);
+    if (c.item == 9) SaveScreen("menu_item9");
     EXPECT_EQ(CurrentItem, c.item);
     // Yellow from the pen's point, the brown copy on top one further right and one lower.
     EXPECT_EQ(LeftmostOf(0, 283, 639, 479, 14), c.textX + c.bearing);
