@@ -122,6 +122,10 @@ TEST(VectorDisplay, BarsAndLabelsThenThePromptUntilAKey) {
   }
   EXPECT_EQ(whileWaiting, BarsShowing(v, true));
   EXPECT_EQ(afterKey, BarsShowing(v, false));
+  // The same picture as the demonstrations' opening bars.
+  ClearDevice();
+  DrawBars(v.count, v.elements);
+  EXPECT_EQ(afterKey, Snapshot());
 }
 
 TEST(VectorDisplay, NoElementsShowsOnlyThePrompt) {
