@@ -62,8 +62,23 @@ void RequireGraphics() {
 
 void Touch() { ++framebufferVersion; }
 
+// The box around everything drawn since the presenter last took it, so that showing a
+// frame converts only what changed.
+int dirtyLeft = kScreenWidth, dirtyTop = kScreenHeight, dirtyRight = -1, dirtyBottom = -1;
+
 // Callers must pass coordinates inside the screen.
-inline void PutPixel(int x, int y, uint8_t colour) { framebuffer[y * kScreenWidth + x] = colour; }
+inline void MarkDirty(int x1, int y1, int x2, int y2) {
+  dirtyLeft = std::min(dirtyLeft, x1);
+  dirtyTop = std::min(dirtyTop, y1);
+  dirtyRight = std::max(dirtyRight, x2);
+  dirtyBottom = std::max(dirtyBottom, y2);
+}
+
+// Callers must pass coordinates inside the screen.
+inline void PutPixel(int x, int y, uint8_t colour) {
+  framebuffer[y * kScreenWidth + x] = colour;
+  MarkDirty(x, y, x, y);
+}
 
 inline void PlotClipped(int x, int y, uint8_t colour) {
   if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) PutPixel(x, y, colour);
@@ -75,7 +90,10 @@ void DrawLine(int x1, int y1, int x2, int y2, uint8_t colour) {
   if (y1 == y2) {  // the bars and frames are made of horizontal and vertical lines
     if (y1 < 0 || y1 >= kScreenHeight) return;
     int from = std::max(std::min(x1, x2), 0), to = std::min(std::max(x1, x2), kScreenWidth - 1);
-    if (from <= to) std::memset(&framebuffer[y1 * kScreenWidth + from], colour, to - from + 1);
+    if (from <= to) {
+      std::memset(&framebuffer[y1 * kScreenWidth + from], colour, to - from + 1);
+      MarkDirty(from, y1, to, y1);
+    }
     return;
   }
   int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
@@ -179,6 +197,7 @@ void InitGraph(int16_t& driver, int16_t& mode, const std::string& directory) {
   for (auto& font : loadedFonts) font.reset();
   state = GraphicsState{};
   std::memset(framebuffer, 0, sizeof framebuffer);
+  MarkDirty(0, 0, kScreenWidth - 1, kScreenHeight - 1);
   Touch();
 }
 
@@ -191,6 +210,7 @@ void CloseGraph() {
 void ClearDevice() {
   RequireGraphics();
   std::memset(framebuffer, 0, sizeof framebuffer);
+  MarkDirty(0, 0, kScreenWidth - 1, kScreenHeight - 1);
   Touch();
 }
 
@@ -267,6 +287,13 @@ const GraphicsState& CurrentGraphicsState() { return state; }
 bool GraphicsStarted() { return started; }
 const uint8_t* FramebufferPixels() { return framebuffer; }
 uint64_t FramebufferVersion() { return framebufferVersion; }
+
+bool TakeDirtyRegion(int& x1, int& y1, int& x2, int& y2) {
+  if (dirtyRight < 0) return false;
+  x1 = dirtyLeft, y1 = dirtyTop, x2 = dirtyRight, y2 = dirtyBottom;
+  dirtyLeft = kScreenWidth, dirtyTop = kScreenHeight, dirtyRight = -1, dirtyBottom = -1;
+  return true;
+}
 
 uint8_t GetPixel(int x, int y) {
   if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) return 0;

@@ -60,6 +60,9 @@ const uint8_t* FramebufferPixels();
 uint8_t GetPixel(int x, int y);
 // Counts changes to the framebuffer, so a presenter can tell whether anything changed.
 uint64_t FramebufferVersion();
+// The box (both corners included) around every pixel written since the last call; false
+// when nothing was written.
+bool TakeDirtyRegion(int& x1, int& y1, int& x2, int& y2);
 
 // The standard 16-colour palette of a VGA screen, as 0xRRGGBB.
 extern const std::array<uint32_t, 16> kVgaPalette;

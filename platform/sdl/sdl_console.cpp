@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string_view>
 
@@ -97,8 +98,6 @@ class SdlConsoleImpl final : public Console {
 
   bool OpenScreen() override {
     if (window_) return true;
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // a pause must never wait for the display
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     if (!IsRealDisplay()) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -114,28 +113,20 @@ class SdlConsoleImpl final : public Console {
       frameMicros_ = 1000000 / mode.refresh_rate;
     window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_)
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                   SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
-    if (!texture_) {
+    if (!window_) {
       CloseScreen();
       return false;
     }
     SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
-    SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
-    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
     SDL_StartTextInput();
-    shownVersion_ = ~uint64_t{0};
+    wholeScreenDue_ = true;
     return true;
   }
 
   void CloseScreen() override {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     bool wasOpen = window_ != nullptr;
-    texture_ = nullptr, renderer_ = nullptr, window_ = nullptr;
+    window_ = nullptr;
     if (wasOpen || SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
@@ -197,7 +188,7 @@ class SdlConsoleImpl final : public Console {
       case SDL_QUIT:
         Halt(0);
       case SDL_WINDOWEVENT:
-        shownVersion_ = ~uint64_t{0};  // exposed or resized: show the screen again
+        wholeScreenDue_ = true;  // exposed or resized: show the whole screen again
         return 0;
       case SDL_KEYDOWN:
         return KeyDown(event.key.keysym, event.key.repeat != 0);
@@ -244,7 +235,7 @@ class SdlConsoleImpl final : public Console {
       SDL_Event event;
       if (!SDL_WaitEventTimeout(&event, 10)) continue;
       if (event.type == SDL_QUIT) Halt(0);
-      if (event.type == SDL_WINDOWEVENT) shownVersion_ = ~uint64_t{0};
+      if (event.type == SDL_WINDOWEVENT) wholeScreenDue_ = true;
       if (event.type != SDL_KEYDOWN || IsModifier(event.key.keysym.scancode)) continue;
       if ((event.key.keysym.mod & KMOD_CTRL) &&
           (event.key.keysym.sym == SDLK_c || event.key.keysym.scancode == SDL_SCANCODE_PAUSE))
@@ -260,36 +251,70 @@ class SdlConsoleImpl final : public Console {
   void ToggleFullscreen() {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    shownVersion_ = ~uint64_t{0};
+    wholeScreenDue_ = true;
   }
 
-  // Shows the framebuffer when it changed, at most once a display frame.
+  // Shows what changed in the framebuffer, at most once a display frame. The screen is
+  // drawn straight into the window's surface at the largest whole scale that fits, centred;
+  // only the box around the changes is converted and sent, so a step of an animation costs
+  // a few lines, not a whole frame.
   void ShowIfDue() {
-    if (!window_ || FramebufferVersion() == shownVersion_) return;
+    if (!window_ || (FramebufferVersion() == shownVersion_ && !wholeScreenDue_)) return;
     Micros now = MonotonicMicros();
     if (now - shownAt_ < frameMicros_) return;
-    void* pixels;
-    int pitch;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-      const uint8_t* source = FramebufferPixels();
-      for (int y = 0; y < kScreenHeight; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-        for (int x = 0; x < kScreenWidth; ++x) row[x] = 0xff000000u | kVgaPalette[source[y * kScreenWidth + x] & 15];
-      }
-      SDL_UnlockTexture(texture_);
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    int scale = std::max(1, std::min(surface->w / kScreenWidth, surface->h / kScreenHeight));
+    int left = (surface->w - kScreenWidth * scale) / 2, top = (surface->h - kScreenHeight * scale) / 2;
+    int x1, y1, x2, y2;
+    bool changed = TakeDirtyRegion(x1, y1, x2, y2);
+    if (wholeScreenDue_ || scale != shownScale_) {
+      SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+      x1 = 0, y1 = 0, x2 = kScreenWidth - 1, y2 = kScreenHeight - 1;
+      changed = true;
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    if (changed) {
+      CopyScaled(surface, x1, y1, x2, y2, scale, left, top);
+      SDL_Rect area{left + x1 * scale, top + y1 * scale, (x2 - x1 + 1) * scale, (y2 - y1 + 1) * scale};
+      if (wholeScreenDue_ || scale != shownScale_)
+        SDL_UpdateWindowSurface(window_);
+      else
+        SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+    }
+    wholeScreenDue_ = false;
+    shownScale_ = scale;
     shownVersion_ = FramebufferVersion();
     shownAt_ = MonotonicMicros();
   }
 
+  void CopyScaled(SDL_Surface* surface, int x1, int y1, int x2, int y2, int scale, int left, int top) {
+    uint32_t colours[16];
+    for (int i = 0; i < 16; ++i)
+      colours[i] = SDL_MapRGB(surface->format, kVgaPalette[i] >> 16, (kVgaPalette[i] >> 8) & 0xff, kVgaPalette[i] & 0xff);
+    const uint8_t* source = FramebufferPixels();
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    int bytes = surface->format->BytesPerPixel;
+    for (int y = y1; y <= y2; ++y) {
+      for (int dy = 0; dy < scale; ++dy) {
+        auto* row = static_cast<uint8_t*>(surface->pixels) + (top + y * scale + dy) * surface->pitch;
+        for (int x = x1; x <= x2; ++x) {
+          uint32_t c = colours[source[y * kScreenWidth + x] & 15];
+          for (int dx = 0; dx < scale; ++dx) {
+            uint8_t* p = row + (left + x * scale + dx) * bytes;
+            if (bytes == 4) *reinterpret_cast<uint32_t*>(p) = c;
+            else if (bytes == 2) *reinterpret_cast<uint16_t*>(p) = static_cast<uint16_t>(c);
+            else std::memcpy(p, &c, bytes);  // 3 bytes: the low ones, on little-endian
+          }
+        }
+      }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  }
+
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   uint64_t shownVersion_ = ~uint64_t{0};
+  bool wholeScreenDue_ = true;
+  int shownScale_ = 0;
   Micros shownAt_ = 0;
   Micros frameMicros_ = 1000000 / 60;
 };
