@@ -87,6 +87,8 @@ TEST(CountingSortDemo, SecondScreenShowsTheSortedBarsAtOnce) {
   h.console.Type("ab");
   ElementBuffer buffer = BufferOf({30, 10, 20});
   CountingSortDemo(3, buffer);
+  const std::vector<uint8_t> after = Snapshot();
+  EXPECT_EQ(CurrentGraphicsState().colour, 0);
 
   ASSERT_EQ(recorder.keyWaitTimes.size(), 2u);
   EXPECT_EQ(recorder.keyWaitTimes[0], recorder.keyWaitTimes[1]);
@@ -99,8 +101,6 @@ TEST(CountingSortDemo, SecondScreenShowsTheSortedBarsAtOnce) {
                 DrawBarRow(3, BufferOf({10, 20, 30}));
               }));
   // After the second key the prompt is gone and the rest stays.
-  EXPECT_EQ(CurrentGraphicsState().colour, 0);
-  const std::vector<uint8_t> after = Snapshot();
   EXPECT_TRUE(after == Reference([] {
                 DrawTitleAndExplanation(CountingScreen());
                 SetColor(4);

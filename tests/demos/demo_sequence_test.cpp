@@ -194,7 +194,7 @@ TEST(FindInsertPosition, ComparesValuesAsUnsignedBytes) {
   EXPECT_EQ(FindInsertPosition(2, BufferOf({100, 200, 150}), 150), 2);
 }
 
-TEST(DemoSequence, SortsTheCopyAndLeavesTheStoredVector) {
+TEST(DemoCopy, SortsTheCopyAndLeavesTheStoredVector) {
   const WorkingVector saved = SortVector;
   SortVector.count = 3;
   SortVector.elements = BufferOf({3, 1, 2});
