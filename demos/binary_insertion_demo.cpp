@@ -1,4 +1,85 @@
-#include "demos/demos.h"
+#include "demos/binary_insertion_demo.h"
 
-// An empty demonstration until this method's screen is built.
-void BinaryInsertionDemo(uint8_t, ElementBuffer&) {}
+#include "chart/aside_slot.h"
+#include "chart/bar_chart.h"
+#include "demos/demo_text.h"
+#include "demos/demos.h"
+#include "platform/graphics.h"
+
+using namespace demo_colour;
+
+namespace {
+constexpr TextLine kTitle{190, 290, "Sortare prin insertie binara"};
+
+// The doubled blanks, and the blank missing from "binara.Se", are part of the paragraph as
+// it has always been shown.
+constexpr TextLine kExplanation[] = {
+    {45, 340, "Fie A= (a[1], ..., a[n])  si  k= {1,2, ..., n}.  Presupunem ca"},
+    {0, 360, "a[1]<=a[2]<= ... <=a[k-1]. Metoda consta in a insera pe a[k] in sirul"},
+    {0, 380, "ordonat mai sus pentru  k= 2, ..., n  determinandu-i  locul  prin"},
+    {0, 400, "cautare binara.Se vor deplasa cu o pozitie spre dreapta elementele"},
+    {0, 420, "a[i], a[i+1], ..., a[k-1] introducand pe pozitia i elementul a[k]."},
+    {0, 440, "Cand k=i nu va fi necesara nici o deplasare."},
+};
+}  // namespace
+
+uint8_t FindInsertPosition(uint8_t m, const ElementBuffer& elements, uint8_t x) {
+  uint8_t left = 1;
+  uint8_t right = m;
+  while (left <= right) {
+    // left >= 1, so mid >= 1 and mid - 1 never wraps.
+    const uint8_t mid = (left + right) / 2;
+    LiftPair(mid, m + 1, elements);
+    DropPair(mid, m + 1, elements);
+    if (elements[mid] < x) {
+      left = mid + 1;
+    } else if (elements[mid] > x) {
+      right = mid - 1;
+    } else {
+      // An equal element ends the search: x goes in front of it.
+      left = mid;
+      right = mid - 1;
+    }
+  }
+  return left;
+}
+
+void ShiftAndInsert(ElementBuffer& elements, uint8_t k, uint8_t pos) {
+  if (pos == k) return;
+  const uint8_t temp = elements[k];
+  elements[kAsideSlot] = temp;
+  MoveBar(k, kAsideSlot, elements);
+  WriteSlotLabel(temp);
+
+  for (uint8_t i = k; i > pos; --i) {
+    RewriteLabel(i, elements[i], elements[i - 1]);
+    // For a moment the shifted value stands twice, at i - 1 and at i.
+    MoveBar(i - 1, i, elements);
+    elements[i] = elements[i - 1];
+  }
+
+  RewriteLabel(pos, elements[pos], elements[kAsideSlot]);
+  MoveBar(kAsideSlot, pos, elements);
+  elements[pos] = temp;
+  EraseSlotBar();
+  EraseSlotLabel(temp);
+  SetColor(kLightGrey);
+}
+
+void BinaryInsertionDemo(uint8_t n, ElementBuffer& elements) {
+  // The title takes the brown the menu leaves current.
+  OutTextXY(kTitle.x, kTitle.y, kTitle.text);
+  SetColor(kYellow);
+  WriteLines(kExplanation);
+  // The caption stands already while the bars pause.
+  DrawSlotCaption(kTempCaption);
+  DrawBars(n, elements);
+
+  for (uint8_t k = 2; k <= n; ++k) {
+    const uint8_t pos = FindInsertPosition(k - 1, elements, elements[k]);
+    ShiftAndInsert(elements, k, pos);
+  }
+
+  EraseSlotCaption(kTempCaption);
+  ShowSortedPrompt();
+}

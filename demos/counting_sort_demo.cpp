@@ -1,4 +1,76 @@
+#include "chart/bar_chart.h"
+#include "demos/demo_text.h"
 #include "demos/demos.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "vector/vector_screens.h"
 
-// An empty demonstration until this method's screen is built.
-void CountingSortDemo(uint8_t, ElementBuffer&) {}
+using namespace demo_colour;
+
+namespace {
+constexpr TextLine kTitle{230, 315, "Sortare prin numarare"};
+
+// The doubled blanks are part of the paragraph as it has always been shown.
+constexpr TextLine kExplanation[] = {
+    {25, 360, "Fie vectorul A. Strategia consta in a numara pentru fiecare a[i]"},
+    {0, 380, "cate elemente mai mici  decat el exista;  numerele astfel obtinute"},
+    {0, 400, "le vom memora in vectorul k.  Pe baza acestui  vector  rearanjam"},
+    {0, 420, "elementele lui A in vectorul B  (sunt necesari inca  doi  vectori"},
+    {0, 440, "de lucru k[n] si B[n])."},
+};
+
+constexpr int kRankRow = 270;
+
+void WriteRank(uint8_t position, uint8_t rank, uint8_t colour) {
+  SetColor(colour);
+  OutTextXY(BarLeft(position), kRankRow, NumberLabel(rank));
+}
+
+void WriteTitleAndExplanation() {
+  OutTextXY(kTitle.x, kTitle.y, kTitle.text);
+  SetColor(kYellow);
+  WriteLines(kExplanation);
+}
+}  // namespace
+
+void CountingSortDemo(uint8_t n, ElementBuffer& elements) {
+  // The title takes the brown the menu leaves current.
+  WriteTitleAndExplanation();
+  DrawBars(n, elements);
+
+  SetColor(kLightGrey);
+  OutTextXY(30, 250, "Vector de ranguri:");
+  ElementBuffer rank;
+  for (uint8_t i = 1; i <= n; ++i) {
+    rank[i] = 1;
+    WriteRank(i, rank[i], kLightGrey);
+  }
+
+  for (uint8_t j = 2; j <= n; ++j) {
+    for (uint8_t i = 1; i < j; ++i) {
+      LiftPair(i, j, elements);
+      // On equal values the left element counts as the greater, so equal values keep
+      // their order and every rank is distinct.
+      const uint8_t greater = elements[i] < elements[j] ? j : i;
+      WriteRank(greater, rank[greater], kBlack);
+      ++rank[greater];
+      WriteRank(greater, rank[greater], kLightGrey);
+      DropPair(i, j, elements);
+    }
+  }
+
+  SetColor(kRed);
+  OutTextXY(250, 0, "press any key");
+  // Positions after n keep what they held, so the copy back changes only the vector.
+  ElementBuffer sorted = elements;
+  for (uint8_t i = 1; i <= n; ++i) sorted[rank[i]] = elements[i];
+  elements = sorted;
+  ReadKey();
+
+  ClearDevice();
+  SetColor(kBrown);
+  WriteTitleAndExplanation();
+  SetColor(kRed);
+  OutTextXY(50, 80, "vectorul sortat este...");
+  ShowVector(n, elements);
+}

@@ -1,4 +1,71 @@
+#include "chart/aside_slot.h"
+#include "chart/bar_chart.h"
+#include "demos/demo_text.h"
 #include "demos/demos.h"
+#include "platform/graphics.h"
 
-// An empty demonstration until this method's screen is built.
-void DirectInsertionDemo(uint8_t, ElementBuffer&) {}
+using namespace demo_colour;
+
+namespace {
+constexpr TextLine kTitle{190, 270, "Sortare prin insertie directa"};
+
+// The doubled blanks are part of the paragraph as it has always been shown.
+constexpr TextLine kExplanation[] = {
+    {25, 320, "Fie j cu proprietatea a[1]<a[2]< ... <a[j-1]. Strategia consta in"},
+    {0, 340, "inserarea lui a[j] in subsirul ordonat anterior.  Pentru aceasta"},
+    {0, 360, "comparam pe rand pe a[j] cu  a[j-1],  a[j-2],  ...  pana cand vom"},
+    {0, 380, "ajunge la primul a[i] avand proprietatea a[i]<a[j]. Ca urmare, vom"},
+    {0, 400, "insera pe a[j] dupa a[i]. Operatia de inserare implica deplasarea"},
+    {0, 420, "spre dreapta a unei secvente. De aceea putem combina deplasarea si"},
+    {0, 440, "compararea."},
+};
+
+// Inserts the element at j into the sorted positions 1 to j - 1.
+void InsertElement(uint8_t j, ElementBuffer& elements) {
+  elements[kAsideSlot] = elements[j];
+  MoveBar(j, kAsideSlot, elements);
+  const uint8_t temp = elements[j];
+  WriteSlotLabel(temp);
+
+  uint8_t i = j - 1;
+  bool scanning = true;
+  while (i > 0 && scanning) {
+    // The pair is shown before the outcome is known, so the element that stops the scan
+    // rises too.
+    LiftPair(i, kAsideSlot, elements);
+    DropPair(i, kAsideSlot, elements);
+    if (elements[i] > temp) {
+      RewriteLabel(i + 1, elements[i + 1], elements[i]);
+      MoveBar(i, i + 1, elements);
+      elements[i + 1] = elements[i];
+      --i;
+    } else {
+      scanning = false;
+    }
+  }
+
+  const uint8_t place = i + 1;
+  RewriteLabel(place, elements[place], temp);
+  EraseSlotLabel(temp);
+  EraseSlotBar();
+  SetColor(kLightGrey);
+  // The bar rises out of the emptied slot: the slot keeps no bar of its own.
+  elements[kAsideSlot] = temp;
+  MoveBar(kAsideSlot, place, elements);
+  elements[place] = temp;
+}
+}  // namespace
+
+void DirectInsertionDemo(uint8_t n, ElementBuffer& elements) {
+  // The title takes the brown the menu leaves current.
+  OutTextXY(kTitle.x, kTitle.y, kTitle.text);
+  SetColor(kYellow);
+  WriteLines(kExplanation);
+  DrawBars(n, elements);
+  DrawSlotCaption(kTempCaption);
+
+  for (uint8_t j = 2; j <= n; ++j) InsertElement(j, elements);
+
+  EraseSlotCaption(kTempCaption);
+  ShowSortedPrompt();
+}
