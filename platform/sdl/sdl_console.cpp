@@ -26,6 +26,9 @@ constexpr const char* kWindowTitle = "Algoritmi de sortare";
 // window answering.
 constexpr Micros kSpinMicros = 120;
 constexpr Micros kPollMicros = 4000;
+// Pauses closer together than this belong to one animation, whose pace is kept as a whole.
+constexpr Micros kSameAnimationGap = 50000;
+constexpr Micros kMaxDebt = 50000;
 constexpr int kTermExitCode = 128 + SIGTERM;
 
 volatile std::sig_atomic_t terminationRequested = 0;
@@ -98,6 +101,9 @@ class SdlConsoleImpl final : public Console {
 
   bool OpenScreen() override {
     if (window_) return true;
+    // The window's own surface, sent with shared memory: a 3D renderer would only copy
+    // the same pixels again, at a far higher cost where it runs in software.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     if (!IsRealDisplay()) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -131,23 +137,34 @@ class SdlConsoleImpl final : public Console {
   }
 
   void Pause(uint16_t ms) override {
-    Micros deadline = MonotonicMicros() + Micros{ms} * 1000;
+    Micros start = MonotonicMicros();
+    // A pause that ended late (the system woke us late, or showing a frame took longer
+    // than the pause) is made good by the pauses right after it, so an animation keeps its
+    // pace over its whole length; no pause gives up more than half its own time.
+    if (start - lastPauseEnd_ > kSameAnimationGap) debt_ = 0;
+    Micros wanted = Micros{ms} * 1000;
+    Micros repaid = std::min(debt_, wanted / 2);
+    debt_ -= repaid;
+    Micros deadline = start + wanted - repaid;
     for (;;) {
       deadline += TakeEvents();
       ShowIfDue();
       Micros now = MonotonicMicros();
-      if (now >= deadline) return;
+      if (now >= deadline) break;
       if (deadline - now > kSpinMicros) {
         SleepUntil(std::min(deadline - kSpinMicros, now + kPollMicros));
         continue;
       }
       while (MonotonicMicros() < deadline) {
       }
-      return;
+      break;
     }
+    lastPauseEnd_ = MonotonicMicros();
+    debt_ = std::min(debt_ + (lastPauseEnd_ - deadline), kMaxDebt);
   }
 
   void WaitForKeystroke() override {
+    debt_ = 0;  // a key wait ends an animation: nothing is owed to the next one
     for (;;) {
       TakeEvents();
       if (!TypeAhead().Empty() || BreakRequested()) return;
@@ -315,6 +332,8 @@ class SdlConsoleImpl final : public Console {
   uint64_t shownVersion_ = ~uint64_t{0};
   bool wholeScreenDue_ = true;
   int shownScale_ = 0;
+  Micros debt_ = 0;
+  Micros lastPauseEnd_ = 0;
   Micros shownAt_ = 0;
   Micros frameMicros_ = 1000000 / 60;
 };
