@@ -1,11 +1,14 @@
 // Makes one of the program's stroked font files from a Hershey font in the .jhf form of
 // Debian's hershey-fonts-data: 95 glyphs, ASCII 32 to 126, one glyph a line.
 //
-//   make_font <input.jhf> <output.CHR> <cell top in font units>
+//   make_font <input.jhf> <output.CHR> <cell top in font units> [digit width factor]
 //
 // The cell top is where OutTextXY's y lands: how far above the capitals the text's top-left
 // point sits, which sets how a text rests in the boxes the screens were laid out for.
+// The digit width factor narrows the digits: the number entry draws a second digit 8 pixels
+// right of the first, so digits must fit 8 pixels at the size the screens use.
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -35,11 +38,20 @@ bool ParseGlyph(const std::string& line, StrokeGlyph& glyph) {
   return true;
 }
 
+// Scales a glyph's x coordinates about its centre line, side bearings included.
+void Narrow(StrokeGlyph& glyph, double factor) {
+  auto scaled = [factor](int x) { return static_cast<int8_t>(std::lround(x * factor)); };
+  glyph.left = scaled(glyph.left);
+  glyph.right = scaled(glyph.right);
+  for (StrokePoint& p : glyph.points)
+    if (!p.PenUp()) p.x = scaled(p.x);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: make_font <input.jhf> <output.CHR> <cell top>\n";
+  if (argc != 4 && argc != 5) {
+    std::cerr << "usage: make_font <input.jhf> <output.CHR> <cell top> [digit width factor]\n";
     return 2;
   }
   std::ifstream in(argv[1]);
@@ -52,10 +64,14 @@ int main(int argc, char** argv) {
   font.top = static_cast<int8_t>(std::atoi(argv[3]));
   font.baseline = 9;
   font.bottom = 16;
+  double digitWidth = argc == 5 ? std::atof(argv[4]) : 1.0;
   std::string line;
   while (std::getline(in, line) && font.glyphs.size() < 95) {
     StrokeGlyph glyph;
-    if (ParseGlyph(line, glyph)) font.glyphs.push_back(glyph);
+    if (!ParseGlyph(line, glyph)) continue;
+    char code = static_cast<char>(32 + font.glyphs.size());
+    if (code >= '0' && code <= '9') Narrow(glyph, digitWidth);
+    font.glyphs.push_back(glyph);
   }
   if (font.glyphs.size() != 95) {
     std::cerr << "make_font: " << argv[1] << " holds " << font.glyphs.size() << " glyphs, not 95\n";
