@@ -2,15 +2,184 @@
 
 #include <string>
 
+#include "platform/delay.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+
 std::vector<std::string>* ChartLog = nullptr;
+
+namespace {
+
+constexpr uint8_t kBlack = 0;
+constexpr uint8_t kGreen = 2;
+constexpr uint8_t kCyan = 3;
+constexpr uint8_t kRed = 4;
+
+constexpr uint16_t kStepMs = 2;
+constexpr uint16_t kBarsShownMs = 2800;
+// Lifts and drops travel the 101 rows between the baseline and the floor of the
+// sideways moves, one row a step.
+constexpr int kLiftRows = 100;
+// The lowest row a sideways move touches; the lifted bars stand on it.
+constexpr int kSidewaysFloor = 100;
+constexpr int kPositionPitch = 50;
+
+void Log(const std::string& call) {
+  if (ChartLog != nullptr) ChartLog->push_back(call);
+}
+
+void Log(const char* name, int a) { Log(std::string(name) + "(" + std::to_string(a) + ")"); }
+
+void Log(const char* name, int a, int b) {
+  Log(std::string(name) + "(" + std::to_string(a) + "," + std::to_string(b) + ")");
+}
+
+// One row of the bar at `position`, across its 11 columns.
+void Row(int position, int y) { Line(BarLeft(position), y, BarRight(position), y); }
+
+// One column of a bar in the sideways lane: from the floor up through `height` rows more.
+void Column(int x, int height) { Line(x, kSidewaysFloor, x, kSidewaysFloor - height); }
+
+void Label(int position, int value) { OutTextXY(BarLeft(position), kLabelRow, NumberLabel(value)); }
+
+void DrawRow(uint8_t n, const ElementBuffer& elements) {
+  for (int p = 1; p <= n; ++p) {
+    SetColor(kGreen);
+    Label(p, elements[p]);
+    SetColor(kCyan);
+    // From the baseline up through the value: a fresh bar is one row taller than the
+    // value, and loses that row at its first lift or rise.
+    for (int k = 0; k <= elements[p]; ++k) Row(p, kBaselineRow - k);
+  }
+}
+
+}  // namespace
 
 std::string NumberLabel(int value) { return std::to_string(value); }
 
-// Empty operations until the bar chart is built.
-void DrawBars(uint8_t, const ElementBuffer&) {}
-void DrawBarRow(uint8_t, const ElementBuffer&) {}
-void LiftPair(uint8_t, uint8_t, const ElementBuffer&) {}
-void SwapLiftedPair(uint8_t, uint8_t, const ElementBuffer&) {}
-void DropPair(uint8_t, uint8_t, const ElementBuffer&) {}
-void MoveBar(uint8_t, uint8_t, const ElementBuffer&) {}
-void ShowSortedPrompt() {}
+void DrawBars(uint8_t n, const ElementBuffer& elements) {
+  Log("DrawBars", n);
+  DrawRow(n, elements);
+  Delay(kBarsShownMs);
+}
+
+void DrawBarRow(uint8_t n, const ElementBuffer& elements) {
+  Log("DrawBarRow", n);
+  DrawRow(n, elements);
+}
+
+void LiftPair(uint8_t p, uint8_t q, const ElementBuffer& elements) {
+  Log("LiftPair", p, q);
+  const int a = elements[p];
+  const int b = elements[q];
+  SetColor(kCyan);
+  for (int k = 0; k <= kLiftRows; ++k) {
+    Delay(kStepMs);
+    Row(p, kBaselineRow - k - a);
+    Row(q, kBaselineRow - k - b);
+    SetColor(kBlack);
+    Row(p, kBaselineRow - k);
+    Row(q, kBaselineRow - k);
+    SetColor(kCyan);
+  }
+}
+
+void SwapLiftedPair(uint8_t p, uint8_t q, const ElementBuffer& elements) {
+  Log("SwapLiftedPair", p, q);
+  const int a = elements[p];
+  const int b = elements[q];
+  const int distance = kPositionPitch * (q - p);
+  SetColor(kCyan);
+  // The two bars pass through each other; each one's trailing edge erases what the
+  // other's leading edge drew there, and the last steps leave both whole.
+  for (int k = 0; k <= distance; ++k) {
+    Delay(kStepMs);
+    Column(BarRight(p) + k, a);
+    Column(BarLeft(q) - k, b);
+    SetColor(kBlack);
+    Column(BarLeft(p) + k, a);
+    Column(BarRight(q) - k, b);
+    SetColor(kCyan);
+  }
+  SetColor(kBlack);
+  Label(p, a);
+  Label(q, b);
+  SetColor(kGreen);
+  Label(q, a);
+  Label(p, b);
+}
+
+void DropPair(uint8_t p, uint8_t q, const ElementBuffer& elements) {
+  Log("DropPair", p, q);
+  const int a = elements[p];
+  const int b = elements[q];
+  SetColor(kCyan);
+  // The new bottom rows span all 11 columns, so whatever column a sideways move left
+  // out is filled in on the way down.
+  for (int k = 0; k <= kLiftRows; ++k) {
+    Delay(kStepMs);
+    Row(p, kSidewaysFloor + k);
+    Row(q, kSidewaysFloor + k);
+    SetColor(kBlack);
+    Row(p, kSidewaysFloor + k - a);
+    Row(q, kSidewaysFloor + k - b);
+    SetColor(kCyan);
+  }
+}
+
+void MoveBar(uint8_t from, uint8_t to, const ElementBuffer& elements) {
+  Log("MoveBar", from, to);
+  const int v = elements[from];
+
+  // The value being overwritten disappears before the copy sets off.
+  SetColor(kBlack);
+  for (int k = 0; k <= elements[to]; ++k) Row(to, kBaselineRow - k);
+
+  // The copy appears v rows above the source and rises; the source's own rows below its
+  // top are never erased, so it keeps standing. A copy taller than 50 reaches the lane
+  // unfinished, and the first sideways column gives it its full height.
+  SetColor(kCyan);
+  for (int k = v; k <= kLiftRows; ++k) {
+    Delay(kStepMs);
+    Row(from, kBaselineRow - k - v);
+    SetColor(kBlack);
+    Row(from, kBaselineRow - k);
+    SetColor(kCyan);
+  }
+
+  const int shift = kPositionPitch * (to - from);
+  if (shift > 0) {
+    for (int k = 0; k <= shift; ++k) {
+      Delay(kStepMs);
+      Column(BarRight(from) + k, v);
+      SetColor(kBlack);
+      Column(BarLeft(from) + k, v);
+      SetColor(kCyan);
+    }
+  } else {
+    // Leftwards, and a single step when the bar comes down where it rose.
+    for (int k = 0; k >= shift; --k) {
+      Delay(kStepMs);
+      Column(BarLeft(from) + k, v);
+      SetColor(kBlack);
+      Column(BarRight(from) + k, v);
+      SetColor(kCyan);
+    }
+  }
+
+  for (int k = 0; k <= kLiftRows; ++k) {
+    Delay(kStepMs);
+    Row(to, kSidewaysFloor + k);
+    SetColor(kBlack);
+    Row(to, kSidewaysFloor + k - v);
+    SetColor(kCyan);
+  }
+}
+
+void ShowSortedPrompt() {
+  Log("ShowSortedPrompt()");
+  SetColor(kRed);
+  OutTextXY(250, 0, "press any key");
+  OutTextXY(50, 80, "vectorul sortat este...");
+  ReadKey();
+}

@@ -1,4 +1,129 @@
-#include "demos/demos.h"
+#include <cstdint>
+#include <string>
 
-// An empty demonstration until this method's screen is built.
-void BinarySearchDemo(uint8_t, ElementBuffer&, uint8_t) {}
+#include "chart/bar_chart.h"
+#include "demos/demos.h"
+#include "demos/sort_ascending.h"
+#include "platform/delay.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+constexpr uint8_t kYellow = 14;
+constexpr uint8_t kWhite = 15;
+constexpr uint8_t kCyan = 3;
+constexpr uint8_t kBlack = 0;
+constexpr uint8_t kMagenta = 5;
+constexpr uint8_t kRed = 4;
+
+// The floor of the sideways moves: a raised bar's column runs from here up by its value.
+constexpr int kLiftedFloorRow = 100;
+constexpr int kMessageX = 50;
+constexpr int kMessageY = 250;
+
+struct TextLine {
+  int x;
+  int y;
+  const char* text;
+};
+
+// The doubled blanks are part of the text: they set the words where the paragraph wants them.
+constexpr TextLine kExplanation[] = {
+    {25, 340, "Fie vectorul A= (a[1], ..., a[n]) si o valoare x. Se cere sa se"},
+    {0, 360, "determine daca x se afla printre elementele lui A.  Daca  A  are"},
+    {0, 380, "elementele sortate adica a[1]<=a[2]<= ... <=a[n] atunci comparam"},
+    {0, 400, "x cu elementul din mijloc, a[i], unde i= [(n+1)/2].  Daca a[i]=x,"},
+    {0, 420, "cautarea se incheie cu succes. In caz contrar cautam x in secventa"},
+    {0, 440, "{a[1],a[2], ..., a[i-1]}  daca  x<a[i] sau in  {a[i+1], ..., a[n]}"},
+    {0, 460, "daca x>a[i]."},
+};
+
+void Column(int x, int height) { Line(x, kLiftedFloorRow, x, kLiftedFloorRow - height); }
+
+void WriteTexts() {
+  // The title keeps the colour the value entry left current (brown).
+  OutTextXY(240, 290, "Cautare binara");
+  SetColor(kYellow);
+  for (const TextLine& line : kExplanation) OutTextXY(line.x, line.y, line.text);
+}
+
+// The value searched for stands in the aside slot as tall as a freshly drawn bar.
+void DrawSearchedBar(uint8_t x) {
+  SetColor(kWhite);
+  OutTextXY(BarLeft(kAsideSlot), kLabelRow, NumberLabel(x));
+  SetColor(kCyan);
+  for (int k = 0; k <= x; ++k)
+    Line(BarLeft(kAsideSlot), kBaselineRow - k, BarRight(kAsideSlot), kBaselineRow - k);
+}
+
+// Steps of both slides at probe m: the two raised bars close in until 29 columns part them.
+int SlideSpan(uint8_t m) { return 25 * (kAsideSlot - m); }
+
+void SlideTogether(uint8_t m, uint8_t probed, uint8_t x) {
+  for (int k = 0; k <= SlideSpan(m) - 20; ++k) {
+    Delay(2);
+    SetColor(kCyan);
+    Column(BarRight(m) + k, probed);
+    Column(BarLeft(kAsideSlot) - k, x);
+    SetColor(kBlack);
+    Column(BarLeft(m) + k, probed);
+    Column(BarRight(kAsideSlot) - k, x);
+  }
+}
+
+// The first ten steps go over columns already drawn and erased; the bars then travel home.
+void SlideBack(uint8_t m, uint8_t probed, uint8_t x) {
+  for (int k = SlideSpan(m); k >= 10; --k) {
+    Delay(2);
+    SetColor(kCyan);
+    Column(BarLeft(m) - 10 + k, probed);
+    Column(BarRight(kAsideSlot) + 10 - k, x);
+    SetColor(kBlack);
+    Column(BarLeft(m) + k, probed);
+    Column(BarRight(kAsideSlot) - k, x);
+  }
+}
+
+}  // namespace
+
+void BinarySearchDemo(uint8_t n, ElementBuffer& elements, uint8_t x) {
+  // The menu's buffer stays as it came: the sorted order is this screen's alone.
+  ElementBuffer buffer = elements;
+  SortAscending(buffer, n);
+
+  WriteTexts();
+  buffer[kAsideSlot] = x;
+  DrawSearchedBar(x);
+  DrawBars(n, buffer);
+
+  bool found = false;
+  uint8_t lo = 1;
+  uint8_t hi = n;
+  while (lo <= hi) {
+    const uint8_t m = static_cast<uint8_t>((lo + hi) / 2);
+    LiftPair(m, kAsideSlot, buffer);
+    SlideTogether(m, buffer[m], x);
+    if (buffer[m] == x) {
+      lo = static_cast<uint8_t>(hi + 1);
+      SetColor(kMagenta);
+      OutTextXY(kMessageX, kMessageY, "valoare gasita pe pozitia " + NumberLabel(m));
+      found = true;
+      // The two bars stay raised where they met.
+    } else {
+      if (buffer[m] < x)
+        lo = static_cast<uint8_t>(m + 1);
+      else
+        hi = static_cast<uint8_t>(m - 1);
+      SlideBack(m, buffer[m], x);
+      DropPair(m, kAsideSlot, buffer);
+    }
+  }
+
+  SetColor(kMagenta);
+  if (!found)
+    OutTextXY(kMessageX, kMessageY, "valoarea " + NumberLabel(x) + " nu a fost gasita");
+  SetColor(kRed);
+  OutTextXY(250, 0, "press any key");
+  ReadKey();
+}

@@ -1,4 +1,63 @@
-#include "demos/demos.h"
+#include <array>
+#include <utility>
 
-// An empty demonstration until this method's screen is built.
-void BubbleSortDemo(uint8_t, ElementBuffer&) {}
+#include "chart/bar_chart.h"
+#include "demos/demos.h"
+#include "platform/graphics.h"
+
+namespace {
+
+struct ExplanationLine {
+  int x;
+  int y;
+  const char* text;
+};
+
+// The doubled blanks of the second line and the missing blank after "a[n-k+1]." are how
+// this screen has always read.
+constexpr std::array<ExplanationLine, 10> kExplanation{{
+    {25, 280, "Introducem notatia a[i]<>a[j] avand semnificatia: se compara a[i]"},
+    {0, 300, "cu a[j]  si  (numai daca a[i]>a[j])  se efectueaza  interschimbarea"},
+    {0, 320, "a[i] <-> a[j]."},
+    {25, 340, "Metoda are n-1 etape. In prima etapa se efectueaza operatiile:"},
+    {0, 360, "a[1]<>a[2]; a[2]<>a[3]; ...; a[n-1]<>a[n]. Dupa aceasta etapa, cel mai"},
+    {0, 380, "mare element este plasat pe ultimul loc. In etapa k se vor efectua"},
+    {0, 400, "operatiile: a[1]<>a[2]; a[2]<>a[3]; ...; a[n-k]<>a[n-k+1].Se va utiliza"},
+    {0, 420, "o variabila booleana pentru a testa daca la o etapa a avut sau nu"},
+    {0, 440, "loc o interschimbare. Daca nu a avut loc inseamna ca elementele"},
+    {0, 460, "vectorului sunt sortate."},
+}};
+
+constexpr uint8_t kExplanationColour = 14;  // yellow
+
+}  // namespace
+
+void BubbleSortDemo(uint8_t n, ElementBuffer& elements) {
+  // The title takes the colour the menu leaves current.
+  OutTextXY(200, 240, "Sortare prin metoda bulelor");
+  SetColor(kExplanationColour);
+  for (const ExplanationLine& line : kExplanation) OutTextXY(line.x, line.y, line.text);
+
+  DrawBars(n, elements);
+
+  // Everything right of a pass's last exchange is in its final place, so the next pass
+  // stops there; a pass without an exchange ends the method. The explanation speaks of
+  // a flag; the last exchange's position ends the method the same way.
+  uint8_t m = n;
+  while (m != 0) {
+    uint8_t last = 0;
+    for (uint8_t i = 1; i < m; ++i) {
+      const uint8_t j = static_cast<uint8_t>(i + 1);
+      LiftPair(i, j, elements);
+      if (elements[i] > elements[j]) {
+        SwapLiftedPair(i, j, elements);
+        std::swap(elements[i], elements[j]);
+        last = i;
+      }
+      DropPair(i, j, elements);
+    }
+    m = last;
+  }
+
+  ShowSortedPrompt();
+}

@@ -1,5 +1,35 @@
 #include "vector/vector_screens.h"
 
-// Empty screens until the vector screens are built.
-void EnterVector(uint8_t&, ElementBuffer&) {}
-void ShowVector(uint8_t, const ElementBuffer&) {}
+#include "chart/bar_chart.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "vector/number_entry.h"
+
+namespace {
+
+constexpr uint8_t kBlack = 0;
+constexpr uint8_t kRed = 4;
+constexpr int kPromptX = 250;
+constexpr int kPromptY = 0;
+constexpr const char* kPressAnyKey = "press any key";
+
+}  // namespace
+
+// The menu leaves brown current, and the size entry leaves it again, so both prompts are
+// brown without this screen setting a colour.
+void EnterVector(uint8_t& count, ElementBuffer& elements) {
+  OutTextXY(2, 12, "  Dimensiunea vectorului(1-10):");
+  EnterSize(count);
+  OutTextXY(2, 40, "  Introduceti elementele vectorului intre 1 si 99:");
+  EnterElements(count, elements);
+}
+
+// Leaves black current: the prompt is erased by drawing it again in black.
+void ShowVector(uint8_t n, const ElementBuffer& elements) {
+  DrawBarRow(n, elements);
+  SetColor(kRed);
+  OutTextXY(kPromptX, kPromptY, kPressAnyKey);
+  ReadKey();
+  SetColor(kBlack);
+  OutTextXY(kPromptX, kPromptY, kPressAnyKey);
+}

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 #include "platform/exit_hooks.h"
 #include "platform/graphics.h"
@@ -68,6 +69,17 @@ void ForEachCodePoint(const char* text, Sink sink) {
   }
 }
 
+// SDL falls back to drawing nowhere when it finds no display; that is no screen at all,
+// unless someone asked for it by name.
+bool IsRealDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  std::string_view name = driver;
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked && name == asked;
+}
+
 class SdlConsoleImpl final : public Console {
  public:
   SdlConsoleImpl() {
@@ -88,6 +100,10 @@ class SdlConsoleImpl final : public Console {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // a pause must never wait for the display
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (!IsRealDisplay()) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      return false;
+    }
     int scale = 1;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 2 * kScreenWidth &&

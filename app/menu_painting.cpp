@@ -1,0 +1,73 @@
+#include "app/menu_painting.h"
+
+#include "app/menu_state.h"
+#include "app/menu_table.h"
+#include "app/panels.h"
+#include "platform/graphics.h"
+
+namespace {
+
+constexpr uint8_t kBlack = 0, kBrown = 6, kLightGrey = 7, kDarkGrey = 8, kLightBlue = 9;
+constexpr uint8_t kLightCyan = 11, kYellow = 14, kWhite = 15;
+constexpr uint8_t kItemSize = 5, kStatusSize = 6, kTitleSize = 5;
+constexpr int16_t kStatusY = 295;
+// Below this row the item list would leave the field, so the next label starts a new column.
+constexpr int16_t kLastItemRowY = 265;
+
+}  // namespace
+
+void DrawMenuFrame() {
+  DrawPanel(0, 0, 639, 479, kDarkGrey, kHatchPattern);
+  DrawPanel(210, 138, 462, 292, kBlack, kSolidPattern);  // the shadow
+  DrawPanel(200, 128, 452, 282, kLightGrey, kSolidPattern);
+  // Light from the top left: the outer edge lit above and right of the inner one ...
+  SetColor(kWhite);
+  Line(200, 128, 452, 128);
+  Line(452, 128, 452, 282);
+  Line(206, 134, 206, 276);
+  Line(206, 276, 446, 276);
+  // ... and shaded on the other sides, so the field looks sunk into a raised frame.
+  SetColor(kDarkGrey);
+  Line(200, 128, 200, 282);
+  Line(200, 282, 452, 282);
+  Line(206, 134, 446, 134);
+  Line(446, 134, 446, 276);
+  DrawPanel(207, 135, 445, 275, kLightBlue, kSolidPattern);
+}
+
+void DrawItemLabels() {
+  ScreenPoint cursor{kItemX, kFirstItemY};
+  for (int item = 1; item <= ItemCount; ++item) {
+    DrawCaption(cursor.x, cursor.y, MenuTable.Label(item), kBlack, kLightCyan, SmallFont, kItemSize);
+    cursor.y = static_cast<int16_t>(cursor.y + kItemRowHeight);
+    if (cursor.y > kLastItemRowY) {
+      cursor.y = kFirstItemY;
+      cursor.x = static_cast<int16_t>(cursor.x + 80);
+    }
+  }
+}
+
+void DrawMenuTitle() {
+  constexpr std::string_view kTitle = "Algoritmi de sortare";
+  DrawCaption(80, 45, kTitle, kDarkGrey, kDarkGrey, ComplexFont, kTitleSize);
+  for (int16_t x = 81; x <= 84; ++x) DrawCaption(x, 45, kTitle, kBlack, kBlack, ComplexFont, kTitleSize);
+  DrawCaption(85, 45, kTitle, kDarkGrey, kDarkGrey, ComplexFont, kTitleSize);
+}
+
+void PaintItem(int16_t y, std::string_view label, bool highlighted) {
+  int16_t top = static_cast<int16_t>(y + 3), bottom = static_cast<int16_t>(y + 15);
+  DrawPanel(283, top, 375, bottom, highlighted ? kBlack : kLightBlue, kSolidPattern);
+  DrawCaption(kItemX, y, label, kBlack, highlighted ? kYellow : kLightCyan, SmallFont, kItemSize);
+}
+
+void ShowStatusLine(bool repaintStrip) {
+  // One column past the right edge, clipped; the hatch is anchored to the screen, so the
+  // strip joins the background without a seam.
+  if (repaintStrip) DrawPanel(0, kStatusY, 640, 320, kDarkGrey, kHatchPattern);
+  int half = static_cast<int>(StatusText.size() / 2);
+  SetTextStyle(SmallFont, HorizDir, kStatusSize);
+  SetColor(kYellow);
+  OutTextXY(320 - 9 * half, kStatusY, StatusText);
+  SetColor(kBrown);
+  OutTextXY(321 - 9 * half, kStatusY + 1, StatusText);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The pieces of the menu screen: the framed panel on the hatched background, the title,
+// the item labels and the status line under the frame.
+
+#include <cstdint>
+#include <string_view>
+
+inline constexpr int16_t kItemX = 285;
+inline constexpr int16_t kFirstItemY = 138;
+inline constexpr int16_t kItemRowHeight = 13;
+
+// The whole screen's background and the framed panel with its light blue field.
+void DrawMenuFrame();
+// Every label of MenuTable, plain, in one column from the first row.
+void DrawItemLabels();
+// "Algoritmi de sortare", stacked in six layers.
+void DrawMenuTitle();
+// One item's label at row y, on the field's light blue or on the highlight's black bar.
+void PaintItem(int16_t y, std::string_view label, bool highlighted);
+// StatusText centred under the frame; with repaintStrip the old text is wiped first by the
+// background's own hatch. Leaves brown and font 2 at size 6 current, the state every
+// screen the menu calls starts in.
+void ShowStatusLine(bool repaintStrip);

@@ -1,0 +1,147 @@
+# Shared steps of the end-to-end tests: the real program in an Xvfb screen of its own,
+# keys from xdotool sent once its window has the focus, and screenshots compared pixel for
+# pixel with the harness's framebuffer for the same keys.
+#
+# A test script sources this file with the build folder as $1.
+
+set -uo pipefail
+
+BUILD=$(cd "$1" && pwd)
+PROGRAM="$BUILD/algoritmi"
+DATA="$BUILD/data"
+TOOLS="$BUILD/tests/tools"
+WORK=$(mktemp -d)
+XVFB_PID=""
+APP_PID=""
+WINDOW=""
+FAILURES=0
+
+cleanup() {
+  [ -n "$APP_PID" ] && kill -9 "$APP_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  FAILURES=$((FAILURES + 1))
+}
+
+pass() { echo "ok: $*"; }
+
+finish() {
+  if [ "$FAILURES" -ne 0 ]; then
+    echo "$FAILURES check(s) failed"
+    exit 1
+  fi
+  exit 0
+}
+
+# Starts Xvfb on a free display with a 24-bit screen.
+start_xvfb() {
+  local n
+  for n in $(seq 200 299); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":$n"
+    local i
+    for i in $(seq 1 50); do
+      if xdpyinfo >/dev/null 2>&1; then return 0; fi
+      sleep 0.1
+    done
+    kill "$XVFB_PID" 2>/dev/null
+  done
+  echo "cannot start Xvfb"
+  exit 1
+}
+
+# Starts the program in its data folder (extra arguments are passed to it) and waits
+# for its window, then gives the window the focus.
+start_program() {
+  (cd "$DATA" && exec "$PROGRAM" "$@") >"$WORK/stdout" 2>"$WORK/stderr" &
+  APP_PID=$!
+  WINDOW=""
+  local i
+  for i in $(seq 1 100); do
+    WINDOW=$(xdotool search --onlyvisible --name "^Algoritmi de sortare$" 2>/dev/null | head -n 1)
+    [ -n "$WINDOW" ] && break
+    sleep 0.1
+  done
+  if [ -z "$WINDOW" ]; then
+    echo "the program's window did not appear"
+    cat "$WORK/stdout" "$WORK/stderr"
+    exit 1
+  fi
+  for i in $(seq 1 50); do
+    xdotool windowfocus "$WINDOW" 2>/dev/null
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WINDOW" ] && return 0
+    sleep 0.1
+  done
+  echo "the program's window did not take the focus"
+  exit 1
+}
+
+# Sends keys, by their xdotool names, to the focused window.
+send_keys() {
+  [ "$#" -eq 0 ] && return 0
+  xdotool key --delay 30 "$@"
+}
+
+# Waits for the program to end and sets EXIT_CODE ("timeout" after $1 seconds, when the
+# program is killed).
+wait_exit() {
+  local limit=$1 i
+  EXIT_CODE=timeout
+  for i in $(seq 1 $((limit * 10))); do
+    if ! kill -0 "$APP_PID" 2>/dev/null; then
+      wait "$APP_PID"
+      EXIT_CODE=$?
+      APP_PID=""
+      return 0
+    fi
+    sleep 0.1
+  done
+  kill -9 "$APP_PID" 2>/dev/null
+  wait "$APP_PID" 2>/dev/null
+  APP_PID=""
+}
+
+# The window as a 640 by 480 PNG: a screenshot scaled back by whole pixels.
+screenshot() {
+  local out=$1 raw="$WORK/raw.png"
+  import -window "$WINDOW" "$raw" 2>/dev/null || return 1
+  local size
+  size=$(identify -format '%w' "$raw")
+  convert "$raw" -sample 640x480! -define png:color-type=2 "$out" 2>/dev/null
+}
+
+# The number of pixels in which two PNGs differ.
+differing_pixels() {
+  compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1
+}
+
+# Waits until the window shows exactly what the harness draws for the same keys
+# (which may take a while when an animation runs first). $1 is a name for the record,
+# $2 the longest wait in seconds, the rest the keys sent so far.
+expect_screen_matches_harness() {
+  local name=$1 limit=$2
+  shift 2
+  local expected="$WORK/$name-expected.png" actual="$WORK/$name-actual.png" diff="?" i
+  "$TOOLS/render_screen" "$expected" "$@" >/dev/null || { fail "$name: the harness cannot render the screen"; return; }
+  for i in $(seq 1 $((limit * 4))); do
+    if screenshot "$actual"; then
+      diff=$(differing_pixels "$expected" "$actual")
+      if [ "$diff" = "0" ]; then
+        pass "$name: the window equals the harness's framebuffer"
+        return
+      fi
+    fi
+    sleep 0.25
+  done
+  mkdir -p "$BUILD/test-output"
+  cp "$expected" "$BUILD/test-output/e2e-$name-expected.png"
+  cp "$actual" "$BUILD/test-output/e2e-$name-actual.png" 2>/dev/null
+  fail "$name: $diff pixels differ from the harness (see $BUILD/test-output/e2e-$name-*.png)"
+}

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The real program's ways in and out: Esc, no display, a break, a close request; and the
+# window showing exactly the framebuffer.
+source "$(dirname "$0")/lib.sh"
+start_xvfb
+
+start_program --these --arguments are-ignored
+expect_screen_matches_harness first-screen 10
+send_keys Escape
+wait_exit 10; code=$EXIT_CODE
+[ "$code" = "0" ] && pass "Esc ends the program with exit code 0" || fail "Esc gave exit code $code"
+
+start_program
+kill -INT "$APP_PID"
+sleep 0.3
+kill -0 "$APP_PID" 2>/dev/null && send_keys a
+wait_exit 10; code=$EXIT_CODE
+[ "$code" = "255" ] && pass "a break then a key gives exit code 255" || fail "a break gave exit code $code"
+
+start_program
+"$TOOLS/x11_close_request" "$WINDOW"
+wait_exit 5; code=$EXIT_CODE
+[ "$code" = "0" ] && pass "a close request ends the program with exit code 0" || fail "a close request gave exit code $code"
+
+start_program
+kill -TERM "$APP_PID"
+wait_exit 5; code=$EXIT_CODE
+[ "$code" = "143" ] && pass "SIGTERM ends the program promptly" || fail "SIGTERM gave exit code $code"
+
+(cd "$DATA" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$PROGRAM") >"$WORK/nodisplay" 2>/dev/null
+code=$?
+message=$(head -n 1 "$WORK/nodisplay")
+[ "$code" = "1" ] && pass "without a display the exit code is 1" || fail "without a display the exit code was $code"
+[ "$message" = "BGI Error: Graphics not initialized (use InitGraph)" ] && pass "without a display the library's message is shown" ||
+  fail "without a display the message was: $message"
+
+finish

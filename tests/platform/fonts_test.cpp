@@ -1,0 +1,174 @@
+// Font files: found where the library looks, and refused whole when damaged.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "platform/bitmap_font.h"
+#include "platform/graphics.h"
+#include "platform/stroke_font.h"
+#include "tests/harness/harness.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A folder of the test's own, made the current directory while the test runs.
+class ScratchFolder {
+ public:
+  ScratchFolder() : previous_(fs::current_path()) {
+    path_ = fs::temp_directory_path() / ("algoritmi-fonts-" + std::to_string(::getpid()));
+    fs::remove_all(path_);
+    fs::create_directories(path_ / "driver");
+    fs::current_path(path_);
+  }
+  ~ScratchFolder() {
+    fs::current_path(previous_);
+    fs::remove_all(path_);
+  }
+  fs::path Driver() const { return path_ / "driver"; }
+  fs::path Here() const { return path_; }
+
+ private:
+  fs::path previous_, path_;
+};
+
+const std::vector<uint8_t>& RealSmallFont() {
+  static const std::vector<uint8_t> bytes = ReadFile(fs::path(DataDirectory()) / "LITT.CHR");
+  return bytes;
+}
+
+uint8_t FontAfterSelecting(const fs::path& driverDir) {
+  Harness h(Harness::Screen::Closed);
+  int16_t driver = 0, mode = 0;
+  InitGraph(driver, mode, driverDir.string());
+  SetTextStyle(SmallFont, HorizDir, 6);
+  return CurrentGraphicsState().font;
+}
+
+TEST(StrokeFontFile, TheBuiltFontsDecode) {
+  for (const char* name : {"LITT.CHR", "LCOM.CHR"}) {
+    auto font = DecodeStrokeFont(ReadFile(fs::path(DataDirectory()) / name));
+    ASSERT_TRUE(font) << name;
+    EXPECT_EQ(font->glyphs.size(), 95u);
+    EXPECT_NE(font->Find('A'), nullptr);
+    EXPECT_EQ(font->Find(127), nullptr);
+    EXPECT_EQ(font->Find(10), nullptr);
+  }
+}
+
+TEST(StrokeFontFile, EncodingRoundTrips) {
+  auto font = DecodeStrokeFont(RealSmallFont());
+  ASSERT_TRUE(font);
+  EXPECT_EQ(EncodeStrokeFont(*font), RealSmallFont());
+}
+
+TEST(StrokeFontFile, DamagedFilesAreRefusedWhole) {
+  const std::vector<uint8_t>& good = RealSmallFont();
+  EXPECT_FALSE(DecodeStrokeFont({}));
+  for (size_t length = 0; length < good.size(); ++length)
+    ASSERT_FALSE(DecodeStrokeFont(std::vector<uint8_t>(good.begin(), good.begin() + length))) << length;
+  std::mt19937 random(7);
+  for (int i = 0; i < 200; ++i) {
+    std::vector<uint8_t> flipped = good;
+    flipped[random() % flipped.size()] ^= static_cast<uint8_t>(1 + random() % 255);
+    ASSERT_FALSE(DecodeStrokeFont(flipped)) << i;
+    std::vector<uint8_t> garbage(random() % 5000);
+    for (uint8_t& b : garbage) b = static_cast<uint8_t>(random());
+    ASSERT_FALSE(DecodeStrokeFont(garbage));
+  }
+}
+
+// Re-seals a file after an edit, so that only its structure is wrong.
+std::vector<uint8_t> Resealed(std::vector<uint8_t> bytes) {
+  bytes.resize(bytes.size() - 4);
+  uint32_t hash = 2166136261u;
+  for (uint8_t b : bytes) hash = (hash ^ b) * 16777619u;
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(hash >> (8 * i)));
+  return bytes;
+}
+
+TEST(StrokeFontFile, SealedFilesWithImpossibleContentsAreRefused) {
+  StrokeFont font;
+  font.glyphs.resize(3);
+  font.glyphs[1].points = {{1, 2}, {3, 4}};
+  const std::vector<uint8_t> good = EncodeStrokeFont(font);
+  ASSERT_TRUE(DecodeStrokeFont(good));
+  auto edited = [&](size_t at, uint8_t value) {
+    std::vector<uint8_t> bytes = good;
+    bytes[at] = value;
+    return Resealed(bytes);
+  };
+  EXPECT_FALSE(DecodeStrokeFont(edited(9, 250)));   // more glyphs than the file holds
+  EXPECT_FALSE(DecodeStrokeFont(edited(9, 2)));     // fewer: bytes left over
+  EXPECT_FALSE(DecodeStrokeFont(edited(8, 255)));   // codes beyond 255
+  EXPECT_FALSE(DecodeStrokeFont(edited(19, 0xff))); // a point count past the end
+  EXPECT_FALSE(DecodeStrokeFont(edited(10, 20)));   // the cell's top below its bottom
+}
+
+TEST(FontLookup, DriverDirectoryFirstThenTheCurrentDirectory) {
+  ScratchFolder scratch;
+  EXPECT_EQ(FontAfterSelecting(scratch.Driver()), DefaultFont);  // nowhere
+  WriteFile(scratch.Here() / "LITT.CHR", RealSmallFont());
+  EXPECT_EQ(FontAfterSelecting(scratch.Driver()), SmallFont);  // the current directory
+  fs::remove(scratch.Here() / "LITT.CHR");
+  WriteFile(scratch.Driver() / "LITT.CHR", RealSmallFont());
+  EXPECT_EQ(FontAfterSelecting(scratch.Driver()), SmallFont);
+}
+
+TEST(FontLookup, ALongDriverDirectoryIsKeptWhole) {
+  ScratchFolder scratch;
+  fs::path deep = scratch.Driver();
+  while (deep.string().size() < 200) deep /= "a-rather-long-folder-name";
+  fs::create_directories(deep);
+  WriteFile(deep / "LITT.CHR", RealSmallFont());
+  EXPECT_EQ(FontAfterSelecting(deep), SmallFont);
+}
+
+TEST(FontLookup, ADamagedFileFallsBackToTheBitmapFontAtSizeOne) {
+  ScratchFolder scratch;
+  std::vector<uint8_t> truncated(RealSmallFont().begin(), RealSmallFont().begin() + 100);
+  for (const std::vector<uint8_t>& bad : {std::vector<uint8_t>{}, truncated, std::vector<uint8_t>(3000, 0x41)}) {
+    WriteFile(scratch.Driver() / "LITT.CHR", bad);
+    Harness h(Harness::Screen::Closed);
+    int16_t driver = 0, mode = 0;
+    InitGraph(driver, mode, scratch.Driver().string());
+    SetTextStyle(SmallFont, HorizDir, 6);
+    EXPECT_EQ(CurrentGraphicsState().font, DefaultFont);
+    EXPECT_EQ(CurrentGraphicsState().charSize, 1);
+  }
+  fs::remove(scratch.Driver() / "LITT.CHR");
+  fs::create_directory(scratch.Driver() / "LITT.CHR");  // a folder where the file should be
+  EXPECT_EQ(FontAfterSelecting(scratch.Driver()), DefaultFont);
+}
+
+TEST(FontLookup, FontsTheProgramDoesNotShipFallBack) {
+  Harness h(Harness::Screen::Open);
+  for (uint8_t font : {1, 3, 4, 9, 10, 11, 200}) {
+    SetTextStyle(font, HorizDir, 5);
+    EXPECT_EQ(CurrentGraphicsState().font, DefaultFont) << int(font);
+    EXPECT_EQ(CurrentGraphicsState().charSize, 1);
+  }
+}
+
+TEST(BitmapFont, PrintableGlyphsHaveInkAndOthersAreBlank) {
+  const BitmapGlyph blank{};
+  for (int c = 0; c < 256; ++c) {
+    bool printable = c > 32 && c < 127;
+    EXPECT_EQ(BitmapGlyphOf(static_cast<uint8_t>(c)) != blank, printable) << c;
+  }
+}
+
+}  // namespace
