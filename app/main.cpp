@@ -1,8 +1,14 @@
 #include "app/program.h"
 #include "platform/console.h"
+#include "platform/music_kit.h"
 #include "platform/sdl/sdl_console.h"
+#include "platform/sdl/sdl_music_kit.h"
+#include "platform/sdl/sdl_voice_driver_port.h"
+#include "platform/voice_driver_port.h"
 
 int main() {  // the program takes no arguments; any given are ignored
   UseConsole(SdlConsole());
+  UseMusicKit(SdlMusicKit());
+  UseVoiceDriverPort(SdlVoiceDriverPort());
   RunProgram();
 }

@@ -1,6 +1,67 @@
 #include "sound/background_music.h"
 
-// Silent until the music player is built.
-void StartMusicPlayer() {}
-void PlayTrack(std::string_view) {}
-void StopTrack() {}
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/exit_hooks.h"
+#include "platform/music_kit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint16_t kSampleRate = 14422;
+constexpr uint16_t kNormalEffects = 0;
+constexpr uint8_t kFullVolume = 255;
+
+uint16_t playResult = 0;  // written by the kit, never read
+ExitHook previousExitHook = nullptr;
+
+// The music must not outlive the program: whichever way it ends, the track stops before
+// the sound device shuts down.
+void StopMusicAtExit() {
+  StopTrack();
+  ExitProc = previousExitHook;
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+         });
+}
+
+}  // namespace
+
+std::string TrackPath(std::string_view name) {
+  std::error_code error;
+  fs::path here = fs::current_path(error);
+  fs::path path = (error ? fs::path(name) : here / fs::path(name)).lexically_normal();
+  // The track names are written for a file system that ignores case: take the entry that
+  // matches exactly, or else the first (in name order) that matches without regard to case.
+  std::string wanted = path.filename().string();
+  if (wanted.empty() || fs::exists(path, error)) return path.string();
+  std::string best;
+  for (fs::directory_iterator it(path.parent_path(), error), end; !error && it != end; it.increment(error)) {
+    std::string entry = it->path().filename().string();
+    if (SameIgnoringCase(entry, wanted) && (best.empty() || entry < best)) best = entry;
+  }
+  if (!best.empty()) path.replace_filename(best);
+  return path.string();
+}
+
+void StartMusicPlayer() {
+  ActiveMusicKit().Start();
+  previousExitHook = ExitProc;
+  ExitProc = StopMusicAtExit;
+}
+
+void PlayTrack(std::string_view name) {
+  MusicKit& kit = ActiveMusicKit();
+  kit.DetectOutputs();
+  kit.SetChannelVolumes(kFullVolume, kFullVolume, kFullVolume, kFullVolume);
+  kit.StartModule(playResult, kSoundOutput, kSampleRate, kNormalEffects, kLoopFromStart, TrackPath(name));
+}
+
+void StopTrack() { ActiveMusicKit().StopTrack(); }

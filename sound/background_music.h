@@ -1,11 +1,18 @@
 #pragma once
 // The background music: the menu's track and the demonstrations' track.
 
+#include <string>
 #include <string_view>
 
-// The music player's start-up step.
+// The music player's start-up step. It also arranges for the music to stop however the
+// program ends.
 void StartMusicPlayer();
 // Starts a track from the current directory, looping; silence when it cannot be played.
+// Does not stop a track that plays: that one goes on.
 void PlayTrack(std::string_view name);
 // Stops the track that plays, if any.
 void StopTrack();
+
+// The full path PlayTrack hands to the kit: the name against the current directory, "."
+// and ".." resolved, the file name matched to the directory's entry without regard to case.
+std::string TrackPath(std::string_view name);

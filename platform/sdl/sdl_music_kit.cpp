@@ -1,0 +1,238 @@
+#include "platform/sdl/sdl_music_kit.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <xmp.h>
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "platform/sdl/sdl_audio.h"
+
+namespace {
+
+// Far above any MOD file; a bigger file is not taken for one.
+constexpr off_t kMaxModuleBytes = 16 << 20;
+constexpr uint16_t kRefusedBusy = 1;
+constexpr uint16_t kRefusedFile = 2;
+constexpr uint16_t kRefusedModule = 3;
+constexpr uint16_t kRefusedMemory = 8;
+
+// Reads a whole regular file; false when it is missing, not a file, too big or short.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info;
+  bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
+            info.st_size <= kMaxModuleBytes;
+  if (ok) {
+    bytes.resize(static_cast<size_t>(info.st_size));
+    size_t got = 0;
+    while (got < bytes.size()) {
+      ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
+    ok = got == bytes.size();
+  }
+  close(fd);
+  return ok;
+}
+
+uint32_t PackVolumes(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+  return uint32_t{a} | uint32_t{b} << 8 | uint32_t{c} << 16 | uint32_t{d} << 24;
+}
+
+// One loaded module with its player started.
+class Track {
+ public:
+  Track() : context_(xmp_create_context()) {}
+  ~Track() {
+    if (started_) xmp_end_player(context_);
+    if (loaded_) xmp_release_module(context_);
+    if (context_) xmp_free_context(context_);
+  }
+  Track(const Track&) = delete;
+  Track& operator=(const Track&) = delete;
+
+  bool Load(const std::vector<uint8_t>& bytes, int rate, bool loops) {
+    if (!context_) return false;
+    loaded_ = xmp_load_module_from_memory(context_, bytes.data(), static_cast<long>(bytes.size())) == 0;
+    if (!loaded_) return false;
+    loops_ = loops;
+    if (loops) {
+      // The loop starts again at the first position, whatever restart position the module names.
+      xmp_module_info info;
+      xmp_get_module_info(context_, &info);
+      if (info.mod) info.mod->rst = 0;
+    }
+    started_ = xmp_start_player(context_, rate, 0) == 0;
+    return started_;
+  }
+
+  // Audio thread only, once the track is swapped in.
+  void Mix(uint8_t* stream, int length, uint32_t volumes) {
+    if (ended_) {
+      std::memset(stream, 0, static_cast<size_t>(length));
+      return;
+    }
+    if (volumes != appliedVolumes_) ApplyVolumes(volumes);
+    // Loop count 0 plays on for ever; 1 ends after the order list is finished once.
+    if (xmp_play_buffer(context_, stream, length, loops_ ? 0 : 1) != 0) {
+      ended_ = true;
+      std::memset(stream, 0, static_cast<size_t>(length));
+    }
+  }
+
+  // Channel scales of 0 to 255 map onto libxmp's channel volumes of 0 to 100.
+  void ApplyVolumes(uint32_t volumes) {
+    for (int channel = 0; channel < 4; ++channel) {
+      int scale = static_cast<int>(volumes >> (8 * channel) & 0xff);
+      xmp_channel_vol(context_, channel, (scale * 100 + 127) / 255);
+    }
+    appliedVolumes_ = volumes;
+  }
+
+ private:
+  xmp_context context_;
+  bool loaded_ = false, started_ = false, loops_ = true, ended_ = false;
+  uint32_t appliedVolumes_ = PackVolumes(255, 255, 255, 255);
+};
+
+class SdlMusicKitImpl final : public MusicKit {
+ public:
+  void Start() override {}
+
+  void DetectOutputs() override {
+    present_ = 1u << kSilentOutput;
+    if (!soundOutputFailed_ && StartSdlAudio()) present_ |= 1u << kSoundOutput;
+  }
+
+  void SetChannelVolumes(uint8_t first, uint8_t second, uint8_t third, uint8_t fourth) override {
+    volumes_.store(PackVolumes(first, second, third, fourth));
+  }
+
+  void StartModule(uint16_t& result, uint16_t device, uint16_t rate, uint16_t, uint16_t endOfSongMode,
+                   const std::string& fileName) override {
+    if (playing_) {
+      result = kRefusedBusy;  // libxmp would restart; the playing track goes on instead
+      return;
+    }
+    try {
+      std::vector<uint8_t> bytes;
+      if (!ReadWholeFile(fileName, bytes)) {
+        result = kRefusedFile;
+        return;
+      }
+      auto track = std::make_unique<Track>();
+      if (!track->Load(bytes, rate, endOfSongMode == kLoopFromStart)) {
+        result = kRefusedModule;
+        return;
+      }
+      track->ApplyVolumes(volumes_.load());
+      int output = ChooseOutput(device);
+      if (output == kSoundOutput && !OpenDevice(rate)) {
+        soundOutputFailed_ = true;
+        present_ &= ~(1u << kSoundOutput);
+        output = kSilentOutput;
+      }
+      if (output == kSoundOutput) {
+        SDL_LockAudioDevice(device_);
+        mixed_ = track.get();
+        SDL_UnlockAudioDevice(device_);
+      }
+      playing_ = std::move(track);
+      output_ = output;
+      result = 0;
+    } catch (const std::bad_alloc&) {
+      result = kRefusedMemory;
+    }
+  }
+
+  void StopTrack() override {
+    if (!playing_) return;
+    if (output_ == kSoundOutput) {
+      SDL_LockAudioDevice(device_);
+      mixed_ = nullptr;
+      SDL_UnlockAudioDevice(device_);
+    }
+    playing_.reset();  // freed outside the lock: the mixer no longer sees it
+    output_ = -1;
+  }
+
+  int Output() const { return output_; }
+
+  void Close() {
+    StopTrack();
+    CloseDevice();
+    StopSdlAudio();
+    present_ = 1u << kSilentOutput;
+    soundOutputFailed_ = false;
+  }
+
+ private:
+  int ChooseOutput(uint16_t device) const {
+    if (device < kOutputCount && (present_ >> device & 1)) return device;
+    return (present_ >> kSoundOutput & 1) ? kSoundOutput : kSilentOutput;
+  }
+
+  // The device stays open from the first track on and plays silence between tracks.
+  bool OpenDevice(int rate) {
+    if (device_ && deviceRate_ == rate) return true;
+    CloseDevice();
+    SDL_AudioSpec wanted{}, obtained{};
+    wanted.freq = rate;
+    wanted.format = AUDIO_S16SYS;  // libxmp's own output: signed 16-bit stereo
+    wanted.channels = 2;
+    wanted.samples = 512;
+    wanted.callback = &SdlMusicKitImpl::MixInto;
+    wanted.userdata = this;
+    // No changes allowed: SDL converts to the device's own format and rate.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (!device_) return false;
+    deviceRate_ = rate;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+  }
+
+  void CloseDevice() {
+    if (device_) SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    deviceRate_ = 0;
+  }
+
+  // SDL's audio thread, under the device lock.
+  static void MixInto(void* self, Uint8* stream, int length) {
+    auto* kit = static_cast<SdlMusicKitImpl*>(self);
+    if (kit->mixed_)
+      kit->mixed_->Mix(stream, length, kit->volumes_.load());
+    else
+      std::memset(stream, 0, static_cast<size_t>(length));
+  }
+
+  uint32_t present_ = 1u << kSilentOutput;
+  bool soundOutputFailed_ = false;
+  std::atomic<uint32_t> volumes_{PackVolumes(255, 255, 255, 255)};
+  std::unique_ptr<Track> playing_;
+  int output_ = -1;
+  SDL_AudioDeviceID device_ = 0;
+  int deviceRate_ = 0;
+  Track* mixed_ = nullptr;  // what the mixer plays; changed only under the device lock
+};
+
+// Never destroyed: the audio thread may still run while the process ends.
+SdlMusicKitImpl& Kit() {
+  static auto* kit = new SdlMusicKitImpl;
+  return *kit;
+}
+
+}  // namespace
+
+MusicKit& SdlMusicKit() { return Kit(); }
+int SdlMusicKitOutput() { return Kit().Output(); }
+void CloseSdlMusicKit() { Kit().Close(); }

@@ -1,0 +1,7 @@
+#pragma once
+// The stand-in for the Sound Blaster voice driver: it initialises when the computer's
+// sound output can be used.
+
+#include "platform/voice_driver_port.h"
+
+VoiceDriverPort& SdlVoiceDriverPort();

@@ -1,0 +1,93 @@
+#include "sound/background_music.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/exit_hooks.h"
+#include "tests/harness/harness.h"
+#include "tests/sound/recording_music_kit.h"
+#include "tests/sound/scratch_directory.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class BackgroundMusicTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousKit = &ActiveMusicKit();
+    UseMusicKit(kit);
+  }
+  void TearDown() override { UseMusicKit(*previousKit); }
+
+  std::string Here(const std::string& name) { return (folder.Path() / name).string(); }
+
+  Harness h{Harness::Screen::Closed};
+  ScratchDirectory folder;
+  RecordingMusicKit kit;
+  MusicKit* previousKit = nullptr;
+};
+
+TEST_F(BackgroundMusicTest, PlayTrackDetectsSetsFullVolumeAndStartsOnTheSoundOutput) {
+  ScratchDirectory::Write("atomix.mod", {1});
+  PlayTrack("atomix.mod");
+  EXPECT_EQ(kit.calls, (std::vector<std::string>{"DetectOutputs", "SetChannelVolumes 255 255 255 255",
+                                                 "StartModule 7 14422 0 4 " + Here("atomix.mod")}));
+}
+
+TEST_F(BackgroundMusicTest, TrackPathResolvesDotsAndMatchesTheNameWithoutRegardToCase) {
+  fs::create_directories("music/deep");
+  ScratchDirectory::Write("ATOMIX.MOD", {1});
+  ScratchDirectory::Write("Circ.Mod", {1});
+  ScratchDirectory::Write("music/deep/circ.mod", {1});
+  struct Case {
+    const char* name;
+    std::string path;
+  };
+  const std::vector<Case> cases = {
+      {"atomix.mod", Here("ATOMIX.MOD")},
+      {"./atomix.mod", Here("ATOMIX.MOD")},
+      {"music/deep/../../circ.mod", Here("Circ.Mod")},
+      {"music/./deep/CIRC.MOD", Here("music/deep/circ.mod")},
+      {"missing.mod", Here("missing.mod")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TrackPath(c.name), c.path) << c.name;
+}
+
+TEST_F(BackgroundMusicTest, TrackPathPrefersTheExactNameThenTheFirstInNameOrder) {
+  ScratchDirectory::Write("atomix.MOD", {1});
+  ScratchDirectory::Write("Atomix.mod", {1});
+  EXPECT_EQ(TrackPath("atomix.mod"), Here("Atomix.mod"));
+  ScratchDirectory::Write("atomix.mod", {1});
+  EXPECT_EQ(TrackPath("atomix.mod"), Here("atomix.mod"));
+}
+
+// A path longer than 255 characters is handed over whole: cut, it would name no file.
+TEST_F(BackgroundMusicTest, DeepFolderPathIsNotCut) {
+  fs::path deep = folder.Path();
+  while (deep.string().size() < 300) deep /= "a-rather-long-folder-name";
+  fs::create_directories(deep);
+  fs::current_path(deep);
+  ScratchDirectory::Write("circ.mod", {1});
+  std::string path = TrackPath("circ.mod");
+  EXPECT_GT(path.size(), 255u);
+  EXPECT_EQ(path, (deep / "circ.mod").string());
+}
+
+TEST_F(BackgroundMusicTest, MusicStopsOnTheWayOutAndTheChainGoesOn) {
+  static int previousRan;
+  previousRan = 0;
+  ExitProc = [] { ++previousRan; };
+  StartMusicPlayer();
+  PlayTrack("atomix.mod");
+  kit.calls.clear();
+  EXPECT_THROW(Halt(3), ProgramExit);
+  EXPECT_EQ(kit.calls, (std::vector<std::string>{"StopTrack"}));
+  EXPECT_EQ(previousRan, 1);
+  EXPECT_EQ(ExitProc, nullptr);
+}
+
+}  // namespace
