@@ -124,10 +124,11 @@ differing_pixels() {
 
 # Waits until the window shows exactly what the harness draws for the same keys
 # (which may take a while when an animation runs first). $1 is a name for the record,
-# $2 the longest wait in seconds, the rest the keys sent so far.
+# $2 the longest wait in seconds; the keys sent so far are those in the array `keys`.
+keys=()
 expect_screen_matches_harness() {
   local name=$1 limit=$2
-  shift 2
+  set -- "${keys[@]}"
   local expected="$WORK/$name-expected.png" actual="$WORK/$name-actual.png" diff="?" i
   "$TOOLS/render_screen" "$expected" "$@" >/dev/null || { fail "$name: the harness cannot render the screen"; return; }
   for i in $(seq 1 $((limit * 4))); do
