@@ -2,13 +2,17 @@
 // PNG at the moment the program waits for a key beyond the script: the picture the real
 // program shows once it has taken the same keys.
 //
-//   render_screen <out.png> [key ...]
+//   render_screen [--at-ms T] <out.png> [key ...]
+//
+// With --at-ms, the picture is the one of virtual time T instead: taken at the first pause
+// that starts at T milliseconds of pauses or later, in the middle of an animation.
 //
 // Keys are named as xdotool names them, so one list drives both: a single character types
 // itself; Return, Escape, BackSpace, Tab, space; Up, Down, Left, Right, Home, End, Prior,
 // Next, Insert, Delete and F1 to F12 are extended keys.
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -42,15 +46,29 @@ bool TypeNamedKey(TestConsole& console, const std::string& name) {
   return false;
 }
 
+// Ends the run at a chosen virtual moment.
+struct MomentReached {};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: render_screen <out.png> [key ...]\n");
+  long long atMs = -1;
+  int first = 1;
+  if (argc >= 3 && std::strcmp(argv[1], "--at-ms") == 0) {
+    atMs = std::atoll(argv[2]);
+    first = 3;
+  }
+  if (argc <= first) {
+    std::fprintf(stderr, "usage: render_screen [--at-ms T] <out.png> [key ...]\n");
     return 2;
   }
+  const char* out = argv[first];
   Harness h(Harness::Screen::Closed);
-  for (int i = 2; i < argc; ++i) {
+  if (atMs >= 0)
+    h.console.onPause = [atMs](uint64_t at, uint16_t) {
+      if (static_cast<long long>(at) >= atMs) throw MomentReached{};
+    };
+  for (int i = first + 1; i < argc; ++i) {
     if (!TypeNamedKey(h.console, argv[i])) {
       std::fprintf(stderr, "render_screen: unknown key name %s\n", argv[i]);
       return 2;
@@ -60,6 +78,7 @@ int main(int argc, char** argv) {
   try {
     RunProgram();
   } catch (const KeyScriptEnded&) {
+  } catch (const MomentReached&) {
   } catch (const ProgramExit& exit) {
     exitCode = exit.code;
   }
@@ -67,8 +86,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "render_screen: the program ended (exit code %d) before the keys ran out\n", exitCode);
     return 1;
   }
-  if (!WriteScreenPng(argv[1], FramebufferPixels())) {
-    std::fprintf(stderr, "render_screen: cannot write %s\n", argv[1]);
+  if (!WriteScreenPng(out, FramebufferPixels())) {
+    std::fprintf(stderr, "render_screen: cannot write %s\n", out);
     return 1;
   }
   std::printf("%llu\n", static_cast<unsigned long long>(h.console.elapsedMs));

@@ -1,0 +1,155 @@
+// The pace of every demonstration in the real window, on the ten falling values 99 to 90:
+// the wall time against the nominal time (the sum of the pauses it asks for), and the
+// processor share, during the animation and during a key wait. Run under a display (Xvfb
+// in CI): `make bench`.
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <ctime>
+#include <functional>
+
+#include "demos/demos.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/sdl/sdl_console.h"
+
+namespace {
+
+double ProcessSeconds() {
+  timespec ts;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+// The real console, counting the milliseconds of pause asked of it.
+class CountingConsole final : public Console {
+ public:
+  explicit CountingConsole(Console& real) : real_(real) {}
+  uint64_t askedMs = 0;
+  bool OpenScreen() override { return real_.OpenScreen(); }
+  void CloseScreen() override { real_.CloseScreen(); }
+  void Pause(uint16_t ms) override {
+    askedMs += ms;
+    real_.Pause(ms);
+  }
+  void WaitForKeystroke() override { real_.WaitForKeystroke(); }
+  TimeOfDay Now() override { return real_.Now(); }
+  void Terminate(int exitCode) override { real_.Terminate(exitCode); }
+
+ private:
+  Console& real_;
+};
+
+CountingConsole& Counting() {
+  static CountingConsole console(SdlConsole());
+  static bool open = [] {
+    UseConsole(console);
+    int16_t driver = 0, mode = 0;
+    InitGraph(driver, mode, ALGORITMI_BUILD_DATADIR);
+    return GraphicsStarted();
+  }();
+  (void)open;
+  return console;
+}
+
+ElementBuffer FallingValues() {
+  ElementBuffer buffer;
+  for (int i = 1; i <= 10; ++i) buffer[i] = static_cast<uint8_t>(100 - i);
+  return buffer;
+}
+
+void MeasureDemo(benchmark::State& state, const std::function<void(ElementBuffer&)>& demo) {
+  CountingConsole& console = Counting();
+  if (!GraphicsStarted()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  for (auto _ : state) {
+    ClearDevice();
+    SetTextStyle(SmallFont, HorizDir, 6);
+    SetColor(6);
+    ElementBuffer buffer = FallingValues();
+    // The closing prompts' keys, typed ahead.
+    TypeAhead().Clear();
+    TypeAhead().Push(Keystroke{' ', 0});
+    TypeAhead().Push(Keystroke{' ', 0});
+    console.askedMs = 0;
+    double cpuStart = ProcessSeconds();
+    auto wallStart = std::chrono::steady_clock::now();
+    demo(buffer);
+    double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    double cpuMs = (ProcessSeconds() - cpuStart) * 1000;
+    state.counters["nominal_ms"] = static_cast<double>(console.askedMs);
+    state.counters["wall_ms"] = wallMs;
+    state.counters["over_pct"] = 100 * (wallMs - console.askedMs) / console.askedMs;
+    state.counters["cpu_pct"] = 100 * cpuMs / wallMs;
+  }
+}
+
+void KeyWait(benchmark::State& state) {
+  Counting();
+  if (!GraphicsStarted()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  for (auto _ : state) {
+    TypeAhead().Clear();
+    // A key arrives two seconds later, as from the keyboard.
+    SDL_TimerID timer = SDL_AddTimer(
+        2000,
+        [](Uint32, void*) -> Uint32 {
+          SDL_Event event{};
+          event.type = SDL_TEXTINPUT;
+          event.text.text[0] = 'k';
+          SDL_PushEvent(&event);
+          return 0;
+        },
+        nullptr);
+    double cpuStart = ProcessSeconds();
+    auto wallStart = std::chrono::steady_clock::now();
+    ReadKey();
+    double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    SDL_RemoveTimer(timer);
+    state.counters["wall_ms"] = wallMs;
+    state.counters["cpu_pct"] = 100 * (ProcessSeconds() - cpuStart) * 1000 / wallMs;
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = usage.ru_maxrss / 1024.0;
+  }
+}
+
+void Register() {
+  struct Demo {
+    const char* name;
+    std::function<void(ElementBuffer&)> run;
+  };
+  static const Demo demos[] = {
+      {"Interschimb", [](ElementBuffer& b) { InterchangeSortDemo(10, b); }},
+      {"Bule", [](ElementBuffer& b) { BubbleSortDemo(10, b); }},
+      {"Numarare", [](ElementBuffer& b) { CountingSortDemo(10, b); }},
+      {"InsertieDir", [](ElementBuffer& b) { DirectInsertionDemo(10, b); }},
+      {"SelectieDir", [](ElementBuffer& b) { DirectSelectionDemo(10, b); }},
+      {"InsertieBin", [](ElementBuffer& b) { BinaryInsertionDemo(10, b); }},
+      {"CautareBin_x95", [](ElementBuffer& b) { BinarySearchDemo(10, b, 95); }},
+  };
+  for (const Demo& demo : demos)
+    benchmark::RegisterBenchmark((std::string("DemoPace/") + demo.name).c_str(), MeasureDemo, demo.run)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  benchmark::RegisterBenchmark("KeyWait", KeyWait)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Register();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
