@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The Pause key freezes an animation until the next key, which is swallowed; then the
+# animation goes on to the same end.
+source "$(dirname "$0")/lib.sh"
+start_xvfb
+start_program
+
+press() {
+  send_keys "$@"
+  keys+=("$@")
+}
+
+press Return 3 Return 9 0 Return 5 0 Return 1 0 Return
+expect_screen_matches_harness menu 10
+press Down Down Down Return   # bubble sort: 2.8 s of bars, then the animation
+sleep 3.5
+send_keys Pause
+sleep 0.5
+screenshot "$WORK/frozen-1.png"
+sleep 1.5
+screenshot "$WORK/frozen-2.png"
+[ "$(differing_pixels "$WORK/frozen-1.png" "$WORK/frozen-2.png")" = "0" ] && pass "the animation stands still while frozen" ||
+  fail "the animation moved while frozen"
+send_keys a                    # ends the freeze and is swallowed: the closing prompt still waits
+sleep 1
+screenshot "$WORK/thawed.png"
+[ "$(differing_pixels "$WORK/frozen-2.png" "$WORK/thawed.png")" != "0" ] && pass "the animation goes on after a key" ||
+  fail "the animation did not go on"
+expect_screen_matches_harness closing-prompt 30
+press space Escape
+wait_exit 10
+[ "$EXIT_CODE" = "0" ] && pass "exit code 0" || fail "exit code $EXIT_CODE"
+finish
