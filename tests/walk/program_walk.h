@@ -7,6 +7,9 @@
 
 #include <array>
 #include <cstring>
+#include <deque>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "app/main_menu.h"
@@ -19,7 +22,8 @@
 // Thrown from a key wait to stop a walk that has already failed.
 struct WalkStopped {};
 
-// The program's exit code; -1 when it waited for a key after the walk had no more to give.
+// The program's exit code; -1 when it waited for a key after the walk had no more to give,
+// -2 when the walk stopped it.
 inline int RunWholeProgram() {
   try {
     RunProgram();
@@ -27,6 +31,8 @@ inline int RunWholeProgram() {
     return exit.code;
   } catch (const KeyScriptEnded&) {
     return -1;
+  } catch (const WalkStopped&) {
+    return -2;
   }
 }
 
@@ -61,3 +67,65 @@ inline std::array<std::vector<uint8_t>, 10> MenuPictures() {
 inline bool ScreenIs(const std::vector<uint8_t>& picture) {
   return std::memcmp(FramebufferPixels(), picture.data(), picture.size()) == 0;
 }
+
+// One item run as a user makes it: down from item 1 to the item, Enter, then every key its
+// screens wait for, in order.
+struct Visit {
+  int item = 0;
+  std::string screenKeys;
+};
+
+// Plays a user who runs one item after another, a key at each wait. At every level's first
+// wait it calls `atLevel` with the visit just done (none at the first level); then `next`
+// gives the following visit, or false to end with Esc.
+class Visitor {
+ public:
+  Visitor(Harness& h, std::function<bool(Visit&)> next, std::function<void(const Visit* done)> atLevel)
+      : h_(h), next_(std::move(next)), atLevel_(std::move(atLevel)) {
+    h_.console.onKeyWait = [this] { Wait(); };
+  }
+  ~Visitor() { h_.console.onKeyWait = nullptr; }
+  Visitor(const Visitor&) = delete;
+  Visitor& operator=(const Visitor&) = delete;
+
+  long visitsDone = 0;
+
+ private:
+  void Wait() {
+    if (!MenuShowing()) {
+      if (screenKeys_.empty()) {
+        ADD_FAILURE() << "item " << visit_.item << " waits for more keys than it should";
+        throw WalkStopped{};
+      }
+      Give(screenKeys_.front());
+      screenKeys_.pop_front();
+      return;
+    }
+    if (menuKeys_.empty()) {  // a level's first wait: the last visit's screens are done
+      if (started_) {
+        ++visitsDone;
+        EXPECT_TRUE(screenKeys_.empty()) << "item " << visit_.item << " left " << screenKeys_.size()
+                                         << " of its keys unread";
+      }
+      atLevel_(started_ ? &visit_ : nullptr);
+      started_ = true;
+      if (!next_(visit_)) {
+        Give(kKeyEsc);
+        return;
+      }
+      menuKeys_.assign(static_cast<size_t>(visit_.item - 1), 'P');
+      menuKeys_.push_back('\r');
+      screenKeys_.assign(visit_.screenKeys.begin(), visit_.screenKeys.end());
+    }
+    Give(menuKeys_.front());
+    menuKeys_.pop_front();
+  }
+  void Give(char key) { h_.console.TypeKeystroke(Keystroke{static_cast<uint8_t>(key), 0}); }
+
+  Harness& h_;
+  std::function<bool(Visit&)> next_;
+  std::function<void(const Visit*)> atLevel_;
+  bool started_ = false;
+  Visit visit_;
+  std::deque<char> menuKeys_, screenKeys_;
+};
