@@ -1,0 +1,168 @@
+// The whole program under a long stream of random keys, Esc held back until the end. At
+// every wait of the menu the screen and the stored vector are checked against what the
+// keys given so far must have done.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "app/menu_state.h"
+#include "platform/keyboard.h"
+#include "tests/walk/program_walk.h"
+
+namespace {
+
+constexpr uint32_t kDefaultSeed = 20240609;
+constexpr long kRandomKeys = 100000;
+// After the stream, "1" and Enter in turn finish any number being typed and leave any
+// "press any key"; a screen that takes more than this many of them is stuck.
+constexpr int kMostClosingKeys = 100;
+
+uint32_t WalkSeed() {
+  if (const char* text = std::getenv("ALGORITMI_WALK_SEED"))
+    return static_cast<uint32_t>(std::strtoul(text, nullptr, 0));
+  return kDefaultSeed;
+}
+
+// Scan codes of extended keys: the function keys, the cursor block, Ctrl with the arrows,
+// and Alt with letters. None is 13 or 27, which a screen would take for Enter or Esc.
+constexpr uint8_t kScanCodes[] = {
+    59,  60,  61,  62,  63,  64,  65,  66,  67,  68,  133, 134,  // F1 to F12
+    71,  72,  73,  75,  77,  79,  80,  81,  82,  83,             // Home, arrows, PgUp, End, PgDn, Ins, Del
+    115, 116, 141, 145,                                          // Ctrl with the arrows
+    16,  17,  18,  30,  31,  32,  44,  45,  46,  50,             // Alt with letters
+};
+
+// Enter and Backspace each come once in 64 keys, so that items run often and numbers are
+// typed, corrected and accepted; a quarter of the keys move the highlight, so that Enter
+// finds any item highlighted, not mostly the first; a few are other extended keys, and
+// the rest character codes 0 to 255 but Esc.
+class KeyStream {
+ public:
+  explicit KeyStream(uint32_t seed) : random_(seed) {}
+  Keystroke Next() {
+    const uint32_t kind = random_() % 64;
+    if (kind == 0) return Keystroke{kKeyEnter, 0};
+    if (kind == 1) return Keystroke{kKeyBackspace, 0};
+    if (kind < 18) {
+      constexpr Keystroke kMoves[] = {{'H', 0}, {'P', 0}, {0, kScanUp}, {0, kScanDown}};
+      return kMoves[random_() % std::size(kMoves)];
+    }
+    if (kind < 28) return Keystroke{0, kScanCodes[random_() % std::size(kScanCodes)]};
+    uint8_t code;
+    do code = static_cast<uint8_t>(random_() % 256);
+    while (code == kKeyEsc);
+    return Keystroke{code, 0};
+  }
+
+ private:
+  std::mt19937 random_;  // its output is the same everywhere, so a seed replays anywhere
+};
+
+int Moved(int item, uint8_t code) {
+  if (code == kScanDown) return item == 10 ? 1 : item + 1;
+  if (code == kScanUp) return item == 1 ? 10 : item - 1;
+  return item;
+}
+
+std::string Describe(Keystroke k) {
+  return k.code == 0 ? "0 " + std::to_string(k.scan) : std::to_string(k.code);
+}
+
+}  // namespace
+
+TEST(ProgramWalk, RandomKeysLeaveTheProgramSoundAndOneEscEndsIt) {
+  const uint32_t seed = WalkSeed();
+  SCOPED_TRACE("ALGORITMI_WALK_SEED=" + std::to_string(seed));
+  std::printf("random key walk: seed %u (replay with ALGORITMI_WALK_SEED=%u)\n", seed, seed);
+  const auto menuPictures = MenuPictures();
+  Harness h(Harness::Screen::Closed);
+  KeyStream stream(seed);
+
+  long keysGiven = 0;
+  Keystroke lastKey{};
+  int highlighted = 1;   // where the keys given must have left the highlight
+  int runningItem = 0;   // the item Enter ran, until its screens return to the menu
+  WorkingVector before;  // the vector when that item started
+  uint64_t checkedVersion = 0;
+  int closingKeys = 0;
+  long itemRuns = 0, menuWaits = 0, screenWaits = 0;
+  std::array<long, 10> runsOf{};
+
+  auto fail = [&](const std::string& what) {
+    ADD_FAILURE() << what << " (after key " << keysGiven << ", " << Describe(lastKey) << ")";
+    throw WalkStopped{};
+  };
+
+  h.console.onKeyWait = [&] {
+    Keystroke key;
+    if (MenuShowing()) {
+      ++menuWaits;
+      if (runningItem != 0) {
+        // A fresh level, item 1 highlighted, unless the screen was left by an extended key
+        // whose scan code the new level read as an arrow.
+        const int moved = lastKey.code == 0 ? Moved(1, lastKey.scan) : 1;
+        highlighted = CurrentItem == moved ? moved : 1;
+        if (runningItem == 1) {
+          for (int p = SortVector.count + 1; p <= kElementSlots; ++p)
+            if (SortVector.elements[p] != before.elements[p]) fail("item 1 wrote past the count it took");
+        } else if (!SameVector(SortVector, before)) {
+          fail("item " + std::to_string(runningItem) + " changed the stored vector");
+        }
+        if (runningItem == 9 && (SearchValue < 1 || SearchValue > kMaxValue))
+          fail("the search value is " + std::to_string(SearchValue));
+        runningItem = 0;
+      }
+      if (testing::AssertionResult sound = HoldsAVector(SortVector); !sound) fail(sound.message());
+      if (CurrentItem != highlighted)
+        fail("item " + std::to_string(CurrentItem) + " highlighted, not " + std::to_string(highlighted));
+      if (FramebufferVersion() != checkedVersion) {  // keys that change nothing draw nothing
+        if (!ScreenIs(menuPictures[static_cast<size_t>(highlighted - 1)]))
+          fail("the menu screen differs from its picture with item " + std::to_string(highlighted));
+        checkedVersion = FramebufferVersion();
+      }
+      if (keysGiven == kRandomKeys) {
+        h.console.Type("\x1b");
+        return;
+      }
+      key = stream.Next();
+      ++keysGiven;
+      const uint8_t code = key.code == 0 ? key.scan : key.code;  // the menu ignores the 0
+      if (code == kKeyEnter) {
+        runningItem = highlighted;
+        ++runsOf[static_cast<size_t>(highlighted - 1)];
+        before = SortVector;
+        ++itemRuns;
+      } else {
+        highlighted = Moved(highlighted, code);
+      }
+    } else {
+      ++screenWaits;
+      if (runningItem == 0) fail("a screen waits for a key with no item running");
+      if (keysGiven < kRandomKeys) {
+        key = stream.Next();
+        ++keysGiven;
+      } else {
+        if (++closingKeys > kMostClosingKeys) fail("item " + std::to_string(runningItem) + " does not let go");
+        key = Keystroke{static_cast<uint8_t>(closingKeys % 2 == 1 ? '1' : '\r'), 0};
+      }
+    }
+    lastKey = key;
+    h.console.TypeKeystroke(key);
+  };
+
+  const int code = RunWholeProgram();
+  if (code == -2) return;  // stopped at a fault, reported above
+  std::printf("random key walk: %ld keys, %ld item runs, %ld menu waits, %ld screen waits, %d closing keys\n",
+              keysGiven, itemRuns, menuWaits, screenWaits, closingKeys);
+  std::printf("random key walk: runs of items 1 to 10:");
+  for (long n : runsOf) std::printf(" %ld", n);
+  std::printf("\n");
+  EXPECT_EQ(keysGiven, kRandomKeys);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(h.console.KeysLeft(), 0u);
+}
