@@ -25,6 +25,12 @@ double ProcessSeconds() {
   return ts.tv_sec + ts.tv_nsec / 1e9;
 }
 
+double PeakMegabytes() {
+  rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;
+}
+
 // The real console, counting the milliseconds of pause asked of it.
 class CountingConsole final : public Console {
  public:
@@ -87,6 +93,7 @@ void MeasureDemo(benchmark::State& state, const std::function<void(ElementBuffer
     state.counters["wall_ms"] = wallMs;
     state.counters["over_pct"] = 100 * (wallMs - console.askedMs) / console.askedMs;
     state.counters["cpu_pct"] = 100 * cpuMs / wallMs;
+    state.counters["peak_rss_mb"] = PeakMegabytes();
   }
 }
 
@@ -114,11 +121,11 @@ void KeyWait(benchmark::State& state) {
     ReadKey();
     double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     SDL_RemoveTimer(timer);
+    state.counters["nominal_ms"] = 2000;  // the key arrives after two seconds
     state.counters["wall_ms"] = wallMs;
+    state.counters["over_pct"] = 100 * (wallMs - 2000) / 2000;
     state.counters["cpu_pct"] = 100 * (ProcessSeconds() - cpuStart) * 1000 / wallMs;
-    rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_mb"] = usage.ru_maxrss / 1024.0;
+    state.counters["peak_rss_mb"] = PeakMegabytes();
   }
 }
 

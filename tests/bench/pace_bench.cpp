@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <ctime>
 
@@ -51,12 +53,16 @@ void AnimationSteps(benchmark::State& state) {
     }
     double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     double cpuMs = (ProcessSeconds() - cpuStart) * 1000;
+    state.counters["nominal_ms"] = 2000;
     state.counters["wall_ms"] = wallMs;
-    state.counters["over_nominal_pct"] = (wallMs - 2000) / 20.0;
-    state.counters["cpu_pct_of_core"] = 100 * cpuMs / wallMs;
+    state.counters["over_pct"] = (wallMs - 2000) / 20.0;
+    state.counters["cpu_pct"] = 100 * cpuMs / wallMs;
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = usage.ru_maxrss / 1024.0;
   }
 }
-BENCHMARK(AnimationSteps)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(AnimationSteps)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
