@@ -1,13 +1,10 @@
 #include "chart/aside_slot.h"
 
 #include "chart/bar_chart.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 
 namespace {
-constexpr uint8_t kBlack = 0;
-constexpr uint8_t kGreen = 2;
-constexpr uint8_t kLightGrey = 7;
-constexpr uint8_t kWhite = 15;
 constexpr int kSlotTopRow = 100;
 
 void WriteLabelAt(uint8_t position, uint8_t value, uint8_t colour) {

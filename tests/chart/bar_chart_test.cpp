@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/colours.h"
 #include "platform/keyboard.h"
 #include "tests/chart/screen_scene.h"
 #include "tests/harness/harness.h"
 
 namespace {
-
-constexpr uint8_t kBlack = 0, kGreen = 2, kCyan = 3, kRed = 4;
 
 ElementBuffer Buffer(const std::vector<int>& values) {
   ElementBuffer b;

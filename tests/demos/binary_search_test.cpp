@@ -10,20 +10,12 @@
 #include "chart/bar_chart.h"
 #include "demos/demos.h"
 #include "demos/sort_ascending.h"
+#include "platform/colours.h"
 #include "platform/delay.h"
 #include "platform/graphics.h"
 #include "tests/harness/harness.h"
 
 namespace {
-
-constexpr uint8_t kBlack = 0;
-constexpr uint8_t kGreen = 2;
-constexpr uint8_t kCyan = 3;
-constexpr uint8_t kRed = 4;
-constexpr uint8_t kMagenta = 5;
-constexpr uint8_t kBrown = 6;
-constexpr uint8_t kYellow = 14;
-constexpr uint8_t kWhite = 15;
 
 ElementBuffer Buffer(const std::vector<int>& values) {
   ElementBuffer buffer;

@@ -5,15 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/colours.h"
 #include "tests/harness/harness.h"
 #include "tests/vector/expected_screen.h"
 #include "tests/vector/key_script.h"
 
 namespace {
-
-constexpr uint8_t kBlack = 0;
-constexpr uint8_t kBrown = 6;
-constexpr uint8_t kWhite = 15;
 
 struct EntryCase {
   const char* keys;

@@ -1,3 +1,4 @@
+#include "platform/colours.h"
 #include "vector/vector_screens.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,6 @@
 #include "vector/working_vector.h"
 
 namespace {
-
-constexpr uint8_t kBlack = 0;
-constexpr uint8_t kGreen = 2;
-constexpr uint8_t kCyan = 3;
-constexpr uint8_t kRed = 4;
-constexpr uint8_t kBrown = 6;
-constexpr uint8_t kWhite = 15;
 
 const std::string kSizePrompt = "  Dimensiunea vectorului(1-10):";
 const std::string kElementsPrompt = "  Introduceti elementele vectorului intre 1 si 99:";
