@@ -28,22 +28,17 @@ struct MomentCase {
 
 void PrintTo(const MomentCase& c, std::ostream* os) { *os << c.name; }
 
-void Caption(const DemoScreen& screen) {
-  SetColor(15);
-  OutTextXY(screen.caption.x, screen.caption.y, screen.caption.text);
-}
-
 // The slot's bar and green label, under its caption.
 std::function<void()> SlotHolds(const DemoScreen& (*screen)(), int value) {
   return [=] {
-    Caption(screen());
+    DrawCaption(screen());
     DrawStandingBar(kAsideSlot, value);
     DrawLabel(kAsideSlot, value);
   };
 }
 
 std::function<void()> SlotEmpty(const DemoScreen& (*screen)()) {
-  return [=] { Caption(screen()); };
+  return [=] { DrawCaption(screen()); };
 }
 
 std::vector<MomentCase> Moments() {
@@ -112,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Demos, AsideSlotMoment, testing::ValuesIn(Moments()),
 TEST(AsideSlot, ErasedColumnsAreBlackFromRow100To200) {
   struct Case {
     const DemoScreen& (*screen)();
-    std::vector<uint8_t> values;
+    std::vector<int> values;
     const char* operation;
     int occurrence;
   };
@@ -125,8 +120,7 @@ TEST(AsideSlot, ErasedColumnsAreBlackFromRow100To200) {
     Harness h;
     Recorder recorder(h);
     h.console.Type("a");
-    ElementBuffer buffer = BufferOf({});
-    for (size_t p = 0; p < c.values.size(); ++p) buffer[static_cast<int>(p) + 1] = c.values[p];
+    ElementBuffer buffer = BufferOf(c.values);
     c.screen().run(static_cast<uint8_t>(c.values.size()), buffer);
     const std::vector<uint8_t> slot =
         Pixels(recorder.AtFirstPause(c.operation, c.occurrence), {580, 100, 590, 200});

@@ -30,19 +30,33 @@ std::vector<uint8_t> DigitsShown(const std::string& digits, int firstX, int seco
   return ScreenShowing(texts);
 }
 
-class SizeEntry : public testing::TestWithParam<EntryCase> {};
+// The two entries that echo a number at a pair of points on the top row.
+struct Entry {
+  const char* name;
+  void (*enter)(uint8_t&);
+  uint8_t start;  // what the number held before, to be replaced
+  int firstX;
+  int secondX;
+};
 
-TEST_P(SizeEntry, GivesTheNumberShownWhenEnterIsAccepted) {
+constexpr Entry kSize{"size", EnterSize, 77, 300, 308};
+constexpr Entry kSearchValue{"search value", EnterSearchValue, 0, 445, 453};
+
+void ExpectEntryGives(const Entry& entry, const EntryCase& c) {
   Harness h;
-  TypeScript(h.console, GetParam().keys);
-  uint8_t size = 77;
-  EnterSize(size);
-  EXPECT_EQ(size, GetParam().value);
+  TypeScript(h.console, c.keys);
+  uint8_t number = entry.start;
+  entry.enter(number);
+  EXPECT_EQ(number, c.value);
   EXPECT_EQ(h.console.KeysLeft(), 0u);
   EXPECT_EQ(CurrentGraphicsState().colour, kBrown);
   std::vector<uint8_t> screen = Snapshot();
-  EXPECT_EQ(screen, DigitsShown(GetParam().shown, 300, 308, 12));
+  EXPECT_EQ(screen, DigitsShown(c.shown, entry.firstX, entry.secondX, 12));
 }
+
+class SizeEntry : public testing::TestWithParam<EntryCase> {};
+
+TEST_P(SizeEntry, GivesTheNumberShownWhenEnterIsAccepted) { ExpectEntryGives(kSize, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, SizeEntry,
@@ -61,17 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class SearchValueEntry : public testing::TestWithParam<EntryCase> {};
 
-TEST_P(SearchValueEntry, GivesTheNumberShownWhenEnterIsAccepted) {
-  Harness h;
-  TypeScript(h.console, GetParam().keys);
-  uint8_t value = 0;
-  EnterSearchValue(value);
-  EXPECT_EQ(value, GetParam().value);
-  EXPECT_EQ(h.console.KeysLeft(), 0u);
-  EXPECT_EQ(CurrentGraphicsState().colour, kBrown);
-  std::vector<uint8_t> screen = Snapshot();
-  EXPECT_EQ(screen, DigitsShown(GetParam().shown, 445, 453, 12));
-}
+TEST_P(SearchValueEntry, GivesTheNumberShownWhenEnterIsAccepted) { ExpectEntryGives(kSearchValue, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, SearchValueEntry,
@@ -89,18 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NumberEntry, EnterWithNoDigitShownKeepsWaiting) {
   for (const char* keys : {"\r", "0\r", "1\b\r", "\x1b\r", "~\r\r"}) {
-    SCOPED_TRACE(keys);
-    {
+    for (const Entry& entry : {kSize, kSearchValue}) {
+      SCOPED_TRACE(std::string(entry.name) + " " + keys);
       Harness h;
       TypeScript(h.console, keys);
-      uint8_t size = 0;
-      EXPECT_THROW(EnterSize(size), KeyScriptEnded);
-    }
-    {
-      Harness h;
-      TypeScript(h.console, keys);
-      uint8_t value = 0;
-      EXPECT_THROW(EnterSearchValue(value), KeyScriptEnded);
+      uint8_t number = entry.start;
+      EXPECT_THROW(entry.enter(number), KeyScriptEnded);
     }
   }
 }
