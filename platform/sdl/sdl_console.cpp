@@ -174,14 +174,7 @@ class SdlConsoleImpl final : public Console {
     }
   }
 
-  TimeOfDay Now() override {
-    auto now = std::chrono::system_clock::now();
-    std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
-    return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms % 1000 / 10)};
-  }
+  TimeOfDay Now() override { return WallClockTimeOfDay(); }
 
   void Terminate(int exitCode) override {
     CloseScreen();
