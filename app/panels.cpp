@@ -1,5 +1,7 @@
 #include "app/panels.h"
 
+// One pattern a line: eight rows of eight pixels.
+// clang-format off
 const std::array<FillPattern, kPanelPatternCount> PanelPatterns = {{
     {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff},
     {0x00, 0xfb, 0xfb, 0xfb, 0x00, 0xdf, 0xdf, 0xdf},
@@ -30,6 +32,7 @@ const std::array<FillPattern, kPanelPatternCount> PanelPatterns = {{
     {0x00, 0x00, 0x81, 0x81, 0x42, 0x24, 0x18, 0x18},
     {0xc3, 0x42, 0x5a, 0x7e, 0x7e, 0x5a, 0x42, 0xc3},
 }};
+// clang-format on
 
 void DrawPanel(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t colour, uint8_t pattern) {
   if (pattern >= kPanelPatternCount) return;

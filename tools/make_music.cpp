@@ -170,6 +170,8 @@ ModModule Atomix() {
   const char* sparkle = "1358135813581358";
   const char* ripple = "1.3.5.8.5.3.1.3.";
   const char* beat = "k.h.s.h.k.khs.h.";
+  // One section to a few lines: its chords, its melody one bar a line, then bass, arpeggio and drums.
+  // clang-format off
   tune.sections = {
       // Intro: the groove alone.
       {{"Am", "F", "C", "G"}, {rest, rest, rest, rest}, drive, ripple, "k.h.k.h.k.h.k.h."},
@@ -222,6 +224,7 @@ ModModule Atomix() {
         "E5 -- -- -- D5 -- -- -- B4 -- -- -- G#4 -- -- --"},
        drive, ripple, "k.h.s.h.k.h.s.ss"},
   };
+  // clang-format on
   return MakeModule(tune, std::move(samples));
 }
 
@@ -241,6 +244,8 @@ ModModule Circ() {
   const char* walk = "1.......5...8...";
   const char* flow = "1.5.8.5.3.5.8.5.";
   const char* pulse = "k.......h...s...";
+  // One section to a few lines: its chords, its melody one bar a line, then bass, arpeggio and drums.
+  // clang-format off
   tune.sections = {
       {{"C", "Am", "F", "G"}, {rest, rest, rest, rest}, walk, flow, "k.......h......."},
       {{"C", "Am", "F", "G"},
@@ -274,6 +279,7 @@ ModModule Circ() {
         "G5 -- -- -- F5 -- -- -- D5 -- -- -- B4 -- -- --"},
        walk, flow, "k.......h...s.h."},
   };
+  // clang-format on
   return MakeModule(tune, std::move(samples));
 }
 

@@ -89,7 +89,8 @@ class SdlConsoleImpl final : public Console {
   SdlConsoleImpl() {
     // The program answers Ctrl+C and SIGTERM itself; SDL would turn them into a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    struct sigaction interrupt {}, terminate {};
+    struct sigaction interrupt{};
+    struct sigaction terminate{};
     interrupt.sa_handler = OnInterrupt;
     terminate.sa_handler = OnTerminate;
     sigemptyset(&interrupt.sa_mask);

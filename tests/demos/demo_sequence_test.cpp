@@ -35,6 +35,8 @@ struct SequenceCase {
 void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<SequenceCase> Cases() {
+  // One case to a line or two: name, demonstration, vector, then its sequence.
+  // clang-format off
   return {
       {"Bubble_312", BubbleSortDemo, {3, 1, 2},
        Sequence({"bars 3", "swap 1 2", "swap 2 3", "probe 1 2", "prompt"})},
@@ -122,6 +124,7 @@ std::vector<SequenceCase> Cases() {
        Sequence({"bars 3", "probe 1 2", "probe 1 3", "move 3 11", "move 2 3", "move 1 2",
                  "move 11 1", "erase", "prompt"})},
   };
+  // clang-format on
 }
 
 class DemoSequence : public testing::TestWithParam<SequenceCase> {};

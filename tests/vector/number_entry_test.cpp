@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"10\b0\r", 10, "10"},   // the "0" drawn again at the same point
                     EntryCase{"10\b\b9\r", 9, "9"},   // one Backspace removes one digit
                     EntryCase{"\b\b4\r", 4, "4"},     // Backspace on nothing is ignored
-                    EntryCase{"\x1b" "5\x1b a\r", 5, "5"},  // Esc and other keys are ignored
+                    EntryCase{"\0335\033 a\r", 5, "5"},  // Esc and other keys are ignored
                     EntryCase{"1~0\r", 10, "10"},     // an extended key's second code 48 is "0"
                     EntryCase{"~H~6\r", 6, "6"}));    // the zeros and the arrow's 72 are ignored
 
