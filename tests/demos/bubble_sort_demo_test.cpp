@@ -15,8 +15,11 @@ namespace {
 
 TEST(BubbleSortDemo, TenFallingValuesTakeFortyFiveExchanges) {
   const DemoRun run = RunDemo(BubbleSortDemo, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
-  EXPECT_EQ(std::count_if(run.log.begin(), run.log.end(), [](auto& s) { return s.rfind("LiftPair", 0) == 0; }), 45);
-  EXPECT_EQ(std::count_if(run.log.begin(), run.log.end(), [](auto& s) { return s.rfind("Swap", 0) == 0; }), 45);
+  const auto calls = [&](const std::string& name) {
+    return std::count_if(run.log.begin(), run.log.end(), [&](auto& s) { return s.rfind(name, 0) == 0; });
+  };
+  EXPECT_EQ(calls("LiftPair"), 45);
+  EXPECT_EQ(calls("Swap"), 45);
   // Passes of 9, 8, ..., 1 comparisons, each pair exchanged; the pass after the last one
   // covers a single position and compares nothing.
   std::vector<std::string> words{"bars 10"};

@@ -49,12 +49,12 @@ TEST(CountingSortDemo, RankRowChangesWhileBothBarsAreUp) {
   ASSERT_EQ(recorder.keyWaitScreens.size(), 2u);
   SaveSnapshot(recorder.keyWaitScreens[0], "Counting_312_first_prompt");
   EXPECT_TRUE(Pixels(recorder.keyWaitScreens[0], kRankRows) == RankRow({3, 1, 2}));
-  EXPECT_TRUE(Pixels(recorder.keyWaitScreens[0], {250, 0, 400, 20}) ==
-              Pixels(Reference([] {
-                       SetColor(4);
-                       OutTextXY(250, 0, "press any key");
-                     }),
-                     {250, 0, 400, 20}));
+  constexpr Region kPrompt{250, 0, 400, 20};
+  const std::vector<uint8_t> prompt = Reference([] {
+    SetColor(kRed);
+    OutTextXY(250, 0, "press any key");
+  });
+  EXPECT_TRUE(Pixels(recorder.keyWaitScreens[0], kPrompt) == Pixels(prompt, kPrompt));
 }
 
 TEST(CountingSortDemo, FinalRanksOfEdgeCases) {
