@@ -40,8 +40,8 @@ void DrawPanel(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t colour, u
   Bar(x1, y1, x2, y2);
 }
 
-void DrawCaption(int16_t x, int16_t y, std::string_view text, uint8_t firstColour,
-                 uint8_t secondColour, uint8_t font, uint8_t size) {
+void DrawCaption(int16_t x, int16_t y, std::string_view text, uint8_t firstColour, uint8_t secondColour,
+                 uint8_t font, uint8_t size) {
   // Captions are short strings of at most 255 characters; anything beyond is never shown.
   text = text.substr(0, 255);
   SetTextStyle(font, HorizDir, size);

@@ -31,8 +31,7 @@ void EraseSlotLabel(uint8_t value) { WriteLabelAt(kAsideSlot, value, kBlack); }
 void EraseSlotBar() {
   if (ChartLog) ChartLog->push_back("EraseSlotBar()");
   SetColor(kBlack);
-  for (int y = kBaselineRow; y >= kSlotTopRow; --y)
-    Line(BarLeft(kAsideSlot), y, BarRight(kAsideSlot), y);
+  for (int y = kBaselineRow; y >= kSlotTopRow; --y) Line(BarLeft(kAsideSlot), y, BarRight(kAsideSlot), y);
 }
 
 void RewriteLabel(uint8_t position, uint8_t shown, uint8_t value) {

@@ -106,8 +106,7 @@ void BinarySearchDemo(uint8_t n, ElementBuffer& elements, uint8_t x) {
   }
 
   SetColor(kMagenta);
-  if (!found)
-    OutTextXY(kMessageX, kMessageY, "valoarea " + NumberLabel(x) + " nu a fost gasita");
+  if (!found) OutTextXY(kMessageX, kMessageY, "valoarea " + NumberLabel(x) + " nu a fost gasita");
   SetColor(kRed);
   OutTextXY(250, 0, "press any key");
   ReadKey();

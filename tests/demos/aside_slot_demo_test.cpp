@@ -44,12 +44,16 @@ std::function<void()> SlotEmpty(const DemoScreen& (*screen)()) {
 std::vector<MomentCase> Moments() {
   return {
       // Direct insertion: 10 set aside, compared with 30, which shifts right; then 20.
-      {"DirectInsertion_SlotDuringScan", DirectInsertionScreen, "LiftPair(1,11)", 0, false,
-       kSlotRegion, SlotHolds(DirectInsertionScreen, 10)},
-      {"DirectInsertion_SlotErased", DirectInsertionScreen, "MoveBar(11,1)", 0, false,
-       kSlotRegion, SlotEmpty(DirectInsertionScreen)},
+      {"DirectInsertion_SlotDuringScan", DirectInsertionScreen, "LiftPair(1,11)", 0, false, kSlotRegion,
+       SlotHolds(DirectInsertionScreen, 10)},
+      {"DirectInsertion_SlotErased", DirectInsertionScreen, "MoveBar(11,1)", 0, false, kSlotRegion,
+       SlotEmpty(DirectInsertionScreen)},
       // 30 has shifted from 2 to 3 and stands at both until 20 comes down at 2.
-      {"DirectInsertion_ShiftedValueTwice", DirectInsertionScreen, "LiftPair(1,11)", 1, false,
+      {"DirectInsertion_ShiftedValueTwice",
+       DirectInsertionScreen,
+       "LiftPair(1,11)",
+       1,
+       false,
        {120, 0, 210, 245},
        [] {
          for (int p : {2, 3}) {
@@ -58,17 +62,21 @@ std::vector<MomentCase> Moments() {
          }
        }},
 
-      {"DirectSelection_SlotHoldsFirst", DirectSelectionScreen, "LiftPair(2,11)", 0, false,
-       kSlotRegion, SlotHolds(DirectSelectionScreen, 30)},
-      {"DirectSelection_SlotHoldsNewMinimum", DirectSelectionScreen, "LiftPair(3,11)", 0,
-       false, kSlotRegion, SlotHolds(DirectSelectionScreen, 10)},
-      {"DirectSelection_SlotErased", DirectSelectionScreen, "MoveBar(2,11)", 1, false,
-       kSlotRegion, SlotEmpty(DirectSelectionScreen)},
+      {"DirectSelection_SlotHoldsFirst", DirectSelectionScreen, "LiftPair(2,11)", 0, false, kSlotRegion,
+       SlotHolds(DirectSelectionScreen, 30)},
+      {"DirectSelection_SlotHoldsNewMinimum", DirectSelectionScreen, "LiftPair(3,11)", 0, false, kSlotRegion,
+       SlotHolds(DirectSelectionScreen, 10)},
+      {"DirectSelection_SlotErased", DirectSelectionScreen, "MoveBar(2,11)", 1, false, kSlotRegion,
+       SlotEmpty(DirectSelectionScreen)},
 
-      {"BinaryInsertion_SlotDuringShift", BinaryInsertionScreen, "MoveBar(1,2)", 0, false,
-       kSlotRegion, SlotHolds(BinaryInsertionScreen, 10)},
+      {"BinaryInsertion_SlotDuringShift", BinaryInsertionScreen, "MoveBar(1,2)", 0, false, kSlotRegion,
+       SlotHolds(BinaryInsertionScreen, 10)},
       // The copy of 30 has almost come down at 2, labelled already; 30 still stands at 1.
-      {"BinaryInsertion_ShiftedValueTwice", BinaryInsertionScreen, "MoveBar(1,2)", 0, true,
+      {"BinaryInsertion_ShiftedValueTwice",
+       BinaryInsertionScreen,
+       "MoveBar(1,2)",
+       0,
+       true,
        {75, 0, 170, 245},
        [] {
          DrawLabel(1, 30);
@@ -77,8 +85,8 @@ std::vector<MomentCase> Moments() {
          SetColor(3);
          for (int y = 170; y <= 199; ++y) Line(BarLeft(2), y, BarRight(2), y);
        }},
-      {"BinaryInsertion_SlotErased", BinaryInsertionScreen, "LiftPair(1,3)", 0, false,
-       kSlotRegion, SlotEmpty(BinaryInsertionScreen)},
+      {"BinaryInsertion_SlotErased", BinaryInsertionScreen, "LiftPair(1,3)", 0, false, kSlotRegion,
+       SlotEmpty(BinaryInsertionScreen)},
   };
 }
 
@@ -92,9 +100,8 @@ TEST_P(AsideSlotMoment, ScreenRegionAtThePause) {
   ElementBuffer buffer = BufferOf({30, 10, 20});
   c.screen().run(3, buffer);
 
-  const std::vector<uint8_t>& screen = c.lastPause
-                                           ? recorder.AtLastPause(c.operation, c.occurrence)
-                                           : recorder.AtFirstPause(c.operation, c.occurrence);
+  const std::vector<uint8_t>& screen = c.lastPause ? recorder.AtLastPause(c.operation, c.occurrence)
+                                                   : recorder.AtFirstPause(c.operation, c.occurrence);
   SaveSnapshot(screen, c.name);
   EXPECT_TRUE(Pixels(screen, c.region) == Pixels(Reference(c.expected), c.region));
 }
@@ -112,8 +119,8 @@ TEST(AsideSlot, ErasedColumnsAreBlackFromRow100To200) {
     int occurrence;
   };
   const std::vector<Case> cases = {
-      {DirectInsertionScreen, {1, 99}, "MoveBar(11,2)", 0},         // the slot held 99
-      {DirectSelectionScreen, {99, 98, 97}, "MoveBar(2,11)", 1},    // it held 97
+      {DirectInsertionScreen, {1, 99}, "MoveBar(11,2)", 0},           // the slot held 99
+      {DirectSelectionScreen, {99, 98, 97}, "MoveBar(2,11)", 1},      // it held 97
       {BinaryInsertionScreen, {98, 99, 97, 99}, "LiftPair(2,4)", 0},  // it held 97
   };
   for (const Case& c : cases) {
@@ -124,8 +131,7 @@ TEST(AsideSlot, ErasedColumnsAreBlackFromRow100To200) {
     c.screen().run(static_cast<uint8_t>(c.values.size()), buffer);
     const std::vector<uint8_t> slot =
         Pixels(recorder.AtFirstPause(c.operation, c.occurrence), {580, 100, 590, 200});
-    EXPECT_EQ(std::count(slot.begin(), slot.end(), 0), static_cast<long>(slot.size()))
-        << c.screen().name;
+    EXPECT_EQ(std::count(slot.begin(), slot.end(), 0), static_cast<long>(slot.size())) << c.screen().name;
   }
 }
 

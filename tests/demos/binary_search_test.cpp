@@ -106,7 +106,8 @@ int ExplanationY(size_t line) { return 340 + 20 * static_cast<int>(line); }
 
 void EraseTitleAndExplanation() {
   EraseText(240, 290, "Cautare binara");
-  for (size_t i = 0; i < kExplanation.size(); ++i) EraseText(ExplanationX(i), ExplanationY(i), kExplanation[i]);
+  for (size_t i = 0; i < kExplanation.size(); ++i)
+    EraseText(ExplanationX(i), ExplanationY(i), kExplanation[i]);
 }
 
 }  // namespace
@@ -235,8 +236,8 @@ TEST(BinarySearchDemoTest, ProbesStayWithinTheBoundAndFindExactlyThePresentValue
         EXPECT_EQ(stoppedRaised, present);
         if (present) {
           EXPECT_EQ(sorted[probes.back() - 1], x);
-          EXPECT_TRUE(ShowsText(50, 250, "valoare gasita pe pozitia " + std::to_string(probes.back()),
-                                kMagenta));
+          EXPECT_TRUE(
+              ShowsText(50, 250, "valoare gasita pe pozitia " + std::to_string(probes.back()), kMagenta));
         } else {
           EXPECT_TRUE(ShowsText(50, 250, "valoarea " + std::to_string(x) + " nu a fost gasita", kMagenta));
         }
@@ -304,7 +305,8 @@ TEST(BinarySearchDemoTest, BarsFaceEachOtherThenGoHomeWhole) {
     if (atMs == 3414) {
       // Probe at 2: the bar of 7 in 336 to 345 and the bar of x in 375 to 384, 29 free columns
       // between; both places left black.
-      EXPECT_TRUE(OnlyBarsInRows(0, 200, {Drawn(1, 3), Raised(336, 345, 7), Drawn(3, 9), Raised(375, 384, 1)}));
+      EXPECT_TRUE(
+          OnlyBarsInRows(0, 200, {Drawn(1, 3), Raised(336, 345, 7), Drawn(3, 9), Raised(375, 384, 1)}));
       SaveScreen("binary_search_facing");
       ++checks;
     } else if (atMs == 3414 + 432 + 202) {
@@ -336,8 +338,8 @@ TEST(BinarySearchDemoTest, LastProbeOfTenFacesNextToTheSlot) {
     // Rows 0 to 100 hold nothing but the raised bars: standing bars start at row 101 at most.
     // Six steps drew only six new columns of each bar down to row 100; the four columns still
     // left from the lift end at row 99.
-    EXPECT_TRUE(OnlyBarsInRows(0, 100,
-                               {{536, 19, 539, 99}, {540, 19, 545, 100}, {575, 10, 580, 100}, {581, 10, 584, 99}}));
+    EXPECT_TRUE(OnlyBarsInRows(
+        0, 100, {{536, 19, 539, 99}, {540, 19, 545, 100}, {575, 10, 580, 100}, {581, 10, 584, 99}}));
     SaveScreen("binary_search_ten_facing");
     checked = true;
   };

@@ -223,8 +223,7 @@ inline const std::vector<uint8_t>& Recorder::AtFirstPause(const std::string& ope
   return At(first_, operation, occurrence);
 }
 
-inline const std::vector<uint8_t>& Recorder::AtLastPause(const std::string& operation,
-                                                         int occurrence) const {
+inline const std::vector<uint8_t>& Recorder::AtLastPause(const std::string& operation, int occurrence) const {
   return At(last_, operation, occurrence);
 }
 
@@ -289,7 +288,9 @@ inline void ExpectLinesInsideScreen(const std::vector<TextAt>& lines, uint8_t co
     EXPECT_LE(line.x + width - 1, kScreenWidth - 1);
     EXPECT_GT(line.y, kLabelRow + 15);
     EXPECT_GT(CountPixels(line.x, line.y, std::min(line.x + 9, kScreenWidth - 1), line.y + 19, colour), 0);
-    EXPECT_GT(CountPixels(std::max(line.x, line.x + width - 10), line.y, line.x + width - 1, line.y + 19, colour), 0);
+    EXPECT_GT(
+        CountPixels(std::max(line.x, line.x + width - 10), line.y, line.x + width - 1, line.y + 19, colour),
+        0);
   }
 }
 

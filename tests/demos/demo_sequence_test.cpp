@@ -200,7 +200,8 @@ TEST(FindInsertPosition, ComparesValuesAsUnsignedBytes) {
 // demonstrations that use it.
 TEST(DemoCopy, SortsTheCopyAndLeavesTheStoredVector) {
   const WorkingVector saved = SortVector;
-  std::vector<std::vector<int>> inputs{{3, 1, 2}, {99, 1}, {1, 1, 2, 1}, {7}, {50, 40, 30, 20, 10, 99, 98, 97, 1, 1}};
+  std::vector<std::vector<int>> inputs{
+      {3, 1, 2}, {99, 1}, {1, 1, 2, 1}, {7}, {50, 40, 30, 20, 10, 99, 98, 97, 1, 1}};
   for (uint32_t seed : {4u, 42u}) {
     SeedRandom(seed);
     for (int i = 0; i < 6; ++i) {

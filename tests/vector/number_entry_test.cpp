@@ -60,36 +60,37 @@ TEST_P(SizeEntry, GivesTheNumberShownWhenEnterIsAccepted) { ExpectEntryGives(kSi
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, SizeEntry,
-    testing::Values(EntryCase{"25\r", 2, "2"},        // a second digit other than "0" is ignored
-                    EntryCase{"10\r", 10, "10"},      //
-                    EntryCase{"10\b\r", 1, "1"},      // Backspace takes the "0" back
-                    EntryCase{"1\b\r7\r", 7, "7"},    // Enter with nothing shown waits
-                    EntryCase{"0\r3\r", 3, "3"},      // "0" first is ignored
-                    EntryCase{"20\r", 2, "2"},        // "0" only after a "1"
-                    EntryCase{"10\b0\r", 10, "10"},   // the "0" drawn again at the same point
-                    EntryCase{"10\b\b9\r", 9, "9"},   // one Backspace removes one digit
-                    EntryCase{"\b\b4\r", 4, "4"},     // Backspace on nothing is ignored
+    testing::Values(EntryCase{"25\r", 2, "2"},           // a second digit other than "0" is ignored
+                    EntryCase{"10\r", 10, "10"},         //
+                    EntryCase{"10\b\r", 1, "1"},         // Backspace takes the "0" back
+                    EntryCase{"1\b\r7\r", 7, "7"},       // Enter with nothing shown waits
+                    EntryCase{"0\r3\r", 3, "3"},         // "0" first is ignored
+                    EntryCase{"20\r", 2, "2"},           // "0" only after a "1"
+                    EntryCase{"10\b0\r", 10, "10"},      // the "0" drawn again at the same point
+                    EntryCase{"10\b\b9\r", 9, "9"},      // one Backspace removes one digit
+                    EntryCase{"\b\b4\r", 4, "4"},        // Backspace on nothing is ignored
                     EntryCase{"\0335\033 a\r", 5, "5"},  // Esc and other keys are ignored
-                    EntryCase{"1~0\r", 10, "10"},     // an extended key's second code 48 is "0"
-                    EntryCase{"~H~6\r", 6, "6"}));    // the zeros and the arrow's 72 are ignored
+                    EntryCase{"1~0\r", 10, "10"},        // an extended key's second code 48 is "0"
+                    EntryCase{"~H~6\r", 6, "6"}));       // the zeros and the arrow's 72 are ignored
 
 class SearchValueEntry : public testing::TestWithParam<EntryCase> {};
 
-TEST_P(SearchValueEntry, GivesTheNumberShownWhenEnterIsAccepted) { ExpectEntryGives(kSearchValue, GetParam()); }
+TEST_P(SearchValueEntry, GivesTheNumberShownWhenEnterIsAccepted) {
+  ExpectEntryGives(kSearchValue, GetParam());
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, SearchValueEntry,
-    testing::Values(EntryCase{"05\r", 5, "5"},          // "0" first is ignored
-                    EntryCase{"999\r", 99, "99"},       // a third digit is ignored
-                    EntryCase{"42\b7\r", 47, "47"},     // "7" at the second-digit point
-                    EntryCase{"10\r", 10, "10"},        //
-                    EntryCase{"90\r", 90, "90"},        //
-                    EntryCase{"10\b\r", 1, "1"},        //
-                    EntryCase{"1\b\r8\r", 8, "8"},      // Enter with nothing shown waits
-                    EntryCase{"42\b\b\b6\r", 6, "6"},   // one Backspace removes one digit
-                    EntryCase{"3\x1b\r", 3, "3"},       // Esc does not cancel
-                    EntryCase{"~5\r", 5, "5"},          // an extended key's 53 is "5"
-                    EntryCase{"7~2\r", 72, "72"}));     //
+INSTANTIATE_TEST_SUITE_P(Keys, SearchValueEntry,
+                         testing::Values(EntryCase{"05\r", 5, "5"},         // "0" first is ignored
+                                         EntryCase{"999\r", 99, "99"},      // a third digit is ignored
+                                         EntryCase{"42\b7\r", 47, "47"},    // "7" at the second-digit point
+                                         EntryCase{"10\r", 10, "10"},       //
+                                         EntryCase{"90\r", 90, "90"},       //
+                                         EntryCase{"10\b\r", 1, "1"},       //
+                                         EntryCase{"1\b\r8\r", 8, "8"},     // Enter with nothing shown waits
+                                         EntryCase{"42\b\b\b6\r", 6, "6"},  // one Backspace removes one digit
+                                         EntryCase{"3\x1b\r", 3, "3"},      // Esc does not cancel
+                                         EntryCase{"~5\r", 5, "5"},         // an extended key's 53 is "5"
+                                         EntryCase{"7~2\r", 72, "72"}));    //
 
 TEST(NumberEntry, EnterWithNoDigitShownKeepsWaiting) {
   for (const char* keys : {"\r", "0\r", "1\b\r", "\x1b\r", "~\r\r"}) {
@@ -129,8 +130,8 @@ ElementBuffer NumberedFrom(uint8_t first) {
   return b;
 }
 
-const char* const kLabels[] = {"x[1]=", "x[2]=", "x[3]=", "x[4]=", "x[5]=",
-                               "x[6]=", "x[7]=", "x[8]=", "x[9]=", "x[10]="};
+const char* const kLabels[] = {
+    "x[1]=", "x[2]=", "x[3]=", "x[4]=", "x[5]=", "x[6]=", "x[7]=", "x[8]=", "x[9]=", "x[10]="};
 
 TEST(ElementEntry, TenLinesEighteenPixelsApart) {
   Harness h;
