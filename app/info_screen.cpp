@@ -2,14 +2,9 @@
 
 #include "app/info_settings.h"
 #include "app/panels.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-
-namespace {
-
-constexpr uint8_t kGreen = 2, kCyan = 3, kLightCyan = 11;
-
-}  // namespace
 
 void InfoScreen() {
   ClearDevice();

@@ -9,9 +9,7 @@
 
 namespace {
 
-void SearchForTypedValue(uint8_t n, ElementBuffer& elements) {
-  BinarySearchDemo(n, elements, SearchValue);
-}
+void SearchForTypedValue(uint8_t n, ElementBuffer& elements) { BinarySearchDemo(n, elements, SearchValue); }
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #pragma once
 // What Enter runs for each menu item, on the screen the menu has just cleared.
 
-#include "chart/element_buffer.h"
 #include "app/demonstration_bracket.h"
+#include "chart/element_buffer.h"
 
 // The demonstration that items 3 to 8 run, by item; nullptr for the other items.
 Demonstration SortingDemonstrationOf(int item);

@@ -3,12 +3,11 @@
 #include "app/menu_state.h"
 #include "app/menu_table.h"
 #include "app/panels.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 
 namespace {
 
-constexpr uint8_t kBlack = 0, kBrown = 6, kLightGrey = 7, kDarkGrey = 8, kLightBlue = 9;
-constexpr uint8_t kLightCyan = 11, kYellow = 14, kWhite = 15;
 constexpr uint8_t kItemSize = 5, kStatusSize = 6, kTitleSize = 5;
 constexpr int16_t kStatusY = 295;
 // Below this row the item list would leave the field, so the next label starts a new column.

@@ -15,9 +15,7 @@ struct MenuTexts {
   std::array<std::string, kMenuItems> descriptions;
 
   const std::string& Label(int item) const { return labels.at(static_cast<size_t>(item - 1)); }
-  const std::string& Description(int item) const {
-    return descriptions.at(static_cast<size_t>(item - 1));
-  }
+  const std::string& Description(int item) const { return descriptions.at(static_cast<size_t>(item - 1)); }
 };
 
 extern MenuTexts MenuTable;

@@ -1,5 +1,7 @@
 #include "app/panels.h"
 
+// One pattern a line: eight rows of eight pixels.
+// clang-format off
 const std::array<FillPattern, kPanelPatternCount> PanelPatterns = {{
     {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff},
     {0x00, 0xfb, 0xfb, 0xfb, 0x00, 0xdf, 0xdf, 0xdf},
@@ -30,6 +32,7 @@ const std::array<FillPattern, kPanelPatternCount> PanelPatterns = {{
     {0x00, 0x00, 0x81, 0x81, 0x42, 0x24, 0x18, 0x18},
     {0xc3, 0x42, 0x5a, 0x7e, 0x7e, 0x5a, 0x42, 0xc3},
 }};
+// clang-format on
 
 void DrawPanel(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t colour, uint8_t pattern) {
   if (pattern >= kPanelPatternCount) return;
@@ -37,8 +40,8 @@ void DrawPanel(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t colour, u
   Bar(x1, y1, x2, y2);
 }
 
-void DrawCaption(int16_t x, int16_t y, std::string_view text, uint8_t firstColour,
-                 uint8_t secondColour, uint8_t font, uint8_t size) {
+void DrawCaption(int16_t x, int16_t y, std::string_view text, uint8_t firstColour, uint8_t secondColour,
+                 uint8_t font, uint8_t size) {
   // Captions are short strings of at most 255 characters; anything beyond is never shown.
   text = text.substr(0, 255);
   SetTextStyle(font, HorizDir, size);

@@ -24,5 +24,5 @@ void DrawPanel(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t colour, u
 // Writes `text` at (x, y) in firstColour, then again at (x + 1, y + 1) in secondColour, in
 // `font` at `size`. Leaves secondColour as the drawing colour and the bitmapped font at
 // size 0 as the text style, so whoever writes next sets the style it needs.
-void DrawCaption(int16_t x, int16_t y, std::string_view text, uint8_t firstColour,
-                 uint8_t secondColour, uint8_t font, uint8_t size);
+void DrawCaption(int16_t x, int16_t y, std::string_view text, uint8_t firstColour, uint8_t secondColour,
+                 uint8_t font, uint8_t size);

@@ -1,13 +1,10 @@
 #include "chart/aside_slot.h"
 
 #include "chart/bar_chart.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 
 namespace {
-constexpr uint8_t kBlack = 0;
-constexpr uint8_t kGreen = 2;
-constexpr uint8_t kLightGrey = 7;
-constexpr uint8_t kWhite = 15;
 constexpr int kSlotTopRow = 100;
 
 void WriteLabelAt(uint8_t position, uint8_t value, uint8_t colour) {
@@ -34,8 +31,7 @@ void EraseSlotLabel(uint8_t value) { WriteLabelAt(kAsideSlot, value, kBlack); }
 void EraseSlotBar() {
   if (ChartLog) ChartLog->push_back("EraseSlotBar()");
   SetColor(kBlack);
-  for (int y = kBaselineRow; y >= kSlotTopRow; --y)
-    Line(BarLeft(kAsideSlot), y, BarRight(kAsideSlot), y);
+  for (int y = kBaselineRow; y >= kSlotTopRow; --y) Line(BarLeft(kAsideSlot), y, BarRight(kAsideSlot), y);
 }
 
 void RewriteLabel(uint8_t position, uint8_t shown, uint8_t value) {

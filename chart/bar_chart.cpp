@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/colours.h"
 #include "platform/delay.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -9,11 +10,6 @@
 std::vector<std::string>* ChartLog = nullptr;
 
 namespace {
-
-constexpr uint8_t kBlack = 0;
-constexpr uint8_t kGreen = 2;
-constexpr uint8_t kCyan = 3;
-constexpr uint8_t kRed = 4;
 
 constexpr uint16_t kStepMs = 2;
 constexpr uint16_t kBarsShownMs = 2800;

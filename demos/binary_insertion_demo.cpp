@@ -6,8 +6,6 @@
 #include "demos/demos.h"
 #include "platform/graphics.h"
 
-using namespace demo_colour;
-
 namespace {
 constexpr TextLine kTitle{190, 290, "Sortare prin insertie binara"};
 
@@ -68,9 +66,7 @@ void ShiftAndInsert(ElementBuffer& elements, uint8_t k, uint8_t pos) {
 
 void BinaryInsertionDemo(uint8_t n, ElementBuffer& elements) {
   // The title takes the brown the menu leaves current.
-  OutTextXY(kTitle.x, kTitle.y, kTitle.text);
-  SetColor(kYellow);
-  WriteLines(kExplanation);
+  WriteTitleAndExplanation(kTitle, kExplanation);
   // The caption stands already while the bars pause.
   DrawSlotCaption(kTempCaption);
   DrawBars(n, elements);

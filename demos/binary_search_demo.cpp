@@ -2,31 +2,22 @@
 #include <string>
 
 #include "chart/bar_chart.h"
+#include "demos/demo_text.h"
 #include "demos/demos.h"
 #include "demos/sort_ascending.h"
+#include "platform/colours.h"
 #include "platform/delay.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 
 namespace {
 
-constexpr uint8_t kYellow = 14;
-constexpr uint8_t kWhite = 15;
-constexpr uint8_t kCyan = 3;
-constexpr uint8_t kBlack = 0;
-constexpr uint8_t kMagenta = 5;
-constexpr uint8_t kRed = 4;
-
 // The floor of the sideways moves: a raised bar's column runs from here up by its value.
 constexpr int kLiftedFloorRow = 100;
 constexpr int kMessageX = 50;
 constexpr int kMessageY = 250;
 
-struct TextLine {
-  int x;
-  int y;
-  const char* text;
-};
+constexpr TextLine kTitle{240, 290, "Cautare binara"};
 
 // The doubled blanks are part of the text: they set the words where the paragraph wants them.
 constexpr TextLine kExplanation[] = {
@@ -40,13 +31,6 @@ constexpr TextLine kExplanation[] = {
 };
 
 void Column(int x, int height) { Line(x, kLiftedFloorRow, x, kLiftedFloorRow - height); }
-
-void WriteTexts() {
-  // The title keeps the colour the value entry left current (brown).
-  OutTextXY(240, 290, "Cautare binara");
-  SetColor(kYellow);
-  for (const TextLine& line : kExplanation) OutTextXY(line.x, line.y, line.text);
-}
 
 // The value searched for stands in the aside slot as tall as a freshly drawn bar.
 void DrawSearchedBar(uint8_t x) {
@@ -92,7 +76,8 @@ void BinarySearchDemo(uint8_t n, ElementBuffer& elements, uint8_t x) {
   ElementBuffer buffer = elements;
   SortAscending(buffer, n);
 
-  WriteTexts();
+  // The title keeps the colour the value entry left current (brown).
+  WriteTitleAndExplanation(kTitle, kExplanation);
   buffer[kAsideSlot] = x;
   DrawSearchedBar(x);
   DrawBars(n, buffer);
@@ -121,8 +106,7 @@ void BinarySearchDemo(uint8_t n, ElementBuffer& elements, uint8_t x) {
   }
 
   SetColor(kMagenta);
-  if (!found)
-    OutTextXY(kMessageX, kMessageY, "valoarea " + NumberLabel(x) + " nu a fost gasita");
+  if (!found) OutTextXY(kMessageX, kMessageY, "valoarea " + NumberLabel(x) + " nu a fost gasita");
   SetColor(kRed);
   OutTextXY(250, 0, "press any key");
   ReadKey();

@@ -1,21 +1,17 @@
-#include <array>
 #include <utility>
 
 #include "chart/bar_chart.h"
+#include "demos/demo_text.h"
 #include "demos/demos.h"
 #include "platform/graphics.h"
 
 namespace {
 
-struct ExplanationLine {
-  int x;
-  int y;
-  const char* text;
-};
+constexpr TextLine kTitle{200, 240, "Sortare prin metoda bulelor"};
 
 // The doubled blanks of the second line and the missing blank after "a[n-k+1]." are how
 // this screen has always read.
-constexpr std::array<ExplanationLine, 10> kExplanation{{
+constexpr TextLine kExplanation[] = {
     {25, 280, "Introducem notatia a[i]<>a[j] avand semnificatia: se compara a[i]"},
     {0, 300, "cu a[j]  si  (numai daca a[i]>a[j])  se efectueaza  interschimbarea"},
     {0, 320, "a[i] <-> a[j]."},
@@ -26,17 +22,13 @@ constexpr std::array<ExplanationLine, 10> kExplanation{{
     {0, 420, "o variabila booleana pentru a testa daca la o etapa a avut sau nu"},
     {0, 440, "loc o interschimbare. Daca nu a avut loc inseamna ca elementele"},
     {0, 460, "vectorului sunt sortate."},
-}};
-
-constexpr uint8_t kExplanationColour = 14;  // yellow
+};
 
 }  // namespace
 
 void BubbleSortDemo(uint8_t n, ElementBuffer& elements) {
-  // The title takes the colour the menu leaves current.
-  OutTextXY(200, 240, "Sortare prin metoda bulelor");
-  SetColor(kExplanationColour);
-  for (const ExplanationLine& line : kExplanation) OutTextXY(line.x, line.y, line.text);
+  // The title takes the brown the menu leaves current.
+  WriteTitleAndExplanation(kTitle, kExplanation);
 
   DrawBars(n, elements);
 

@@ -5,8 +5,6 @@
 #include "platform/keyboard.h"
 #include "vector/vector_screens.h"
 
-using namespace demo_colour;
-
 namespace {
 constexpr TextLine kTitle{230, 315, "Sortare prin numarare"};
 
@@ -25,17 +23,11 @@ void WriteRank(uint8_t position, uint8_t rank, uint8_t colour) {
   SetColor(colour);
   OutTextXY(BarLeft(position), kRankRow, NumberLabel(rank));
 }
-
-void WriteTitleAndExplanation() {
-  OutTextXY(kTitle.x, kTitle.y, kTitle.text);
-  SetColor(kYellow);
-  WriteLines(kExplanation);
-}
 }  // namespace
 
 void CountingSortDemo(uint8_t n, ElementBuffer& elements) {
   // The title takes the brown the menu leaves current.
-  WriteTitleAndExplanation();
+  WriteTitleAndExplanation(kTitle, kExplanation);
   DrawBars(n, elements);
 
   SetColor(kLightGrey);
@@ -69,7 +61,7 @@ void CountingSortDemo(uint8_t n, ElementBuffer& elements) {
 
   ClearDevice();
   SetColor(kBrown);
-  WriteTitleAndExplanation();
+  WriteTitleAndExplanation(kTitle, kExplanation);
   SetColor(kRed);
   OutTextXY(50, 80, "vectorul sortat este...");
   ShowVector(n, elements);

@@ -1,21 +1,12 @@
 #pragma once
-// What the demonstration screens write besides the bars: texts at fixed points, in the
-// text style the menu leaves current, and the few colours they use.
+// What the demonstration screens write besides the bars: a title and an explanation, each
+// line at its fixed point.
 
-#include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "platform/colours.h"
 #include "platform/graphics.h"
-
-namespace demo_colour {
-inline constexpr uint8_t kBlack = 0;
-inline constexpr uint8_t kGreen = 2;
-inline constexpr uint8_t kRed = 4;
-inline constexpr uint8_t kBrown = 6;
-inline constexpr uint8_t kLightGrey = 7;
-inline constexpr uint8_t kYellow = 14;
-}  // namespace demo_colour
 
 struct TextLine {
   int x;
@@ -26,4 +17,11 @@ struct TextLine {
 // Each line at its point, in the colour in force.
 inline void WriteLines(std::span<const TextLine> lines) {
   for (const TextLine& line : lines) OutTextXY(line.x, line.y, line.text);
+}
+
+// The title in the colour in force (the brown the menu leaves), the explanation in yellow.
+inline void WriteTitleAndExplanation(const TextLine& title, std::span<const TextLine> explanation) {
+  OutTextXY(title.x, title.y, title.text);
+  SetColor(kYellow);
+  WriteLines(explanation);
 }

@@ -4,8 +4,6 @@
 #include "demos/demos.h"
 #include "platform/graphics.h"
 
-using namespace demo_colour;
-
 namespace {
 constexpr TextLine kTitle{190, 270, "Sortare prin insertie directa"};
 
@@ -58,9 +56,7 @@ void InsertElement(uint8_t j, ElementBuffer& elements) {
 
 void DirectInsertionDemo(uint8_t n, ElementBuffer& elements) {
   // The title takes the brown the menu leaves current.
-  OutTextXY(kTitle.x, kTitle.y, kTitle.text);
-  SetColor(kYellow);
-  WriteLines(kExplanation);
+  WriteTitleAndExplanation(kTitle, kExplanation);
   DrawBars(n, elements);
   DrawSlotCaption(kTempCaption);
 

@@ -6,8 +6,6 @@
 #include "demos/demos.h"
 #include "platform/graphics.h"
 
-using namespace demo_colour;
-
 namespace {
 constexpr TextLine kTitle{190, 290, "Sortare prin selectie directa"};
 
@@ -58,9 +56,7 @@ void SelectInto(uint8_t i, uint8_t n, ElementBuffer& elements) {
 
 void DirectSelectionDemo(uint8_t n, ElementBuffer& elements) {
   // The title takes the brown the menu leaves current.
-  OutTextXY(kTitle.x, kTitle.y, kTitle.text);
-  SetColor(kYellow);
-  WriteLines(kExplanation);
+  WriteTitleAndExplanation(kTitle, kExplanation);
   DrawBars(n, elements);
   DrawSlotCaption(kMinCaption);
 

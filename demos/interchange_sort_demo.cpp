@@ -1,20 +1,16 @@
-#include <array>
 #include <utility>
 
 #include "chart/bar_chart.h"
+#include "demos/demo_text.h"
 #include "demos/demos.h"
 #include "platform/graphics.h"
 
 namespace {
 
-struct ExplanationLine {
-  int x;
-  int y;
-  const char* text;
-};
+constexpr TextLine kTitle{200, 270, "Sortare prin interschimbare"};
 
 // The doubled blanks of the second line are how this screen has always read.
-constexpr std::array<ExplanationLine, 7> kExplanation{{
+constexpr TextLine kExplanation[] = {
     {25, 320, "Introducem notatia a[i]<>a[j] avand semnificatia: se compara a[i]"},
     {0, 340, "cu a[j]  si  (numai daca a[i]>a[j])  se efectueaza  interschimbarea"},
     {0, 360, "a[i] <-> a[j]."},
@@ -22,17 +18,13 @@ constexpr std::array<ExplanationLine, 7> kExplanation{{
     {0, 400, "a[1]<>a[2]; a[1]<>a[3]; ...; a[1]<>a[n]. Dupa aceasta etapa, cel mai"},
     {0, 420, "mic element este plasat pe primul loc. In etapa k se vor efectua"},
     {0, 440, "operatiile: a[k]<>a[k+1]; a[k]<>a[k+2]; ...; a[k]<>a[n]."},
-}};
-
-constexpr uint8_t kExplanationColour = 14;  // yellow
+};
 
 }  // namespace
 
 void InterchangeSortDemo(uint8_t n, ElementBuffer& elements) {
-  // The title takes the colour the menu leaves current.
-  OutTextXY(200, 270, "Sortare prin interschimbare");
-  SetColor(kExplanationColour);
-  for (const ExplanationLine& line : kExplanation) OutTextXY(line.x, line.y, line.text);
+  // The title takes the brown the menu leaves current.
+  WriteTitleAndExplanation(kTitle, kExplanation);
 
   DrawBars(n, elements);
 

@@ -8,9 +8,10 @@ namespace {
 // The glyphs are drawn in one-pixel strokes on a six-column body, which leaves two blank
 // columns between neighbours at eight pixels a character. Capitals and ascenders stand on
 // rows 0 to 6 and the x-height takes rows 2 to 6; row 7 is left to descenders and a few
-// marks, so lines set eight pixels apart keep a blank row between them. Shapes that need a centre stroke (I T V Y v x
-// and most symbols) are drawn five columns wide rather than lopsided on six, and m and w
-// take seven, as six would squeeze their counters to a single pixel.
+// marks, so lines set eight pixels apart keep a blank row between them. Shapes that need a
+// centre stroke (I T V Y v x and most symbols) are drawn five columns wide rather than
+// lopsided on six, and m and w take seven, as six would squeeze their counters to a single
+// pixel.
 
 constexpr uint8_t kFirstCode = 32;
 constexpr uint8_t kLastCode = 126;

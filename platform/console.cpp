@@ -5,6 +5,15 @@
 #include <ctime>
 #include <thread>
 
+TimeOfDay WallClockTimeOfDay() {
+  auto now = std::chrono::system_clock::now();
+  std::time_t t = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&t, &local);
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+  return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms % 1000 / 10)};
+}
+
 namespace {
 
 // The console in force before one is chosen: no screen, and real time.
@@ -14,14 +23,7 @@ class HeadlessConsole final : public Console {
   void CloseScreen() override {}
   void Pause(uint16_t ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
   void WaitForKeystroke() override { Terminate(1); }  // no keyboard without a screen
-  TimeOfDay Now() override {
-    auto now = std::chrono::system_clock::now();
-    std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
-    return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms % 1000 / 10)};
-  }
+  TimeOfDay Now() override { return WallClockTimeOfDay(); }
   void Terminate(int exitCode) override { std::exit(exitCode); }
 };
 

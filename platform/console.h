@@ -30,5 +30,8 @@ class Console {
   [[noreturn]] virtual void Terminate(int exitCode) = 0;
 };
 
+// The local time of day by the wall clock, for the consoles that run in real time.
+TimeOfDay WallClockTimeOfDay();
+
 Console& ActiveConsole();
 void UseConsole(Console& console);

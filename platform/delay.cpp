@@ -20,8 +20,8 @@ int Random(int n) {
 
 void Randomize() {
   TimeOfDay now = ActiveConsole().Now();
-  SeedRandom(static_cast<uint32_t>(((now.hours * 60 + now.minutes) * 60 + now.seconds) * 100 +
-                                   now.hundredths));
+  SeedRandom(
+      static_cast<uint32_t>(((now.hours * 60 + now.minutes) * 60 + now.seconds) * 100 + now.hundredths));
 }
 
 void SeedRandom(uint32_t seed) { generator.seed(seed); }

@@ -272,13 +272,11 @@ void Bar(int x1, int y1, int x2, int y2) {
   x1 = Wrap16(x1), y1 = Wrap16(y1), x2 = Wrap16(x2), y2 = Wrap16(y2);
   int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), kScreenWidth - 1);
   int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), kScreenHeight - 1);
-  const FillPattern& pattern =
-      state.fillStyle == UserFill ? state.fillPattern : kFillStyles[state.fillStyle];
+  const FillPattern& pattern = state.fillStyle == UserFill ? state.fillPattern : kFillStyles[state.fillStyle];
   // Patterns are anchored to the screen, so neighbouring bars of one pattern join seamlessly.
   for (int y = top; y <= bottom; ++y) {
     uint8_t row = pattern[y & 7];
-    for (int x = left; x <= right; ++x)
-      PutPixel(x, y, ((row >> (7 - (x & 7))) & 1) ? state.fillColour : 0);
+    for (int x = left; x <= right; ++x) PutPixel(x, y, ((row >> (7 - (x & 7))) & 1) ? state.fillColour : 0);
   }
   Touch();
 }

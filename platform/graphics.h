@@ -21,7 +21,7 @@ inline constexpr uint8_t DefaultFont = 0;  // the built-in 8 by 8 bitmapped font
 inline constexpr uint8_t SmallFont = 2;    // stroked, file stem "LITT"
 inline constexpr uint8_t ComplexFont = 8;  // stroked, file stem "LCOM"
 inline constexpr uint8_t HorizDir = 0;
-inline constexpr uint8_t UserFill = 12;    // the fill style that SetFillPattern selects
+inline constexpr uint8_t UserFill = 12;  // the fill style that SetFillPattern selects
 
 // Opens the graphics screen. driver 0 asks for detection; the chosen driver and mode (or a
 // negative error code in driver) are written back. The font files are looked up in

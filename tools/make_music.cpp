@@ -35,7 +35,7 @@ struct Section {
   std::array<const char*, kBars> melody;  // 16 notes a bar: "A4", "G#5", or "--" for none
   const char* bass;                       // 16 steps: chord tones 1 3 5 7 8, or '.'
   const char* arp;
-  const char* drums;                      // k kick, s snare, h hi-hat, '.'
+  const char* drums;  // k kick, s snare, h hi-hat, '.'
 };
 
 struct Tune {
@@ -99,7 +99,8 @@ std::vector<std::string> Tokens(const char* text) {
 }
 
 void CheckFigure(const char* figure) {
-  if (std::string(figure).size() != kStepsPerBar) throw std::runtime_error(std::string("a figure needs 16 steps: ") + figure);
+  if (std::string(figure).size() != kStepsPerBar)
+    throw std::runtime_error(std::string("a figure needs 16 steps: ") + figure);
 }
 
 ModPattern MakePattern(const Tune& tune, const Section& section) {
@@ -108,13 +109,15 @@ ModPattern MakePattern(const Tune& tune, const Section& section) {
   for (int bar = 0; bar < kBars; ++bar) {
     Chord chord = ParseChord(section.chords[bar]);
     std::vector<std::string> melody = Tokens(section.melody[bar]);
-    int bassRoot = 36 + chord.root;               // C2 to B2
-    int arpRoot = 57 + (chord.root + 3) % 12;     // A3 to G#4
+    int bassRoot = 36 + chord.root;            // C2 to B2
+    int arpRoot = 57 + (chord.root + 3) % 12;  // A3 to G#4
     for (int step = 0; step < kStepsPerBar; ++step) {
       auto& row = pattern.rows[bar * kStepsPerBar + step];
       if (melody[step] != "--") row[kLeadChannel] = Note(tune.lead, MidiNote(melody[step]));
-      if (char d = section.bass[step]; d != '.') row[kBassChannel] = Note(tune.bass, bassRoot + ChordTone(chord, d));
-      if (char d = section.arp[step]; d != '.') row[kArpChannel] = Note(tune.arp, arpRoot + ChordTone(chord, d));
+      if (char d = section.bass[step]; d != '.')
+        row[kBassChannel] = Note(tune.bass, bassRoot + ChordTone(chord, d));
+      if (char d = section.arp[step]; d != '.')
+        row[kArpChannel] = Note(tune.arp, arpRoot + ChordTone(chord, d));
       switch (section.drums[step]) {
         case 'k': row[kDrumChannel] = Note(tune.kick, tune.kick.midiOnC2); break;
         case 's': row[kDrumChannel] = Note(tune.snare, tune.snare.midiOnC2); break;
@@ -170,6 +173,8 @@ ModModule Atomix() {
   const char* sparkle = "1358135813581358";
   const char* ripple = "1.3.5.8.5.3.1.3.";
   const char* beat = "k.h.s.h.k.khs.h.";
+  // One section to a few lines: its chords, its melody one bar a line, then bass, arpeggio and drums.
+  // clang-format off
   tune.sections = {
       // Intro: the groove alone.
       {{"Am", "F", "C", "G"}, {rest, rest, rest, rest}, drive, ripple, "k.h.k.h.k.h.k.h."},
@@ -222,6 +227,7 @@ ModModule Atomix() {
         "E5 -- -- -- D5 -- -- -- B4 -- -- -- G#4 -- -- --"},
        drive, ripple, "k.h.s.h.k.h.s.ss"},
   };
+  // clang-format on
   return MakeModule(tune, std::move(samples));
 }
 
@@ -241,6 +247,8 @@ ModModule Circ() {
   const char* walk = "1.......5...8...";
   const char* flow = "1.5.8.5.3.5.8.5.";
   const char* pulse = "k.......h...s...";
+  // One section to a few lines: its chords, its melody one bar a line, then bass, arpeggio and drums.
+  // clang-format off
   tune.sections = {
       {{"C", "Am", "F", "G"}, {rest, rest, rest, rest}, walk, flow, "k.......h......."},
       {{"C", "Am", "F", "G"},
@@ -274,6 +282,7 @@ ModModule Circ() {
         "G5 -- -- -- F5 -- -- -- D5 -- -- -- B4 -- -- --"},
        walk, flow, "k.......h...s.h."},
   };
+  // clang-format on
   return MakeModule(tune, std::move(samples));
 }
 

@@ -26,14 +26,10 @@ size_t SampleCount(double seconds) { return static_cast<size_t>(seconds * kC2Sam
 // The amplitude of harmonic k of a waveform, 0 where it has none.
 double Harmonic(Waveform waveform, int k) {
   switch (waveform) {
-    case Waveform::Sine:
-      return k == 1 ? 1 : 0;
-    case Waveform::Square:
-      return k % 2 ? 1.0 / k : 0;
-    case Waveform::Triangle:
-      return k % 2 ? ((k / 2) % 2 ? -1.0 : 1.0) / (k * k) : 0;
-    case Waveform::Saw:
-      return 1.0 / k;
+    case Waveform::Sine: return k == 1 ? 1 : 0;
+    case Waveform::Square: return k % 2 ? 1.0 / k : 0;
+    case Waveform::Triangle: return k % 2 ? ((k / 2) % 2 ? -1.0 : 1.0) / (k * k) : 0;
+    case Waveform::Saw: return 1.0 / k;
   }
   return 0;
 }
@@ -60,8 +56,9 @@ std::vector<int8_t> Tone(double hz, const ToneShape& shape) {
   const double twoPi = 2 * std::numbers::pi;
   for (size_t i = 0; i < count; ++i) {
     double t = i / kC2SampleRate;
-    double level = t < shape.attack ? t / shape.attack
-                                    : shape.sustain + (1 - shape.sustain) * std::exp(-(t - shape.attack) / shape.decay);
+    double level = t < shape.attack
+                       ? t / shape.attack
+                       : shape.sustain + (1 - shape.sustain) * std::exp(-(t - shape.attack) / shape.decay);
     double v = 0;
     for (int voice = 0; voice < (shape.detune > 0 ? 2 : 1); ++voice) {
       double f = hz * (voice ? 1 + shape.detune : 1);

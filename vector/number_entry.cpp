@@ -3,14 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 
 namespace {
-
-constexpr uint8_t kBlack = 0;
-constexpr uint8_t kBrown = 6;
-constexpr uint8_t kWhite = 15;
 
 struct EchoPoint {
   int x;

@@ -1,14 +1,13 @@
 #include "vector/vector_screens.h"
 
 #include "chart/bar_chart.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "vector/number_entry.h"
 
 namespace {
 
-constexpr uint8_t kBlack = 0;
-constexpr uint8_t kRed = 4;
 constexpr int kPromptX = 250;
 constexpr int kPromptY = 0;
 constexpr const char* kPressAnyKey = "press any key";

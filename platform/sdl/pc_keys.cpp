@@ -9,26 +9,26 @@ struct ExtendedKey {
 
 // PC scan codes of the keys that arrive as 0 followed by a code.
 constexpr ExtendedKey kExtendedKeys[] = {
-    {SDL_SCANCODE_UP, 72, 72, 141, 152},       {SDL_SCANCODE_DOWN, 80, 80, 145, 160},
-    {SDL_SCANCODE_LEFT, 75, 75, 115, 155},     {SDL_SCANCODE_RIGHT, 77, 77, 116, 157},
-    {SDL_SCANCODE_HOME, 71, 71, 119, 151},     {SDL_SCANCODE_END, 79, 79, 117, 159},
-    {SDL_SCANCODE_PAGEUP, 73, 73, 132, 153},   {SDL_SCANCODE_PAGEDOWN, 81, 81, 118, 161},
-    {SDL_SCANCODE_INSERT, 82, 82, 146, 162},   {SDL_SCANCODE_DELETE, 83, 83, 147, 163},
-    {SDL_SCANCODE_F1, 59, 84, 94, 104},        {SDL_SCANCODE_F2, 60, 85, 95, 105},
-    {SDL_SCANCODE_F3, 61, 86, 96, 106},        {SDL_SCANCODE_F4, 62, 87, 97, 107},
-    {SDL_SCANCODE_F5, 63, 88, 98, 108},        {SDL_SCANCODE_F6, 64, 89, 99, 109},
-    {SDL_SCANCODE_F7, 65, 90, 100, 110},       {SDL_SCANCODE_F8, 66, 91, 101, 111},
-    {SDL_SCANCODE_F9, 67, 92, 102, 112},       {SDL_SCANCODE_F10, 68, 93, 103, 113},
-    {SDL_SCANCODE_F11, 133, 135, 137, 139},    {SDL_SCANCODE_F12, 134, 136, 138, 140},
+    {SDL_SCANCODE_UP, 72, 72, 141, 152},     {SDL_SCANCODE_DOWN, 80, 80, 145, 160},
+    {SDL_SCANCODE_LEFT, 75, 75, 115, 155},   {SDL_SCANCODE_RIGHT, 77, 77, 116, 157},
+    {SDL_SCANCODE_HOME, 71, 71, 119, 151},   {SDL_SCANCODE_END, 79, 79, 117, 159},
+    {SDL_SCANCODE_PAGEUP, 73, 73, 132, 153}, {SDL_SCANCODE_PAGEDOWN, 81, 81, 118, 161},
+    {SDL_SCANCODE_INSERT, 82, 82, 146, 162}, {SDL_SCANCODE_DELETE, 83, 83, 147, 163},
+    {SDL_SCANCODE_F1, 59, 84, 94, 104},      {SDL_SCANCODE_F2, 60, 85, 95, 105},
+    {SDL_SCANCODE_F3, 61, 86, 96, 106},      {SDL_SCANCODE_F4, 62, 87, 97, 107},
+    {SDL_SCANCODE_F5, 63, 88, 98, 108},      {SDL_SCANCODE_F6, 64, 89, 99, 109},
+    {SDL_SCANCODE_F7, 65, 90, 100, 110},     {SDL_SCANCODE_F8, 66, 91, 101, 111},
+    {SDL_SCANCODE_F9, 67, 92, 102, 112},     {SDL_SCANCODE_F10, 68, 93, 103, 113},
+    {SDL_SCANCODE_F11, 133, 135, 137, 139},  {SDL_SCANCODE_F12, 134, 136, 138, 140},
 };
 
 // The keypad's navigation keys when Num Lock is off; with it on they type digits.
 constexpr ExtendedKey kKeypadKeys[] = {
-    {SDL_SCANCODE_KP_8, 72, 72, 141, 0},  {SDL_SCANCODE_KP_2, 80, 80, 145, 0},
-    {SDL_SCANCODE_KP_4, 75, 75, 115, 0},  {SDL_SCANCODE_KP_6, 77, 77, 116, 0},
-    {SDL_SCANCODE_KP_7, 71, 71, 119, 0},  {SDL_SCANCODE_KP_1, 79, 79, 117, 0},
-    {SDL_SCANCODE_KP_9, 73, 73, 132, 0},  {SDL_SCANCODE_KP_3, 81, 81, 118, 0},
-    {SDL_SCANCODE_KP_0, 82, 82, 146, 0},  {SDL_SCANCODE_KP_PERIOD, 83, 83, 147, 0},
+    {SDL_SCANCODE_KP_8, 72, 72, 141, 0}, {SDL_SCANCODE_KP_2, 80, 80, 145, 0},
+    {SDL_SCANCODE_KP_4, 75, 75, 115, 0}, {SDL_SCANCODE_KP_6, 77, 77, 116, 0},
+    {SDL_SCANCODE_KP_7, 71, 71, 119, 0}, {SDL_SCANCODE_KP_1, 79, 79, 117, 0},
+    {SDL_SCANCODE_KP_9, 73, 73, 132, 0}, {SDL_SCANCODE_KP_3, 81, 81, 118, 0},
+    {SDL_SCANCODE_KP_0, 82, 82, 146, 0}, {SDL_SCANCODE_KP_PERIOD, 83, 83, 147, 0},
     {SDL_SCANCODE_KP_5, 76, 76, 143, 0},
 };
 
@@ -60,9 +60,10 @@ uint8_t AltScanCode(SDL_Scancode sc) {
 }
 
 std::optional<Keystroke> FromTable(const ExtendedKey& key, SDL_Keymod mods) {
-  uint8_t scan = (mods & KMOD_LALT) ? key.alt : (mods & KMOD_CTRL) ? key.ctrl
-                 : (mods & KMOD_SHIFT)  ? key.shift
-                                        : key.plain;
+  uint8_t scan = (mods & KMOD_LALT)    ? key.alt
+                 : (mods & KMOD_CTRL)  ? key.ctrl
+                 : (mods & KMOD_SHIFT) ? key.shift
+                                       : key.plain;
   if (scan == 0) scan = key.plain;
   return Keystroke{0, scan};
 }

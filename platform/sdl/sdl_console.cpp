@@ -50,8 +50,8 @@ void OnTerminate(int) { terminationRequested = 1; }
 
 bool IsModifier(SDL_Scancode sc) {
   return (sc >= SDL_SCANCODE_LCTRL && sc <= SDL_SCANCODE_RGUI) || sc == SDL_SCANCODE_CAPSLOCK ||
-         sc == SDL_SCANCODE_NUMLOCKCLEAR || sc == SDL_SCANCODE_SCROLLLOCK ||
-         sc == SDL_SCANCODE_MODE || sc == SDL_SCANCODE_APPLICATION;
+         sc == SDL_SCANCODE_NUMLOCKCLEAR || sc == SDL_SCANCODE_SCROLLLOCK || sc == SDL_SCANCODE_MODE ||
+         sc == SDL_SCANCODE_APPLICATION;
 }
 
 // Decodes UTF-8 text input into code points; a malformed byte counts as one unknown character.
@@ -61,11 +61,16 @@ void ForEachCodePoint(const char* text, Sink sink) {
   while (*s) {
     uint32_t cp;
     int extra;
-    if (*s < 0x80) cp = *s, extra = 0;
-    else if ((*s & 0xe0) == 0xc0) cp = *s & 0x1f, extra = 1;
-    else if ((*s & 0xf0) == 0xe0) cp = *s & 0x0f, extra = 2;
-    else if ((*s & 0xf8) == 0xf0) cp = *s & 0x07, extra = 3;
-    else cp = 0xfffd, extra = 0;
+    if (*s < 0x80)
+      cp = *s, extra = 0;
+    else if ((*s & 0xe0) == 0xc0)
+      cp = *s & 0x1f, extra = 1;
+    else if ((*s & 0xf0) == 0xe0)
+      cp = *s & 0x0f, extra = 2;
+    else if ((*s & 0xf8) == 0xf0)
+      cp = *s & 0x07, extra = 3;
+    else
+      cp = 0xfffd, extra = 0;
     ++s;
     for (; extra > 0 && (*s & 0xc0) == 0x80; --extra, ++s) cp = (cp << 6) | (*s & 0x3f);
     if (extra > 0) cp = 0xfffd;
@@ -89,7 +94,8 @@ class SdlConsoleImpl final : public Console {
   SdlConsoleImpl() {
     // The program answers Ctrl+C and SIGTERM itself; SDL would turn them into a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    struct sigaction interrupt {}, terminate {};
+    struct sigaction interrupt {};
+    struct sigaction terminate {};
     interrupt.sa_handler = OnInterrupt;
     terminate.sa_handler = OnTerminate;
     sigemptyset(&interrupt.sa_mask);
@@ -174,14 +180,7 @@ class SdlConsoleImpl final : public Console {
     }
   }
 
-  TimeOfDay Now() override {
-    auto now = std::chrono::system_clock::now();
-    std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
-    return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms % 1000 / 10)};
-  }
+  TimeOfDay Now() override { return WallClockTimeOfDay(); }
 
   void Terminate(int exitCode) override {
     CloseScreen();
@@ -202,13 +201,11 @@ class SdlConsoleImpl final : public Console {
 
   Micros Handle(const SDL_Event& event) {
     switch (event.type) {
-      case SDL_QUIT:
-        Halt(0);
+      case SDL_QUIT: Halt(0);
       case SDL_WINDOWEVENT:
         wholeScreenDue_ = true;  // exposed or resized: show the whole screen again
         return 0;
-      case SDL_KEYDOWN:
-        return KeyDown(event.key.keysym, event.key.repeat != 0);
+      case SDL_KEYDOWN: return KeyDown(event.key.keysym, event.key.repeat != 0);
       case SDL_TEXTINPUT: {
         SDL_Keymod mods = SDL_GetModState();
         ForEachCodePoint(event.text.text, [&](uint32_t cp) {
@@ -216,8 +213,7 @@ class SdlConsoleImpl final : public Console {
         });
         return 0;
       }
-      default:
-        return 0;
+      default: return 0;
     }
   }
 
@@ -234,7 +230,8 @@ class SdlConsoleImpl final : public Console {
       RequestBreak();
       return 0;
     }
-    if ((key.mod & KMOD_ALT) && (key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER)) {
+    if ((key.mod & KMOD_ALT) &&
+        (key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER)) {
       if (!repeat) ToggleFullscreen();
       return 0;
     }
@@ -307,7 +304,8 @@ class SdlConsoleImpl final : public Console {
   void CopyScaled(SDL_Surface* surface, int x1, int y1, int x2, int y2, int scale, int left, int top) {
     uint32_t colours[16];
     for (int i = 0; i < 16; ++i)
-      colours[i] = SDL_MapRGB(surface->format, kVgaPalette[i] >> 16, (kVgaPalette[i] >> 8) & 0xff, kVgaPalette[i] & 0xff);
+      colours[i] = SDL_MapRGB(surface->format, kVgaPalette[i] >> 16, (kVgaPalette[i] >> 8) & 0xff,
+                              kVgaPalette[i] & 0xff);
     const uint8_t* source = FramebufferPixels();
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     int bytes = surface->format->BytesPerPixel;
@@ -318,9 +316,12 @@ class SdlConsoleImpl final : public Console {
           uint32_t c = colours[source[y * kScreenWidth + x] & 15];
           for (int dx = 0; dx < scale; ++dx) {
             uint8_t* p = row + (left + x * scale + dx) * bytes;
-            if (bytes == 4) *reinterpret_cast<uint32_t*>(p) = c;
-            else if (bytes == 2) *reinterpret_cast<uint16_t*>(p) = static_cast<uint16_t>(c);
-            else std::memcpy(p, &c, bytes);  // 3 bytes: the low ones, on little-endian
+            if (bytes == 4)
+              *reinterpret_cast<uint32_t*>(p) = c;
+            else if (bytes == 2)
+              *reinterpret_cast<uint16_t*>(p) = static_cast<uint16_t>(c);
+            else
+              std::memcpy(p, &c, bytes);  // 3 bytes: the low ones, on little-endian
           }
         }
       }

@@ -28,8 +28,8 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
   int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat info;
-  bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
-            info.st_size <= kMaxModuleBytes;
+  bool ok =
+      fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 && info.st_size <= kMaxModuleBytes;
   if (ok) {
     bytes.resize(static_cast<size_t>(info.st_size));
     size_t got = 0;

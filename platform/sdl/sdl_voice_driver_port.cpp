@@ -11,16 +11,12 @@ class SdlVoiceDriverPortImpl final : public VoiceDriverPort {
  public:
   uint16_t Call(const uint8_t*, uint16_t function, uint16_t* statusWord) override {
     switch (function) {
-      case kVoiceInitialise:
-        return StartSdlAudio() ? 0 : kNoCard;
+      case kVoiceInitialise: return StartSdlAudio() ? 0 : kNoCard;
       case kVoiceSetStatusWord:
         statusWord_ = statusWord;  // no voice is ever played, so nothing is written there
         return 0;
-      case kVoiceTerminate:
-        statusWord_ = nullptr;
-        return 0;
-      default:
-        return 0;
+      case kVoiceTerminate: statusWord_ = nullptr; return 0;
+      default: return 0;
     }
   }
 

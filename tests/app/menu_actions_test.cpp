@@ -1,5 +1,7 @@
 // What Enter runs: the music bracket around the demonstrations and the state every item's
 // screen starts in.
+#include "app/menu_actions.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 
 #include "app/demonstration_bracket.h"
 #include "app/main_menu.h"
-#include "app/menu_actions.h"
 #include "demos/demos.h"
 #include "tests/app/menu_driver.h"
 #include "tests/harness/harness.h"

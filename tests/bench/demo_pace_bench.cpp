@@ -87,7 +87,8 @@ void MeasureDemo(benchmark::State& state, const std::function<void(ElementBuffer
     double cpuStart = ProcessSeconds();
     auto wallStart = std::chrono::steady_clock::now();
     demo(buffer);
-    double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    double wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     double cpuMs = (ProcessSeconds() - cpuStart) * 1000;
     state.counters["nominal_ms"] = static_cast<double>(console.askedMs);
     state.counters["wall_ms"] = wallMs;
@@ -119,7 +120,8 @@ void KeyWait(benchmark::State& state) {
     double cpuStart = ProcessSeconds();
     auto wallStart = std::chrono::steady_clock::now();
     ReadKey();
-    double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    double wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     SDL_RemoveTimer(timer);
     state.counters["nominal_ms"] = 2000;  // the key arrives after two seconds
     state.counters["wall_ms"] = wallMs;
@@ -148,7 +150,10 @@ void Register() {
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-  benchmark::RegisterBenchmark("KeyWait", KeyWait)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+  benchmark::RegisterBenchmark("KeyWait", KeyWait)
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ void AnimationSteps(benchmark::State& state) {
       Line(80, row, 90, row);
       Line(130, row, 140, row);
     }
-    double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    double wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     double cpuMs = (ProcessSeconds() - cpuStart) * 1000;
     state.counters["nominal_ms"] = 2000;
     state.counters["wall_ms"] = wallMs;

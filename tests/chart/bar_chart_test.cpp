@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/colours.h"
 #include "platform/keyboard.h"
 #include "tests/chart/screen_scene.h"
 #include "tests/harness/harness.h"
 
 namespace {
-
-constexpr uint8_t kBlack = 0, kGreen = 2, kCyan = 3, kRed = 4;
 
 ElementBuffer Buffer(const std::vector<int>& values) {
   ElementBuffer b;
@@ -203,7 +202,8 @@ TEST(BarChart, LiftAndDropWithoutExchangeLeavesBarsOneRowShorter) {
   LiftPair(1, 2, elements);
   DropPair(1, 2, elements);
   EXPECT_EQ(RowsOf(80, kCyan), "200-200");  // a bar of 1: two rows, then one
-  EXPECT_TRUE(ScreenIs(Scene().Standing(1, 1).Standing(2, 64).Standing(3, 21).Label(1, 1).Label(2, 64).Label(3, 20)));
+  EXPECT_TRUE(
+      ScreenIs(Scene().Standing(1, 1).Standing(2, 64).Standing(3, 21).Label(1, 1).Label(2, 64).Label(3, 20)));
   EXPECT_EQ(h.console.elapsedMs, 2800u + 202u * 2u);
 }
 
@@ -267,7 +267,8 @@ TEST_P(MoveAnimation, LeavesACopyStandingAtBothPlaces) {
   Scene after = FreshBarsExcept(values, {from, to});
   after.Standing(from, v).Standing(to, v);
   EXPECT_TRUE(ScreenIs(after));
-  EXPECT_EQ(log, std::vector<std::string>{"MoveBar(" + std::to_string(from) + "," + std::to_string(to) + ")"});
+  EXPECT_EQ(log,
+            std::vector<std::string>{"MoveBar(" + std::to_string(from) + "," + std::to_string(to) + ")"});
 }
 
 INSTANTIATE_TEST_SUITE_P(BarChart, MoveAnimation,
@@ -289,7 +290,8 @@ TEST(BarChart, MoveBarClearsTheDestinationAtOnce) {
   };
   MoveBar(2, 5, elements);
   EXPECT_TRUE(cleared);
-  for (int x : {BarLeft(2), BarRight(2), BarLeft(5), BarRight(5)}) EXPECT_EQ(RowsOf(x, kCyan), "171-200") << x;
+  for (int x : {BarLeft(2), BarRight(2), BarLeft(5), BarRight(5)})
+    EXPECT_EQ(RowsOf(x, kCyan), "171-200") << x;
   EXPECT_TRUE(ScreenIs(FreshBarsExcept(Row({{2, 30}, {5, 70}}), {2, 5}).Standing(2, 30).Standing(5, 30)));
   SaveScreen("bar_chart_move_2_to_5");
 }
@@ -327,12 +329,20 @@ TEST(BarChart, MoveBarRaisesTheCopyRowByRow) {
     std::vector<RiseLook> looks;
   } cases[] = {
       {10,
-       {{2, 180, "180-180,191-200"}, {2, 190, "180-180,191-200"}, {11, 185, "171-180,191-200"},
-        {92, 180, "90-99,191-200"}, {92, 190, "90-99,191-200"}}},
+       {{2, 180, "180-180,191-200"},
+        {2, 190, "180-180,191-200"},
+        {11, 185, "171-180,191-200"},
+        {92, 180, "90-99,191-200"},
+        {92, 190, "90-99,191-200"}}},
       // A copy of 70 reaches the lane unfinished; the first sideways column is whole.
       {70,
-       {{32, 180, "30-60,131-200"}, {32, 190, "30-60,131-200"}, {33, 190, "30-100,131-200"},
-        {33, 189, "30-60,131-200"}, {33, 180, "131-200"}, {183, 331, "30-100"}, {183, 340, "30-100"},
+       {{32, 180, "30-60,131-200"},
+        {32, 190, "30-60,131-200"},
+        {33, 190, "30-100,131-200"},
+        {33, 189, "30-60,131-200"},
+        {33, 180, "131-200"},
+        {183, 331, "30-100"},
+        {183, 340, "30-100"},
         {183, 330, ""}}},
   };
   for (const auto& c : cases) {
@@ -397,7 +407,8 @@ TEST(BarChart, SortedPromptWaitsForOneKeyAndLeavesTheNextPending) {
   ShowSortedPrompt();
   ChartLog = nullptr;
   EXPECT_TRUE(waited);
-  EXPECT_TRUE(ScreenIs(Scene().Text(250, 0, "press any key", kRed).Text(50, 80, "vectorul sortat este...", kRed)));
+  EXPECT_TRUE(
+      ScreenIs(Scene().Text(250, 0, "press any key", kRed).Text(50, 80, "vectorul sortat este...", kRed)));
   EXPECT_EQ(CurrentGraphicsState().colour, kRed);
   EXPECT_EQ(h.console.pauseCount, 0u);
   EXPECT_EQ(log, std::vector<std::string>{"ShowSortedPrompt()"});

@@ -43,9 +43,7 @@ struct Scene {
     if (rows > 0) Rect(BarLeft(position), kBaselineRow - rows + 1, BarRight(position), kBaselineRow);
     return *this;
   }
-  Scene& Label(int position, int value) {
-    return Text(BarLeft(position), kLabelRow, NumberLabel(value), 2);
-  }
+  Scene& Label(int position, int value) { return Text(BarLeft(position), kLabelRow, NumberLabel(value), 2); }
   // Bars as DrawBars leaves them (value + 1 rows) with their labels.
   Scene& FreshBars(const std::vector<int>& values) {
     for (size_t i = 0; i < values.size(); ++i) {
@@ -101,8 +99,7 @@ inline ::testing::AssertionResult ScreenIs(const Scene& scene) {
     for (int x = 0; x < kScreenWidth; ++x) {
       const size_t i = static_cast<size_t>(y * kScreenWidth + x);
       if (actual[i] == expected[i]) continue;
-      if (wrong < 8)
-        first << " (" << x << "," << y << ")=" << int(actual[i]) << " not " << int(expected[i]);
+      if (wrong < 8) first << " (" << x << "," << y << ")=" << int(actual[i]) << " not " << int(expected[i]);
       ++wrong;
     }
   if (wrong == 0) return ::testing::AssertionSuccess();

@@ -28,33 +28,32 @@ struct MomentCase {
 
 void PrintTo(const MomentCase& c, std::ostream* os) { *os << c.name; }
 
-void Caption(const DemoScreen& screen) {
-  SetColor(15);
-  OutTextXY(screen.caption.x, screen.caption.y, screen.caption.text);
-}
-
 // The slot's bar and green label, under its caption.
 std::function<void()> SlotHolds(const DemoScreen& (*screen)(), int value) {
   return [=] {
-    Caption(screen());
+    DrawCaption(screen());
     DrawStandingBar(kAsideSlot, value);
     DrawLabel(kAsideSlot, value);
   };
 }
 
 std::function<void()> SlotEmpty(const DemoScreen& (*screen)()) {
-  return [=] { Caption(screen()); };
+  return [=] { DrawCaption(screen()); };
 }
 
 std::vector<MomentCase> Moments() {
   return {
       // Direct insertion: 10 set aside, compared with 30, which shifts right; then 20.
-      {"DirectInsertion_SlotDuringScan", DirectInsertionScreen, "LiftPair(1,11)", 0, false,
-       kSlotRegion, SlotHolds(DirectInsertionScreen, 10)},
-      {"DirectInsertion_SlotErased", DirectInsertionScreen, "MoveBar(11,1)", 0, false,
-       kSlotRegion, SlotEmpty(DirectInsertionScreen)},
+      {"DirectInsertion_SlotDuringScan", DirectInsertionScreen, "LiftPair(1,11)", 0, false, kSlotRegion,
+       SlotHolds(DirectInsertionScreen, 10)},
+      {"DirectInsertion_SlotErased", DirectInsertionScreen, "MoveBar(11,1)", 0, false, kSlotRegion,
+       SlotEmpty(DirectInsertionScreen)},
       // 30 has shifted from 2 to 3 and stands at both until 20 comes down at 2.
-      {"DirectInsertion_ShiftedValueTwice", DirectInsertionScreen, "LiftPair(1,11)", 1, false,
+      {"DirectInsertion_ShiftedValueTwice",
+       DirectInsertionScreen,
+       "LiftPair(1,11)",
+       1,
+       false,
        {120, 0, 210, 245},
        [] {
          for (int p : {2, 3}) {
@@ -63,17 +62,21 @@ std::vector<MomentCase> Moments() {
          }
        }},
 
-      {"DirectSelection_SlotHoldsFirst", DirectSelectionScreen, "LiftPair(2,11)", 0, false,
-       kSlotRegion, SlotHolds(DirectSelectionScreen, 30)},
-      {"DirectSelection_SlotHoldsNewMinimum", DirectSelectionScreen, "LiftPair(3,11)", 0,
-       false, kSlotRegion, SlotHolds(DirectSelectionScreen, 10)},
-      {"DirectSelection_SlotErased", DirectSelectionScreen, "MoveBar(2,11)", 1, false,
-       kSlotRegion, SlotEmpty(DirectSelectionScreen)},
+      {"DirectSelection_SlotHoldsFirst", DirectSelectionScreen, "LiftPair(2,11)", 0, false, kSlotRegion,
+       SlotHolds(DirectSelectionScreen, 30)},
+      {"DirectSelection_SlotHoldsNewMinimum", DirectSelectionScreen, "LiftPair(3,11)", 0, false, kSlotRegion,
+       SlotHolds(DirectSelectionScreen, 10)},
+      {"DirectSelection_SlotErased", DirectSelectionScreen, "MoveBar(2,11)", 1, false, kSlotRegion,
+       SlotEmpty(DirectSelectionScreen)},
 
-      {"BinaryInsertion_SlotDuringShift", BinaryInsertionScreen, "MoveBar(1,2)", 0, false,
-       kSlotRegion, SlotHolds(BinaryInsertionScreen, 10)},
+      {"BinaryInsertion_SlotDuringShift", BinaryInsertionScreen, "MoveBar(1,2)", 0, false, kSlotRegion,
+       SlotHolds(BinaryInsertionScreen, 10)},
       // The copy of 30 has almost come down at 2, labelled already; 30 still stands at 1.
-      {"BinaryInsertion_ShiftedValueTwice", BinaryInsertionScreen, "MoveBar(1,2)", 0, true,
+      {"BinaryInsertion_ShiftedValueTwice",
+       BinaryInsertionScreen,
+       "MoveBar(1,2)",
+       0,
+       true,
        {75, 0, 170, 245},
        [] {
          DrawLabel(1, 30);
@@ -82,8 +85,8 @@ std::vector<MomentCase> Moments() {
          SetColor(3);
          for (int y = 170; y <= 199; ++y) Line(BarLeft(2), y, BarRight(2), y);
        }},
-      {"BinaryInsertion_SlotErased", BinaryInsertionScreen, "LiftPair(1,3)", 0, false,
-       kSlotRegion, SlotEmpty(BinaryInsertionScreen)},
+      {"BinaryInsertion_SlotErased", BinaryInsertionScreen, "LiftPair(1,3)", 0, false, kSlotRegion,
+       SlotEmpty(BinaryInsertionScreen)},
   };
 }
 
@@ -97,9 +100,8 @@ TEST_P(AsideSlotMoment, ScreenRegionAtThePause) {
   ElementBuffer buffer = BufferOf({30, 10, 20});
   c.screen().run(3, buffer);
 
-  const std::vector<uint8_t>& screen = c.lastPause
-                                           ? recorder.AtLastPause(c.operation, c.occurrence)
-                                           : recorder.AtFirstPause(c.operation, c.occurrence);
+  const std::vector<uint8_t>& screen = c.lastPause ? recorder.AtLastPause(c.operation, c.occurrence)
+                                                   : recorder.AtFirstPause(c.operation, c.occurrence);
   SaveSnapshot(screen, c.name);
   EXPECT_TRUE(Pixels(screen, c.region) == Pixels(Reference(c.expected), c.region));
 }
@@ -112,26 +114,24 @@ INSTANTIATE_TEST_SUITE_P(Demos, AsideSlotMoment, testing::ValuesIn(Moments()),
 TEST(AsideSlot, ErasedColumnsAreBlackFromRow100To200) {
   struct Case {
     const DemoScreen& (*screen)();
-    std::vector<uint8_t> values;
+    std::vector<int> values;
     const char* operation;
     int occurrence;
   };
   const std::vector<Case> cases = {
-      {DirectInsertionScreen, {1, 99}, "MoveBar(11,2)", 0},         // the slot held 99
-      {DirectSelectionScreen, {99, 98, 97}, "MoveBar(2,11)", 1},    // it held 97
+      {DirectInsertionScreen, {1, 99}, "MoveBar(11,2)", 0},           // the slot held 99
+      {DirectSelectionScreen, {99, 98, 97}, "MoveBar(2,11)", 1},      // it held 97
       {BinaryInsertionScreen, {98, 99, 97, 99}, "LiftPair(2,4)", 0},  // it held 97
   };
   for (const Case& c : cases) {
     Harness h;
     Recorder recorder(h);
     h.console.Type("a");
-    ElementBuffer buffer = BufferOf({});
-    for (size_t p = 0; p < c.values.size(); ++p) buffer[static_cast<int>(p) + 1] = c.values[p];
+    ElementBuffer buffer = BufferOf(c.values);
     c.screen().run(static_cast<uint8_t>(c.values.size()), buffer);
     const std::vector<uint8_t> slot =
         Pixels(recorder.AtFirstPause(c.operation, c.occurrence), {580, 100, 590, 200});
-    EXPECT_EQ(std::count(slot.begin(), slot.end(), 0), static_cast<long>(slot.size()))
-        << c.screen().name;
+    EXPECT_EQ(std::count(slot.begin(), slot.end(), 0), static_cast<long>(slot.size())) << c.screen().name;
   }
 }
 

@@ -10,35 +10,13 @@
 #include "chart/bar_chart.h"
 #include "demos/demos.h"
 #include "demos/sort_ascending.h"
+#include "platform/colours.h"
 #include "platform/delay.h"
 #include "platform/graphics.h"
+#include "tests/demos/demo_fixture.h"
 #include "tests/harness/harness.h"
 
 namespace {
-
-constexpr uint8_t kBlack = 0;
-constexpr uint8_t kGreen = 2;
-constexpr uint8_t kCyan = 3;
-constexpr uint8_t kRed = 4;
-constexpr uint8_t kMagenta = 5;
-constexpr uint8_t kBrown = 6;
-constexpr uint8_t kYellow = 14;
-constexpr uint8_t kWhite = 15;
-
-ElementBuffer Buffer(const std::vector<int>& values) {
-  ElementBuffer buffer;
-  for (size_t i = 0; i < values.size(); ++i) buffer[static_cast<int>(i) + 1] = static_cast<uint8_t>(values[i]);
-  return buffer;
-}
-
-// Records the chart operations for as long as it lives.
-struct ChartRecording {
-  std::vector<std::string> log;
-  ChartRecording() { ChartLog = &log; }
-  ~ChartRecording() { ChartLog = nullptr; }
-  ChartRecording(const ChartRecording&) = delete;
-  ChartRecording& operator=(const ChartRecording&) = delete;
-};
 
 // The positions probed, in order, as the lifts of the probed bar with the aside slot show them.
 std::vector<int> Probes(const std::vector<std::string>& log) {
@@ -126,6 +104,12 @@ const std::vector<std::string> kExplanation = {
 int ExplanationX(size_t line) { return line == 0 ? 25 : 0; }
 int ExplanationY(size_t line) { return 340 + 20 * static_cast<int>(line); }
 
+void EraseTitleAndExplanation() {
+  EraseText(240, 290, "Cautare binara");
+  for (size_t i = 0; i < kExplanation.size(); ++i)
+    EraseText(ExplanationX(i), ExplanationY(i), kExplanation[i]);
+}
+
 }  // namespace
 
 TEST(SortAscendingTest, SortsTheFirstNAndLeavesTheRest) {
@@ -143,10 +127,10 @@ TEST(SortAscendingTest, SortsTheFirstNAndLeavesTheRest) {
       {{8, 6, 4, 2, 1}, 3, {4, 6, 8, 2, 1}},
   };
   for (const Case& c : cases) {
-    ElementBuffer buffer = Buffer(c.values);
+    ElementBuffer buffer = BufferOf(c.values);
     buffer[11] = 77;
     buffer[20] = 13;
-    ElementBuffer expected = Buffer(c.expected);
+    ElementBuffer expected = BufferOf(c.expected);
     expected[11] = 77;
     expected[20] = 13;
     SortAscending(buffer, c.n);
@@ -171,17 +155,18 @@ class BinarySearchDemoCases : public ::testing::TestWithParam<SearchCase> {};
 TEST_P(BinarySearchDemoCases, ProbesTimeAndMessage) {
   const SearchCase& c = GetParam();
   Harness h;
-  ChartRecording recording;
+  std::vector<std::string> log;
+  RecordChart recording(log);
   const uint8_t n = static_cast<uint8_t>(c.values.size());
-  ElementBuffer buffer = Buffer(c.values);
+  ElementBuffer buffer = BufferOf(c.values);
   buffer[11] = 33;  // whatever the aside slot held before
   const ElementBuffer callers = buffer;
   h.console.Type("ab");
 
   BinarySearchDemo(n, buffer, c.x);
 
-  EXPECT_EQ(recording.log, ExpectedLog(n, c.probes, c.found));
-  EXPECT_EQ(Probes(recording.log), c.probes);
+  EXPECT_EQ(log, ExpectedLog(n, c.probes, c.found));
+  EXPECT_EQ(Probes(log), c.probes);
   EXPECT_EQ(h.console.elapsedMs, c.pausedMs);
   EXPECT_EQ(buffer, callers) << "the caller's buffer must not change";
   EXPECT_EQ(h.console.KeysLeft(), 1u) << "exactly one key is read";
@@ -235,14 +220,15 @@ TEST(BinarySearchDemoTest, ProbesStayWithinTheBoundAndFindExactlyThePresentValue
       for (int x = 1; x <= 13; ++x) {
         ClearDevice();
         SetColor(kBrown);
-        ChartRecording recording;
-        ElementBuffer buffer = Buffer(values);
+        std::vector<std::string> log;
+        RecordChart recording(log);
+        ElementBuffer buffer = BufferOf(values);
         h.console.Type("k");
         BinarySearchDemo(static_cast<uint8_t>(n), buffer, static_cast<uint8_t>(x));
 
-        const std::vector<int> probes = Probes(recording.log);
+        const std::vector<int> probes = Probes(log);
         const bool present = std::find(values.begin(), values.end(), x) != values.end();
-        const bool stoppedRaised = !recording.log.empty() && recording.log.back().starts_with("LiftPair");
+        const bool stoppedRaised = !log.empty() && log.back().starts_with("LiftPair");
         SCOPED_TRACE("n = " + std::to_string(n) + ", vector " + std::to_string(vector) +
                      ", x = " + std::to_string(x));
         ASSERT_FALSE(probes.empty());
@@ -250,8 +236,8 @@ TEST(BinarySearchDemoTest, ProbesStayWithinTheBoundAndFindExactlyThePresentValue
         EXPECT_EQ(stoppedRaised, present);
         if (present) {
           EXPECT_EQ(sorted[probes.back() - 1], x);
-          EXPECT_TRUE(ShowsText(50, 250, "valoare gasita pe pozitia " + std::to_string(probes.back()),
-                                kMagenta));
+          EXPECT_TRUE(
+              ShowsText(50, 250, "valoare gasita pe pozitia " + std::to_string(probes.back()), kMagenta));
         } else {
           EXPECT_TRUE(ShowsText(50, 250, "valoarea " + std::to_string(x) + " nu a fost gasita", kMagenta));
         }
@@ -262,7 +248,7 @@ TEST(BinarySearchDemoTest, ProbesStayWithinTheBoundAndFindExactlyThePresentValue
 
 TEST(BinarySearchDemoTest, TitleAndExplanationBeforeTheBars) {
   Harness h;
-  ElementBuffer buffer = Buffer({9, 3, 7});
+  ElementBuffer buffer = BufferOf({9, 3, 7});
   bool checked = false;
   h.console.onPause = [&](uint64_t atMs, uint16_t ms) {
     if (atMs != 0) return;
@@ -272,8 +258,7 @@ TEST(BinarySearchDemoTest, TitleAndExplanationBeforeTheBars) {
       EXPECT_TRUE(ShowsText(ExplanationX(i), ExplanationY(i), kExplanation[i], kYellow)) << kExplanation[i];
     // Nothing else below the bars but their labels and the label of x.
     const uint8_t colour = CurrentGraphicsState().colour;
-    EraseText(240, 290, "Cautare binara");
-    for (size_t i = 0; i < kExplanation.size(); ++i) EraseText(ExplanationX(i), ExplanationY(i), kExplanation[i]);
+    EraseTitleAndExplanation();
     EXPECT_TRUE(ShowsText(BarLeft(1), kLabelRow, "3", kGreen));
     EXPECT_TRUE(ShowsText(BarLeft(2), kLabelRow, "7", kGreen));
     EXPECT_TRUE(ShowsText(BarLeft(3), kLabelRow, "9", kGreen));
@@ -294,7 +279,7 @@ TEST(BinarySearchDemoTest, TitleAndExplanationBeforeTheBars) {
 
 TEST(BinarySearchDemoTest, LargestValueStandsInTheAsideSlot) {
   Harness h;
-  ElementBuffer buffer = Buffer({10, 20, 30});
+  ElementBuffer buffer = BufferOf({10, 20, 30});
   bool checked = false;
   h.console.onPause = [&](uint64_t atMs, uint16_t) {
     if (atMs != 0) return;
@@ -314,13 +299,14 @@ TEST(BinarySearchDemoTest, LargestValueStandsInTheAsideSlot) {
 // together has ended, and the first lift pause of the next probe when the drop has ended.
 TEST(BinarySearchDemoTest, BarsFaceEachOtherThenGoHomeWhole) {
   Harness h;
-  ElementBuffer buffer = Buffer({9, 3, 7});
+  ElementBuffer buffer = BufferOf({9, 3, 7});
   int checks = 0;
   h.console.onPause = [&](uint64_t atMs, uint16_t) {
     if (atMs == 3414) {
       // Probe at 2: the bar of 7 in 336 to 345 and the bar of x in 375 to 384, 29 free columns
       // between; both places left black.
-      EXPECT_TRUE(OnlyBarsInRows(0, 200, {Drawn(1, 3), Raised(336, 345, 7), Drawn(3, 9), Raised(375, 384, 1)}));
+      EXPECT_TRUE(
+          OnlyBarsInRows(0, 200, {Drawn(1, 3), Raised(336, 345, 7), Drawn(3, 9), Raised(375, 384, 1)}));
       SaveScreen("binary_search_facing");
       ++checks;
     } else if (atMs == 3414 + 432 + 202) {
@@ -336,8 +322,7 @@ TEST(BinarySearchDemoTest, BarsFaceEachOtherThenGoHomeWhole) {
   EXPECT_EQ(checks, 2);
   SaveScreen("binary_search_not_found");
   // Probe at 1 came back too: the end leaves every bar standing and only the texts besides.
-  for (size_t i = 0; i < kExplanation.size(); ++i) EraseText(ExplanationX(i), ExplanationY(i), kExplanation[i]);
-  EraseText(240, 290, "Cautare binara");
+  EraseTitleAndExplanation();
   EraseText(50, 250, "valoarea 1 nu a fost gasita");
   EraseText(250, 0, "press any key");
   EXPECT_TRUE(OnlyBarsInRows(0, 200, {Dropped(1, 3), Dropped(2, 7), Drawn(3, 9), Dropped(11, 1)}));
@@ -345,7 +330,7 @@ TEST(BinarySearchDemoTest, BarsFaceEachOtherThenGoHomeWhole) {
 
 TEST(BinarySearchDemoTest, LastProbeOfTenFacesNextToTheSlot) {
   Harness h;
-  ElementBuffer buffer = Buffer({12, 5, 40, 33, 7, 81, 64, 29, 50, 18});
+  ElementBuffer buffer = BufferOf({12, 5, 40, 33, 7, 81, 64, 29, 50, 18});
   bool checked = false;
   // Probes 5, 8 and 9 missed (948 + 648 + 548 ms); probe 10 lifted (202) and slid 6 steps.
   h.console.onPause = [&](uint64_t atMs, uint16_t) {
@@ -353,8 +338,8 @@ TEST(BinarySearchDemoTest, LastProbeOfTenFacesNextToTheSlot) {
     // Rows 0 to 100 hold nothing but the raised bars: standing bars start at row 101 at most.
     // Six steps drew only six new columns of each bar down to row 100; the four columns still
     // left from the lift end at row 99.
-    EXPECT_TRUE(OnlyBarsInRows(0, 100,
-                               {{536, 19, 539, 99}, {540, 19, 545, 100}, {575, 10, 580, 100}, {581, 10, 584, 99}}));
+    EXPECT_TRUE(OnlyBarsInRows(
+        0, 100, {{536, 19, 539, 99}, {540, 19, 545, 100}, {575, 10, 580, 100}, {581, 10, 584, 99}}));
     SaveScreen("binary_search_ten_facing");
     checked = true;
   };
@@ -365,12 +350,11 @@ TEST(BinarySearchDemoTest, LastProbeOfTenFacesNextToTheSlot) {
 
 TEST(BinarySearchDemoTest, FoundLeavesBothBarsRaisedWhereTheyMet) {
   Harness h;
-  ElementBuffer buffer = Buffer({9, 3, 7});
+  ElementBuffer buffer = BufferOf({9, 3, 7});
   h.console.Type("k");
   BinarySearchDemo(3, buffer, 7);
   SaveScreen("binary_search_found");
-  for (size_t i = 0; i < kExplanation.size(); ++i) EraseText(ExplanationX(i), ExplanationY(i), kExplanation[i]);
-  EraseText(240, 290, "Cautare binara");
+  EraseTitleAndExplanation();
   EraseText(50, 250, "valoare gasita pe pozitia 2");
   EraseText(250, 0, "press any key");
   EraseText(BarLeft(1), kLabelRow, "3");
@@ -383,6 +367,6 @@ TEST(BinarySearchDemoTest, FoundLeavesBothBarsRaisedWhereTheyMet) {
 
 TEST(BinarySearchDemoTest, WaitsForAKeyAtTheEnd) {
   Harness h;
-  ElementBuffer buffer = Buffer({9, 3, 7});
+  ElementBuffer buffer = BufferOf({9, 3, 7});
   EXPECT_THROW(BinarySearchDemo(3, buffer, 7), KeyScriptEnded);
 }

@@ -49,17 +49,17 @@ TEST(CountingSortDemo, RankRowChangesWhileBothBarsAreUp) {
   ASSERT_EQ(recorder.keyWaitScreens.size(), 2u);
   SaveSnapshot(recorder.keyWaitScreens[0], "Counting_312_first_prompt");
   EXPECT_TRUE(Pixels(recorder.keyWaitScreens[0], kRankRows) == RankRow({3, 1, 2}));
-  EXPECT_TRUE(Pixels(recorder.keyWaitScreens[0], {250, 0, 400, 20}) ==
-              Pixels(Reference([] {
-                       SetColor(4);
-                       OutTextXY(250, 0, "press any key");
-                     }),
-                     {250, 0, 400, 20}));
+  constexpr Region kPrompt{250, 0, 400, 20};
+  const std::vector<uint8_t> prompt = Reference([] {
+    SetColor(kRed);
+    OutTextXY(250, 0, "press any key");
+  });
+  EXPECT_TRUE(Pixels(recorder.keyWaitScreens[0], kPrompt) == Pixels(prompt, kPrompt));
 }
 
 TEST(CountingSortDemo, FinalRanksOfEdgeCases) {
   struct Case {
-    std::vector<uint8_t> values;
+    std::vector<int> values;
     std::vector<int> ranks;
   };
   const std::vector<Case> cases = {
@@ -72,12 +72,11 @@ TEST(CountingSortDemo, FinalRanksOfEdgeCases) {
     Harness h;
     Recorder recorder(h);
     h.console.Type("ab");
-    ElementBuffer buffer = BufferOf({});
-    for (size_t p = 0; p < c.values.size(); ++p) buffer[static_cast<int>(p) + 1] = c.values[p];
+    ElementBuffer buffer = BufferOf(c.values);
     CountingSortDemo(static_cast<uint8_t>(c.values.size()), buffer);
     ASSERT_FALSE(recorder.keyWaitScreens.empty());
     EXPECT_TRUE(Pixels(recorder.keyWaitScreens[0], kRankRows) == RankRow(c.ranks))
-        << "n = " << c.values.size() << ", first value " << int(c.values[0]);
+        << "n = " << c.values.size() << ", first value " << c.values[0];
   }
 }
 

@@ -1,15 +1,17 @@
 #pragma once
-// What the demonstration tests share: the four demonstrations as a table, vectors written
-// as lists of values, the chart log, snapshots taken at chosen pauses, and reference
-// pictures drawn on the same screen afterwards to compare with. Header only: the test
-// program is made of the *_test.cpp files alone.
+// What the demonstration tests share: the six sorting demonstrations as a table of screens,
+// vectors written as lists of values, runs made as the menu makes them, the chart log
+// written in short words, snapshots taken at chosen pauses, and reference pictures drawn on
+// the same screen afterwards to compare with. Header only: the test program is made of the
+// *_test.cpp files alone.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,9 +20,12 @@
 #include "chart/bar_chart.h"
 #include "chart/element_buffer.h"
 #include "demos/demos.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/png_writer.h"
+#include "tests/chart/screen_scene.h"
 #include "tests/harness/harness.h"
+#include "vector/working_vector.h"
 
 using DemoFunction = void (*)(uint8_t, ElementBuffer&);
 
@@ -35,25 +40,117 @@ struct DemoScreen {
   DemoFunction run;
   TextAt title;
   std::vector<TextAt> explanation;
-  // The white caption of the aside slot; empty for counting.
+  // The white caption of the aside slot; empty where the slot is not used.
   TextAt caption;
 };
 
-const DemoScreen& CountingScreen();
-const DemoScreen& DirectInsertionScreen();
-const DemoScreen& DirectSelectionScreen();
-const DemoScreen& BinaryInsertionScreen();
-const std::vector<const DemoScreen*>& AllDemoScreens();
-
 // Elements 1 to values.size() set; the other positions hold the marker 200 + position,
 // so that a stray write to them shows.
-ElementBuffer BufferOf(std::initializer_list<uint8_t> values);
+inline ElementBuffer BufferOf(const std::vector<int>& values) {
+  ElementBuffer buffer;
+  for (int p = 1; p <= kElementSlots; ++p) buffer[p] = static_cast<uint8_t>(200 + p);
+  int p = 1;
+  for (int v : values) buffer[p++] = static_cast<uint8_t>(v);
+  return buffer;
+}
+
+// The working vector holding `values`, with the markers of BufferOf behind it: bytes that a
+// demonstration must leave alone in its copy.
+inline void LoadWorkingVector(const std::vector<int>& values) {
+  SortVector.elements = BufferOf(values);
+  SortVector.count = static_cast<uint8_t>(values.size());
+}
+
+// Sets ChartLog for the life of a test step, even when the step throws.
+class RecordChart {
+ public:
+  explicit RecordChart(std::vector<std::string>& log) { ChartLog = &log; }
+  ~RecordChart() { ChartLog = nullptr; }
+  RecordChart(const RecordChart&) = delete;
+  RecordChart& operator=(const RecordChart&) = delete;
+};
+
+struct DemoRun {
+  ElementBuffer buffer;
+  std::vector<std::string> log;
+  uint64_t elapsedMs = 0;
+};
+
+// The demonstration as the menu runs it: on a copy of the working vector holding `values`,
+// with one key typed for the closing prompt.
+inline DemoRun RunDemo(DemoFunction demo, const std::vector<int>& values, Harness& h) {
+  LoadWorkingVector(values);
+  DemoRun run;
+  run.buffer = SortVector.elements;
+  h.console.Type(" ");
+  {
+    RecordChart record(run.log);
+    demo(SortVector.count, run.buffer);
+  }
+  run.elapsedMs = h.console.elapsedMs;
+  return run;
+}
+
+// The same in a fresh harness.
+inline DemoRun RunDemo(DemoFunction demo, const std::vector<int>& values) {
+  Harness h;
+  return RunDemo(demo, values, h);
+}
+
+inline std::string ChartCall(const char* name, int p, int q) {
+  return std::string(name) + "(" + std::to_string(p) + "," + std::to_string(q) + ")";
+}
+
+// A chart log written with short words: "bars 3", "show 3" (DrawBarRow), "move 2 11",
+// "probe 1 11" (a lift and a drop of the same pair), "swap 1 2" (lift, exchange, drop),
+// "erase" (the slot's bar), "prompt".
+inline std::vector<std::string> Sequence(const std::vector<std::string>& words) {
+  std::vector<std::string> calls;
+  for (const std::string& w : words) {
+    int p = 0, q = 0;
+    char name[16] = {};
+    const int read = std::sscanf(w.c_str(), "%15s %d %d", name, &p, &q);
+    const std::string n = name;
+    if (n == "bars") {
+      calls.push_back("DrawBars(" + std::to_string(p) + ")");
+    } else if (n == "show") {
+      calls.push_back("DrawBarRow(" + std::to_string(p) + ")");
+    } else if (n == "move") {
+      calls.push_back(ChartCall("MoveBar", p, q));
+    } else if (n == "probe") {
+      calls.push_back(ChartCall("LiftPair", p, q));
+      calls.push_back(ChartCall("DropPair", p, q));
+    } else if (n == "swap") {
+      calls.push_back(ChartCall("LiftPair", p, q));
+      calls.push_back(ChartCall("SwapLiftedPair", p, q));
+      calls.push_back(ChartCall("DropPair", p, q));
+    } else if (n == "erase") {
+      calls.push_back("EraseSlotBar()");
+    } else if (n == "prompt") {
+      calls.push_back("ShowSortedPrompt()");
+    } else {
+      ADD_FAILURE() << "unknown word " << w << " (" << read << ")";
+    }
+  }
+  return calls;
+}
+
+// The word for comparing positions p and q.
+inline std::string Word(const char* word, int p, int q) {
+  return std::string(word) + " " + std::to_string(p) + " " + std::to_string(q);
+}
 
 // A rectangle of the framebuffer, both corners included.
 struct Region {
   int x1, y1, x2, y2;
 };
-std::vector<uint8_t> Pixels(const std::vector<uint8_t>& screen, Region r);
+
+inline std::vector<uint8_t> Pixels(const std::vector<uint8_t>& screen, Region r) {
+  std::vector<uint8_t> out;
+  for (int y = r.y1; y <= r.y2; ++y)
+    for (int x = r.x1; x <= r.x2; ++x) out.push_back(screen[y * kScreenWidth + x]);
+  return out;
+}
 
 // Records every operation the chart performs, and snapshots of the screen at the first and
 // last pause of each one, and at every key wait.
@@ -75,24 +172,175 @@ class Recorder {
 
  private:
   size_t IndexOf(const std::string& operation, int occurrence) const;
+  const std::vector<uint8_t>& At(const std::map<size_t, std::vector<uint8_t>>& pauses,
+                                 const std::string& operation, int occurrence) const;
   Harness& h_;
   bool snapshots_;
+  RecordChart record_{log};
   std::map<size_t, std::vector<uint8_t>> first_;
   std::map<size_t, std::vector<uint8_t>> last_;
 };
 
-// Draws on the cleared screen, then returns what it drew; the screen is left cleared.
-std::vector<uint8_t> Reference(const std::function<void()>& draw);
+inline Recorder::Recorder(Harness& h, bool snapshots) : h_(h), snapshots_(snapshots) {
+  h_.console.onPause = [this](uint64_t, uint16_t) {
+    if (!snapshots_ || log.empty()) return;
+    const size_t index = log.size() - 1;
+    std::vector<uint8_t> screen = Snapshot();
+    if (!first_.count(index)) first_[index] = screen;
+    last_[index] = std::move(screen);
+  };
+  h_.console.onKeyWait = [this] {
+    keyWaitTimes.push_back(h_.console.elapsedMs);
+    if (snapshots_) keyWaitScreens.push_back(Snapshot());
+  };
+}
 
-// Parts of a reference picture.
-void DrawTitleAndExplanation(const DemoScreen& screen);
+inline Recorder::~Recorder() {
+  h_.console.onPause = nullptr;
+  h_.console.onKeyWait = nullptr;
+}
+
+inline size_t Recorder::IndexOf(const std::string& operation, int occurrence) const {
+  for (size_t i = 0; i < log.size(); ++i)
+    if (log[i] == operation && occurrence-- == 0) return i;
+  ADD_FAILURE() << operation << " not logged often enough";
+  return log.size();
+}
+
+inline const std::vector<uint8_t>& Recorder::At(const std::map<size_t, std::vector<uint8_t>>& pauses,
+                                                const std::string& operation, int occurrence) const {
+  static const std::vector<uint8_t> none(kScreenWidth * kScreenHeight, 0xff);
+  auto it = pauses.find(IndexOf(operation, occurrence));
+  if (it == pauses.end()) {
+    ADD_FAILURE() << operation << " never paused";
+    return none;
+  }
+  return it->second;
+}
+
+inline const std::vector<uint8_t>& Recorder::AtFirstPause(const std::string& operation,
+                                                          int occurrence) const {
+  return At(first_, operation, occurrence);
+}
+
+inline const std::vector<uint8_t>& Recorder::AtLastPause(const std::string& operation, int occurrence) const {
+  return At(last_, operation, occurrence);
+}
+
+// Draws on the cleared screen, then returns what it drew; the screen is left cleared.
+inline std::vector<uint8_t> Reference(const std::function<void()>& draw) {
+  ClearDevice();
+  draw();
+  std::vector<uint8_t> screen = Snapshot();
+  ClearDevice();
+  return screen;
+}
+
+// Parts of a reference picture. The title in brown, the explanation in yellow.
+inline void DrawTitleAndExplanation(const DemoScreen& screen) {
+  SetColor(kBrown);
+  OutTextXY(screen.title.x, screen.title.y, screen.title.text);
+  SetColor(kYellow);
+  for (const TextAt& line : screen.explanation) OutTextXY(line.x, line.y, line.text);
+}
+
+// The aside slot's caption in white, where the screen has one.
+inline void DrawCaption(const DemoScreen& screen) {
+  if (screen.caption.text.empty()) return;
+  SetColor(kWhite);
+  OutTextXY(screen.caption.x, screen.caption.y, screen.caption.text);
+}
+
 // A label in green at position p's label point.
-void DrawLabel(int position, int value);
+inline void DrawLabel(int position, int value) {
+  SetColor(kGreen);
+  OutTextXY(BarLeft(position), kLabelRow, NumberLabel(value));
+}
+
 // A bar of `value` standing at p: rows 201 - value to 200 (200 - value with the extra row
 // of a bar never moved since it was first drawn).
-void DrawStandingBar(int position, int value, bool firstDrawn = false);
+inline void DrawStandingBar(int position, int value, bool firstDrawn = false) {
+  SetColor(kCyan);
+  for (int y = firstDrawn ? 200 - value : 201 - value; y <= 200; ++y)
+    Line(BarLeft(position), y, BarRight(position), y);
+}
+
 // The closing prompt's two texts in red.
-void DrawSortedPrompt();
+inline void DrawSortedPrompt() {
+  SetColor(kRed);
+  OutTextXY(250, 0, "press any key");
+  OutTextXY(50, 80, "vectorul sortat este...");
+}
+
+// The same texts as a scene: title in brown, explanation in yellow.
+inline Scene DemoTexts(const DemoScreen& screen) {
+  Scene s;
+  s.Text(screen.title.x, screen.title.y, std::string(screen.title.text), kBrown);
+  for (const TextAt& line : screen.explanation) s.Text(line.x, line.y, std::string(line.text), kYellow);
+  return s;
+}
+
+// Each line starts with its colour at its x and ends inside the screen, below the labels.
+inline void ExpectLinesInsideScreen(const std::vector<TextAt>& lines, uint8_t colour) {
+  for (const TextAt& line : lines) {
+    SCOPED_TRACE(line.text);
+    const int width = TextWidth(line.text);
+    EXPECT_LE(line.x + width - 1, kScreenWidth - 1);
+    EXPECT_GT(line.y, kLabelRow + 15);
+    EXPECT_GT(CountPixels(line.x, line.y, std::min(line.x + 9, kScreenWidth - 1), line.y + 19, colour), 0);
+    EXPECT_GT(
+        CountPixels(std::max(line.x, line.x + width - 10), line.y, line.x + width - 1, line.y + 19, colour),
+        0);
+  }
+}
+
+// Writes a snapshot as a PNG beside the harness's own screenshots.
+inline void SaveSnapshot(const std::vector<uint8_t>& screen, const std::string& name) {
+  std::filesystem::path dir(ALGORITMI_TEST_OUTPUT_DIR);
+  std::filesystem::create_directories(dir);
+  WriteScreenPng((dir / (name + ".png")).string(), screen.data());
+}
+
+// The screens, each with its texts as the demonstration writes them. The doubled blanks
+// and the missing ones are part of the texts.
+inline const DemoScreen& BubbleScreen() {
+  static const DemoScreen screen{
+      "Bubble",
+      BubbleSortDemo,
+      {200, 240, "Sortare prin metoda bulelor"},
+      {
+          {25, 280, "Introducem notatia a[i]<>a[j] avand semnificatia: se compara a[i]"},
+          {0, 300, "cu a[j]  si  (numai daca a[i]>a[j])  se efectueaza  interschimbarea"},
+          {0, 320, "a[i] <-> a[j]."},
+          {25, 340, "Metoda are n-1 etape. In prima etapa se efectueaza operatiile:"},
+          {0, 360, "a[1]<>a[2]; a[2]<>a[3]; ...; a[n-1]<>a[n]. Dupa aceasta etapa, cel mai"},
+          {0, 380, "mare element este plasat pe ultimul loc. In etapa k se vor efectua"},
+          {0, 400, "operatiile: a[1]<>a[2]; a[2]<>a[3]; ...; a[n-k]<>a[n-k+1].Se va utiliza"},
+          {0, 420, "o variabila booleana pentru a testa daca la o etapa a avut sau nu"},
+          {0, 440, "loc o interschimbare. Daca nu a avut loc inseamna ca elementele"},
+          {0, 460, "vectorului sunt sortate."},
+      },
+      {0, 0, ""}};
+  return screen;
+}
+
+inline const DemoScreen& InterchangeScreen() {
+  static const DemoScreen screen{
+      "Interchange",
+      InterchangeSortDemo,
+      {200, 270, "Sortare prin interschimbare"},
+      {
+          {25, 320, "Introducem notatia a[i]<>a[j] avand semnificatia: se compara a[i]"},
+          {0, 340, "cu a[j]  si  (numai daca a[i]>a[j])  se efectueaza  interschimbarea"},
+          {0, 360, "a[i] <-> a[j]."},
+          {25, 380, "Metoda are n-1 etape. In prima etapa se efectueaza operatiile:"},
+          {0, 400, "a[1]<>a[2]; a[1]<>a[3]; ...; a[1]<>a[n]. Dupa aceasta etapa, cel mai"},
+          {0, 420, "mic element este plasat pe primul loc. In etapa k se vor efectua"},
+          {0, 440, "operatiile: a[k]<>a[k+1]; a[k]<>a[k+2]; ...; a[k]<>a[n]."},
+      },
+      {0, 0, ""}};
+  return screen;
+}
 
 inline const DemoScreen& CountingScreen() {
   static const DemoScreen screen{
@@ -162,112 +410,8 @@ inline const DemoScreen& BinaryInsertionScreen() {
 }
 
 inline const std::vector<const DemoScreen*>& AllDemoScreens() {
-  static const std::vector<const DemoScreen*> all{&CountingScreen(), &DirectInsertionScreen(),
-                                                  &DirectSelectionScreen(),
-                                                  &BinaryInsertionScreen()};
+  static const std::vector<const DemoScreen*> all{&BubbleScreen(),          &InterchangeScreen(),
+                                                  &CountingScreen(),        &DirectInsertionScreen(),
+                                                  &DirectSelectionScreen(), &BinaryInsertionScreen()};
   return all;
-}
-
-inline ElementBuffer BufferOf(std::initializer_list<uint8_t> values) {
-  ElementBuffer buffer;
-  for (int p = 1; p <= kElementSlots; ++p) buffer[p] = static_cast<uint8_t>(200 + p);
-  int p = 1;
-  for (uint8_t v : values) buffer[p++] = v;
-  return buffer;
-}
-
-inline std::vector<uint8_t> Pixels(const std::vector<uint8_t>& screen, Region r) {
-  std::vector<uint8_t> out;
-  for (int y = r.y1; y <= r.y2; ++y)
-    for (int x = r.x1; x <= r.x2; ++x) out.push_back(screen[y * kScreenWidth + x]);
-  return out;
-}
-
-inline Recorder::Recorder(Harness& h, bool snapshots) : h_(h), snapshots_(snapshots) {
-  ChartLog = &log;
-  h_.console.onPause = [this](uint64_t, uint16_t) {
-    if (!snapshots_ || log.empty()) return;
-    const size_t index = log.size() - 1;
-    std::vector<uint8_t> screen = Snapshot();
-    if (!first_.count(index)) first_[index] = screen;
-    last_[index] = std::move(screen);
-  };
-  h_.console.onKeyWait = [this] {
-    keyWaitTimes.push_back(h_.console.elapsedMs);
-    if (snapshots_) keyWaitScreens.push_back(Snapshot());
-  };
-}
-
-inline Recorder::~Recorder() {
-  ChartLog = nullptr;
-  h_.console.onPause = nullptr;
-  h_.console.onKeyWait = nullptr;
-}
-
-inline size_t Recorder::IndexOf(const std::string& operation, int occurrence) const {
-  for (size_t i = 0; i < log.size(); ++i)
-    if (log[i] == operation && occurrence-- == 0) return i;
-  ADD_FAILURE() << operation << " not logged often enough";
-  return log.size();
-}
-
-inline const std::vector<uint8_t>& Recorder::AtFirstPause(const std::string& operation,
-                                                   int occurrence) const {
-  static const std::vector<uint8_t> none(kScreenWidth * kScreenHeight, 0xff);
-  auto it = first_.find(IndexOf(operation, occurrence));
-  if (it == first_.end()) {
-    ADD_FAILURE() << operation << " never paused";
-    return none;
-  }
-  return it->second;
-}
-
-inline const std::vector<uint8_t>& Recorder::AtLastPause(const std::string& operation,
-                                                  int occurrence) const {
-  static const std::vector<uint8_t> none(kScreenWidth * kScreenHeight, 0xff);
-  auto it = last_.find(IndexOf(operation, occurrence));
-  if (it == last_.end()) {
-    ADD_FAILURE() << operation << " never paused";
-    return none;
-  }
-  return it->second;
-}
-
-inline std::vector<uint8_t> Reference(const std::function<void()>& draw) {
-  ClearDevice();
-  draw();
-  std::vector<uint8_t> screen = Snapshot();
-  ClearDevice();
-  return screen;
-}
-
-inline void DrawTitleAndExplanation(const DemoScreen& screen) {
-  SetColor(6);
-  OutTextXY(screen.title.x, screen.title.y, screen.title.text);
-  SetColor(14);
-  for (const TextAt& line : screen.explanation) OutTextXY(line.x, line.y, line.text);
-}
-
-inline void DrawLabel(int position, int value) {
-  SetColor(2);
-  OutTextXY(BarLeft(position), kLabelRow, NumberLabel(value));
-}
-
-inline void DrawStandingBar(int position, int value, bool firstDrawn) {
-  SetColor(3);
-  for (int y = firstDrawn ? 200 - value : 201 - value; y <= 200; ++y)
-    Line(BarLeft(position), y, BarRight(position), y);
-}
-
-inline void DrawSortedPrompt() {
-  SetColor(4);
-  OutTextXY(250, 0, "press any key");
-  OutTextXY(50, 80, "vectorul sortat este...");
-}
-
-// Writes a snapshot as a PNG beside the harness's own screenshots.
-inline void SaveSnapshot(const std::vector<uint8_t>& screen, const std::string& name) {
-  std::filesystem::path dir(ALGORITMI_TEST_OUTPUT_DIR);
-  std::filesystem::create_directories(dir);
-  WriteScreenPng((dir / (name + ".png")).string(), screen.data());
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "tests/demos/demo_fixture.h"
@@ -10,33 +11,44 @@ namespace {
 
 struct PaceCase {
   const DemoScreen& (*screen)();
-  uint64_t threeOneTwoMs;
-  uint64_t fallingMs;
+  std::vector<int> values;
+  uint64_t ms;
 };
+
+const std::vector<int> k312{3, 1, 2};
+const std::vector<int> kRising{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+const std::vector<int> kTenToOne{10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+const std::vector<int> kFalling{99, 98, 97, 96, 95, 94, 93, 92, 91, 90};
 
 TEST(DemoPace, VirtualTimeOfThePauses) {
   const std::vector<PaceCase> cases = {
-      {CountingScreen, 4012, 20980},
-      {DirectInsertionScreen, 10224, 52504},
-      {DirectSelectionScreen, 10230, 50772},
-      {BinaryInsertionScreen, 10224, 42000},
+      {BubbleScreen, k312, 2800 + 2 * 708},  // 3 comparisons and 2 exchanges: 4,216 ms
+      {BubbleScreen, kTenToOne, 25570},      // 45 comparisons, 45 exchanges
+      {BubbleScreen, kRising, 2800 + 9 * 404},
+      {BubbleScreen, {77}, 2800},
+      {InterchangeScreen, k312, 2800 + 2 * 708},  // 3 comparisons, exchanges (1, 2) and (2, 3): 4,216 ms
+      // Exchanges with far positions take longer: 37,570 ms against bubble sort's 25,570.
+      {InterchangeScreen, kTenToOne, 37570},
+      {InterchangeScreen, kRising, 2800 + 45 * 404},
+      {InterchangeScreen, {3, 2, 1}, 2800 + 3 * 404 + 2 * (51 + 101 + 51)},
+      {InterchangeScreen, {77}, 2800},
+      {CountingScreen, k312, 4012},
+      {CountingScreen, kFalling, 20980},
+      {DirectInsertionScreen, k312, 10224},
+      {DirectInsertionScreen, kFalling, 52504},
+      {DirectSelectionScreen, k312, 10230},
+      {DirectSelectionScreen, kFalling, 50772},
+      {BinaryInsertionScreen, k312, 10224},
+      {BinaryInsertionScreen, kFalling, 42000},
   };
   for (const PaceCase& c : cases) {
     const DemoScreen& screen = c.screen();
-    {
-      Harness h;
-      h.console.Type("ab");
-      ElementBuffer buffer = BufferOf({3, 1, 2});
-      screen.run(3, buffer);
-      EXPECT_EQ(h.console.elapsedMs, c.threeOneTwoMs) << screen.name << " 3, 1, 2";
-    }
-    {
-      Harness h;
-      h.console.Type("ab");
-      ElementBuffer buffer = BufferOf({99, 98, 97, 96, 95, 94, 93, 92, 91, 90});
-      screen.run(10, buffer);
-      EXPECT_EQ(h.console.elapsedMs, c.fallingMs) << screen.name << " 99 to 90";
-    }
+    SCOPED_TRACE(std::string(screen.name) + " " + ::testing::PrintToString(c.values));
+    Harness h;
+    h.console.Type("ab");
+    ElementBuffer buffer = BufferOf(c.values);
+    screen.run(static_cast<uint8_t>(c.values.size()), buffer);
+    EXPECT_EQ(h.console.elapsedMs, c.ms);
   }
 }
 

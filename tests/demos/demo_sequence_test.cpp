@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "demos/binary_insertion_demo.h"
+#include "platform/delay.h"
 #include "tests/demos/demo_fixture.h"
 #include "vector/working_vector.h"
 
@@ -16,54 +16,56 @@ namespace {
 
 using Ops = std::vector<std::string>;
 
-std::string Op(const char* name, int p, int q) {
-  return std::string(name) + "(" + std::to_string(p) + "," + std::to_string(q) + ")";
-}
-
-// A sequence written with short words: "bars 3", "move 2 11", "probe 1 11" (a lift and a
-// drop of the same pair), "swap 1 2" (lift, exchange, drop), "erase", "prompt", "show 3".
-Ops Sequence(std::initializer_list<std::string> words) {
-  Ops ops;
-  for (const std::string& w : words) {
-    int p = 0, q = 0;
-    char name[16] = {};
-    const int read = std::sscanf(w.c_str(), "%15s %d %d", name, &p, &q);
-    const std::string n = name;
-    if (n == "bars") {
-      ops.push_back("DrawBars(" + std::to_string(p) + ")");
-    } else if (n == "show") {
-      ops.push_back("DrawBarRow(" + std::to_string(p) + ")");
-    } else if (n == "move") {
-      ops.push_back(Op("MoveBar", p, q));
-    } else if (n == "probe") {
-      ops.push_back(Op("LiftPair", p, q));
-      ops.push_back(Op("DropPair", p, q));
-    } else if (n == "swap") {
-      ops.push_back(Op("LiftPair", p, q));
-      ops.push_back(Op("SwapLiftedPair", p, q));
-      ops.push_back(Op("DropPair", p, q));
-    } else if (n == "erase") {
-      ops.push_back("EraseSlotBar()");
-    } else if (n == "prompt") {
-      ops.push_back("ShowSortedPrompt()");
-    } else {
-      ADD_FAILURE() << "unknown word " << w << " (" << read << ")";
-    }
-  }
-  return ops;
+// Every pair (i, j), i < j, in stage order, none exchanged.
+std::vector<std::string> EveryPairProbed(int n) {
+  std::vector<std::string> words{"bars " + std::to_string(n)};
+  for (int i = 1; i < n; ++i)
+    for (int j = i + 1; j <= n; ++j) words.push_back(Word("probe", i, j));
+  words.push_back("prompt");
+  return words;
 }
 
 struct SequenceCase {
   const char* name;
   DemoFunction demo;
-  std::vector<uint8_t> values;
+  std::vector<int> values;
   Ops expected;
 };
 
 void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<SequenceCase> Cases() {
+  // One case to a line or two: name, demonstration, vector, then its sequence.
+  // clang-format off
   return {
+      {"Bubble_312", BubbleSortDemo, {3, 1, 2},
+       Sequence({"bars 3", "swap 1 2", "swap 2 3", "probe 1 2", "prompt"})},
+      // A sorted vector takes one pass without exchanges.
+      {"Bubble_Sorted", BubbleSortDemo, {4, 8, 15, 16},
+       Sequence({"bars 4", "probe 1 2", "probe 2 3", "probe 3 4", "prompt"})},
+      {"Bubble_EqualValuesNeverExchanged", BubbleSortDemo, {5, 5, 5},
+       Sequence({"bars 3", "probe 1 2", "probe 2 3", "prompt"})},
+      {"Bubble_One", BubbleSortDemo, {42}, Sequence({"bars 1", "prompt"})},
+      // The last exchange of the first pass is (1, 2), so the second pass covers one
+      // position and compares nothing.
+      {"Bubble_LastExchangeAtTheFirstPair", BubbleSortDemo, {2, 1, 3, 4},
+       Sequence({"bars 4", "swap 1 2", "probe 2 3", "probe 3 4", "prompt"})},
+      // A pass stops at the previous pass's last exchange (here 3), not one short of it.
+      {"Bubble_PassEndsAtTheLastExchange", BubbleSortDemo, {2, 3, 5, 1, 9, 10},
+       Sequence({"bars 6", "probe 1 2", "probe 2 3", "swap 3 4", "probe 4 5", "probe 5 6",
+                 "probe 1 2", "swap 2 3", "swap 1 2", "prompt"})},
+
+      {"Interchange_312", InterchangeSortDemo, {3, 1, 2},
+       Sequence({"bars 3", "swap 1 2", "probe 1 3", "swap 2 3", "prompt"})},
+      // Position 1 changes twice in its stage: 2, 3, 1 and then 1, 3, 2.
+      {"Interchange_321", InterchangeSortDemo, {3, 2, 1},
+       Sequence({"bars 3", "swap 1 2", "swap 1 3", "swap 2 3", "prompt"})},
+      {"Interchange_Sorted", InterchangeSortDemo, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+       Sequence(EveryPairProbed(10))},
+      {"Interchange_EqualValuesNeverExchanged", InterchangeSortDemo, {8, 8, 8, 8},
+       Sequence(EveryPairProbed(4))},
+      {"Interchange_One", InterchangeSortDemo, {42}, Sequence({"bars 1", "prompt"})},
+
       // Counting: every pair (i, j), i < j, in the order (1,2), (1,3), (2,3).
       {"Counting_312", CountingSortDemo, {3, 1, 2},
        Sequence({"bars 3", "probe 1 2", "probe 1 3", "probe 2 3", "show 3"})},
@@ -122,6 +124,7 @@ std::vector<SequenceCase> Cases() {
        Sequence({"bars 3", "probe 1 2", "probe 1 3", "move 3 11", "move 2 3", "move 1 2",
                  "move 11 1", "erase", "prompt"})},
   };
+  // clang-format on
 }
 
 class DemoSequence : public testing::TestWithParam<SequenceCase> {};
@@ -131,15 +134,13 @@ TEST_P(DemoSequence, ShowsTheMethodsStepsAndSortsTheBuffer) {
   Harness h;
   Recorder recorder(h, false);
   h.console.Type("ab");
-  ElementBuffer buffer;
-  for (int p = 1; p <= kElementSlots; ++p) buffer[p] = static_cast<uint8_t>(200 + p);
-  for (size_t p = 0; p < c.values.size(); ++p) buffer[static_cast<int>(p) + 1] = c.values[p];
+  ElementBuffer buffer = BufferOf(c.values);
   const ElementBuffer before = buffer;
 
   c.demo(static_cast<uint8_t>(c.values.size()), buffer);
 
   EXPECT_EQ(recorder.log, c.expected);
-  std::vector<uint8_t> sorted = c.values;
+  std::vector<int> sorted = c.values;
   std::sort(sorted.begin(), sorted.end());
   for (size_t p = 0; p < sorted.size(); ++p)
     EXPECT_EQ(buffer[static_cast<int>(p) + 1], sorted[p]) << "position " << p + 1;
@@ -176,8 +177,8 @@ TEST(FindInsertPosition, ProbesTheMiddleAndStopsOnAnEqualElement) {
     EXPECT_EQ(FindInsertPosition(4, buffer, c.x), c.position) << "x = " << int(c.x);
     Ops expected;
     for (int mid : c.probes) {
-      expected.push_back(Op("LiftPair", mid, 5));
-      expected.push_back(Op("DropPair", mid, 5));
+      expected.push_back(ChartCall("LiftPair", mid, 5));
+      expected.push_back(ChartCall("DropPair", mid, 5));
     }
     EXPECT_EQ(recorder.log, expected) << "x = " << int(c.x);
   }
@@ -194,21 +195,42 @@ TEST(FindInsertPosition, ComparesValuesAsUnsignedBytes) {
   EXPECT_EQ(FindInsertPosition(2, BufferOf({100, 200, 150}), 150), 2);
 }
 
+// Each demonstration sorts its own copy as the menu hands it over; the working vector stays
+// as it was, and so do the bytes behind the copy, but for the aside slot of the
+// demonstrations that use it.
 TEST(DemoCopy, SortsTheCopyAndLeavesTheStoredVector) {
   const WorkingVector saved = SortVector;
-  SortVector.count = 3;
-  SortVector.elements = BufferOf({3, 1, 2});
-  const WorkingVector stored = SortVector;
+  std::vector<std::vector<int>> inputs{
+      {3, 1, 2}, {99, 1}, {1, 1, 2, 1}, {7}, {50, 40, 30, 20, 10, 99, 98, 97, 1, 1}};
+  for (uint32_t seed : {4u, 42u}) {
+    SeedRandom(seed);
+    for (int i = 0; i < 6; ++i) {
+      std::vector<int> v(size_t(1 + Random(10)));
+      for (int& x : v) x = 1 + Random(99);
+      inputs.push_back(v);
+    }
+  }
   for (const DemoScreen* screen : AllDemoScreens()) {
-    Harness h;
-    h.console.Type("ab");
-    ElementBuffer copy = SortVector.elements;
-    screen->run(SortVector.count, copy);
-    EXPECT_EQ(copy[1], 1) << screen->name;
-    EXPECT_EQ(copy[2], 2) << screen->name;
-    EXPECT_EQ(copy[3], 3) << screen->name;
-    EXPECT_EQ(SortVector.elements, stored.elements) << screen->name;
-    EXPECT_EQ(SortVector.count, stored.count) << screen->name;
+    const bool usesSlot = !screen->caption.text.empty();
+    for (const auto& values : inputs) {
+      SCOPED_TRACE(std::string(screen->name) + " " + ::testing::PrintToString(values));
+      Harness h;
+      LoadWorkingVector(values);
+      const WorkingVector stored = SortVector;
+      ElementBuffer copy = SortVector.elements;
+      h.console.Type("ab");
+      screen->run(SortVector.count, copy);
+      EXPECT_EQ(SortVector.elements, stored.elements);
+      EXPECT_EQ(SortVector.count, stored.count);
+      std::vector<int> expected = values;
+      std::sort(expected.begin(), expected.end());
+      for (size_t p = 0; p < values.size(); ++p) EXPECT_EQ(copy[int(p) + 1], expected[p]) << p + 1;
+      for (int p = int(values.size()) + 1; p <= kElementSlots; ++p) {
+        if (!(usesSlot && p == kAsideSlot)) {
+          EXPECT_EQ(copy[p], stored.elements[p]) << p;
+        }
+      }
+    }
   }
   SortVector = saved;
 }

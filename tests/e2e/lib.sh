@@ -69,11 +69,18 @@ start_program() {
     [ -n "$WINDOW" ] && break
     sleep 0.1
   done
+  focus_window
+}
+
+# Gives the program's window, $WINDOW, the focus; ends the test when it did not appear
+# (an empty $WINDOW) or does not take the focus.
+focus_window() {
   if [ -z "$WINDOW" ]; then
     echo "the program's window did not appear"
     cat "$WORK/stdout" "$WORK/stderr"
     exit 1
   fi
+  local i
   for i in $(seq 1 50); do
     xdotool windowfocus "$WINDOW" 2>/dev/null
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WINDOW" ] && return 0

@@ -15,19 +15,7 @@ start_program_in() {
   (cd "$folder" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$capture" exec "$PROGRAM") >"$WORK/stdout" 2>"$WORK/stderr" &
   APP_PID=$!
   WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --name "^Algoritmi de sortare$" 2>/dev/null | head -n 1)
-  if [ -z "$WINDOW" ]; then
-    echo "the program's window did not appear"
-    cat "$WORK/stdout" "$WORK/stderr"
-    exit 1
-  fi
-  local i
-  for i in $(seq 1 50); do
-    xdotool windowfocus "$WINDOW" 2>/dev/null
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WINDOW" ] && return 0
-    sleep 0.1
-  done
-  echo "the program's window did not take the focus"
-  exit 1
+  focus_window
 }
 
 expect_exit_zero() {

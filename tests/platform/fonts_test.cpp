@@ -111,11 +111,11 @@ TEST(StrokeFontFile, SealedFilesWithImpossibleContentsAreRefused) {
     bytes[at] = value;
     return Resealed(bytes);
   };
-  EXPECT_FALSE(DecodeStrokeFont(edited(9, 250)));   // more glyphs than the file holds
-  EXPECT_FALSE(DecodeStrokeFont(edited(9, 2)));     // fewer: bytes left over
-  EXPECT_FALSE(DecodeStrokeFont(edited(8, 255)));   // codes beyond 255
-  EXPECT_FALSE(DecodeStrokeFont(edited(19, 0xff))); // a point count past the end
-  EXPECT_FALSE(DecodeStrokeFont(edited(10, 20)));   // the cell's top below its bottom
+  EXPECT_FALSE(DecodeStrokeFont(edited(9, 250)));    // more glyphs than the file holds
+  EXPECT_FALSE(DecodeStrokeFont(edited(9, 2)));      // fewer: bytes left over
+  EXPECT_FALSE(DecodeStrokeFont(edited(8, 255)));    // codes beyond 255
+  EXPECT_FALSE(DecodeStrokeFont(edited(19, 0xff)));  // a point count past the end
+  EXPECT_FALSE(DecodeStrokeFont(edited(10, 20)));    // the cell's top below its bottom
 }
 
 TEST(FontLookup, DriverDirectoryFirstThenTheCurrentDirectory) {
@@ -140,7 +140,8 @@ TEST(FontLookup, ALongDriverDirectoryIsKeptWhole) {
 TEST(FontLookup, ADamagedFileFallsBackToTheBitmapFontAtSizeOne) {
   ScratchFolder scratch;
   std::vector<uint8_t> truncated(RealSmallFont().begin(), RealSmallFont().begin() + 100);
-  for (const std::vector<uint8_t>& bad : {std::vector<uint8_t>{}, truncated, std::vector<uint8_t>(3000, 0x41)}) {
+  for (const std::vector<uint8_t>& bad :
+       {std::vector<uint8_t>{}, truncated, std::vector<uint8_t>(3000, 0x41)}) {
     WriteFile(scratch.Driver() / "LITT.CHR", bad);
     Harness h(Harness::Screen::Closed);
     int16_t driver = 0, mode = 0;

@@ -1,8 +1,9 @@
 // The drawing operations, checked by the pixels they leave.
 
+#include "platform/graphics.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/graphics.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -41,10 +42,10 @@ TEST_F(GraphicsTest, LineDrawsBothEndPointsAndOverwrites) {
 
 TEST_F(GraphicsTest, LinesAreClippedAtEveryEdgeAndFarOutside) {
   SetColor(15);
-  Line(-30000, 7, 30000, 7);     // across the whole row
-  Line(3, -32768, 3, 32767);     // down the whole column
-  Line(-100, -100, 800, 800);    // a diagonal through the corner
-  Line(700, 10, 900, 10);        // wholly outside
+  Line(-30000, 7, 30000, 7);   // across the whole row
+  Line(3, -32768, 3, 32767);   // down the whole column
+  Line(-100, -100, 800, 800);  // a diagonal through the corner
+  Line(700, 10, 900, 10);      // wholly outside
   Line(10, -5, 10, -1);
   EXPECT_TRUE(AllPixels(0, 7, 639, 7, 15));
   EXPECT_TRUE(AllPixels(3, 0, 3, 479, 15));

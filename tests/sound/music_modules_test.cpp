@@ -104,7 +104,9 @@ TEST(ModWriter, RoundTripsAModule) {
   EXPECT_EQ(back, module);
   for (size_t cut : {size_t{0}, size_t{1083}, size_t{1084 + 2047}, bytes.size() - 1}) {
     ModModule ignored;
-    EXPECT_FALSE(ReadMod(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(cut)), ignored)) << cut;
+    EXPECT_FALSE(
+        ReadMod(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(cut)), ignored))
+        << cut;
   }
 }
 

@@ -14,8 +14,8 @@ class RecordingMusicKit final : public MusicKit {
   void Start() override { calls.push_back("Start"); }
   void DetectOutputs() override { calls.push_back("DetectOutputs"); }
   void SetChannelVolumes(uint8_t a, uint8_t b, uint8_t c, uint8_t d) override {
-    calls.push_back("SetChannelVolumes " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) +
-                    " " + std::to_string(d));
+    calls.push_back("SetChannelVolumes " + std::to_string(a) + " " + std::to_string(b) + " " +
+                    std::to_string(c) + " " + std::to_string(d));
   }
   void StartModule(uint16_t& result, uint16_t device, uint16_t rate, uint16_t option, uint16_t endOfSongMode,
                    const std::string& fileName) override {

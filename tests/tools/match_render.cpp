@@ -26,7 +26,8 @@ Frames ReadFrames(const std::string& path) {
   Frames frames(bytes.size() / 4);
   for (size_t i = 0; i < frames.size(); ++i)
     frames[i] = static_cast<uint8_t>(bytes[4 * i]) | static_cast<uint8_t>(bytes[4 * i + 1]) << 8 |
-                static_cast<uint8_t>(bytes[4 * i + 2]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(bytes[4 * i + 3])) << 24;
+                static_cast<uint8_t>(bytes[4 * i + 2]) << 16 |
+                static_cast<uint32_t>(static_cast<uint8_t>(bytes[4 * i + 3])) << 24;
   return frames;
 }
 
@@ -41,7 +42,8 @@ bool Render(const std::string& module, int rate, size_t count, Frames& frames) {
   xmp_free_context(context);
   frames.resize(count);
   for (size_t i = 0; i < count; ++i)
-    frames[i] = static_cast<uint16_t>(samples[2 * i]) | static_cast<uint32_t>(static_cast<uint16_t>(samples[2 * i + 1])) << 16;
+    frames[i] = static_cast<uint16_t>(samples[2 * i]) |
+                static_cast<uint32_t>(static_cast<uint16_t>(samples[2 * i + 1])) << 16;
   return true;
 }
 

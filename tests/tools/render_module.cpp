@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
   xmp_get_module_info(context, &info);
   xmp_frame_info frame;
   xmp_get_frame_info(context, &frame);
-  std::printf("type \"%s\", %d channels, one pass %.2f s\n", info.mod->type, info.mod->chn, frame.total_time / 1000.0);
+  std::printf("type \"%s\", %d channels, one pass %.2f s\n", info.mod->type, info.mod->chn,
+              frame.total_time / 1000.0);
 
   size_t frames = static_cast<size_t>(seconds * rate);
   std::vector<int16_t> samples(frames * 2);
@@ -54,7 +55,8 @@ int main(int argc, char** argv) {
 
   Levels levels = MeasureLevels(samples.data(), samples.size());
   std::printf("peak %.3f (%.1f dBFS), RMS %.3f (%.1f dBFS), %ld samples at full scale\n", levels.peak,
-              20 * std::log10(levels.peak + 1e-12), levels.rms, 20 * std::log10(levels.rms + 1e-12), levels.clipped);
+              20 * std::log10(levels.peak + 1e-12), levels.rms, 20 * std::log10(levels.rms + 1e-12),
+              levels.clipped);
 
   std::ofstream out(output, std::ios::binary);
   uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);

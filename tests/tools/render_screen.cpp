@@ -27,10 +27,10 @@ bool TypeNamedKey(TestConsole& console, const std::string& name) {
   static const std::map<std::string, uint8_t> plain = {
       {"Return", 13}, {"Escape", 27}, {"BackSpace", 8}, {"Tab", 9}, {"space", ' '}};
   static const std::map<std::string, uint8_t> extended = {
-      {"Up", 72},     {"Down", 80},   {"Left", 75},   {"Right", 77},  {"Home", 71},  {"End", 79},
-      {"Prior", 73},  {"Next", 81},   {"Insert", 82}, {"Delete", 83}, {"F1", 59},    {"F2", 60},
-      {"F3", 61},     {"F4", 62},     {"F5", 63},     {"F6", 64},     {"F7", 65},    {"F8", 66},
-      {"F9", 67},     {"F10", 68},    {"F11", 133},   {"F12", 134}};
+      {"Up", 72},    {"Down", 80}, {"Left", 75},   {"Right", 77},  {"Home", 71}, {"End", 79},
+      {"Prior", 73}, {"Next", 81}, {"Insert", 82}, {"Delete", 83}, {"F1", 59},   {"F2", 60},
+      {"F3", 61},    {"F4", 62},   {"F5", 63},     {"F6", 64},     {"F7", 65},   {"F8", 66},
+      {"F9", 67},    {"F10", 68},  {"F11", 133},   {"F12", 134}};
   if (name.size() == 1) {
     console.Type(name);
     return true;
@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
     exitCode = exit.code;
   }
   if (exitCode >= 0) {
-    std::fprintf(stderr, "render_screen: the program ended (exit code %d) before the keys ran out\n", exitCode);
+    std::fprintf(stderr, "render_screen: the program ended (exit code %d) before the keys ran out\n",
+                 exitCode);
     return 1;
   }
   if (!WriteScreenPng(out, FramebufferPixels())) {

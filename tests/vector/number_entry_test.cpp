@@ -5,15 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/colours.h"
 #include "tests/harness/harness.h"
 #include "tests/vector/expected_screen.h"
 #include "tests/vector/key_script.h"
 
 namespace {
-
-constexpr uint8_t kBlack = 0;
-constexpr uint8_t kBrown = 6;
-constexpr uint8_t kWhite = 15;
 
 struct EntryCase {
   const char* keys;
@@ -33,77 +30,76 @@ std::vector<uint8_t> DigitsShown(const std::string& digits, int firstX, int seco
   return ScreenShowing(texts);
 }
 
-class SizeEntry : public testing::TestWithParam<EntryCase> {};
+// The two entries that echo a number at a pair of points on the top row.
+struct Entry {
+  const char* name;
+  void (*enter)(uint8_t&);
+  uint8_t start;  // what the number held before, to be replaced
+  int firstX;
+  int secondX;
+};
 
-TEST_P(SizeEntry, GivesTheNumberShownWhenEnterIsAccepted) {
+constexpr Entry kSize{"size", EnterSize, 77, 300, 308};
+constexpr Entry kSearchValue{"search value", EnterSearchValue, 0, 445, 453};
+
+void ExpectEntryGives(const Entry& entry, const EntryCase& c) {
   Harness h;
-  TypeScript(h.console, GetParam().keys);
-  uint8_t size = 77;
-  EnterSize(size);
-  EXPECT_EQ(size, GetParam().value);
+  TypeScript(h.console, c.keys);
+  uint8_t number = entry.start;
+  entry.enter(number);
+  EXPECT_EQ(number, c.value);
   EXPECT_EQ(h.console.KeysLeft(), 0u);
   EXPECT_EQ(CurrentGraphicsState().colour, kBrown);
   std::vector<uint8_t> screen = Snapshot();
-  EXPECT_EQ(screen, DigitsShown(GetParam().shown, 300, 308, 12));
+  EXPECT_EQ(screen, DigitsShown(c.shown, entry.firstX, entry.secondX, 12));
 }
+
+class SizeEntry : public testing::TestWithParam<EntryCase> {};
+
+TEST_P(SizeEntry, GivesTheNumberShownWhenEnterIsAccepted) { ExpectEntryGives(kSize, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, SizeEntry,
-    testing::Values(EntryCase{"25\r", 2, "2"},        // a second digit other than "0" is ignored
-                    EntryCase{"10\r", 10, "10"},      //
-                    EntryCase{"10\b\r", 1, "1"},      // Backspace takes the "0" back
-                    EntryCase{"1\b\r7\r", 7, "7"},    // Enter with nothing shown waits
-                    EntryCase{"0\r3\r", 3, "3"},      // "0" first is ignored
-                    EntryCase{"20\r", 2, "2"},        // "0" only after a "1"
-                    EntryCase{"10\b0\r", 10, "10"},   // the "0" drawn again at the same point
-                    EntryCase{"10\b\b9\r", 9, "9"},   // one Backspace removes one digit
-                    EntryCase{"\b\b4\r", 4, "4"},     // Backspace on nothing is ignored
-                    EntryCase{"\x1b" "5\x1b a\r", 5, "5"},  // Esc and other keys are ignored
-                    EntryCase{"1~0\r", 10, "10"},     // an extended key's second code 48 is "0"
-                    EntryCase{"~H~6\r", 6, "6"}));    // the zeros and the arrow's 72 are ignored
+    testing::Values(EntryCase{"25\r", 2, "2"},           // a second digit other than "0" is ignored
+                    EntryCase{"10\r", 10, "10"},         //
+                    EntryCase{"10\b\r", 1, "1"},         // Backspace takes the "0" back
+                    EntryCase{"1\b\r7\r", 7, "7"},       // Enter with nothing shown waits
+                    EntryCase{"0\r3\r", 3, "3"},         // "0" first is ignored
+                    EntryCase{"20\r", 2, "2"},           // "0" only after a "1"
+                    EntryCase{"10\b0\r", 10, "10"},      // the "0" drawn again at the same point
+                    EntryCase{"10\b\b9\r", 9, "9"},      // one Backspace removes one digit
+                    EntryCase{"\b\b4\r", 4, "4"},        // Backspace on nothing is ignored
+                    EntryCase{"\0335\033 a\r", 5, "5"},  // Esc and other keys are ignored
+                    EntryCase{"1~0\r", 10, "10"},        // an extended key's second code 48 is "0"
+                    EntryCase{"~H~6\r", 6, "6"}));       // the zeros and the arrow's 72 are ignored
 
 class SearchValueEntry : public testing::TestWithParam<EntryCase> {};
 
 TEST_P(SearchValueEntry, GivesTheNumberShownWhenEnterIsAccepted) {
-  Harness h;
-  TypeScript(h.console, GetParam().keys);
-  uint8_t value = 0;
-  EnterSearchValue(value);
-  EXPECT_EQ(value, GetParam().value);
-  EXPECT_EQ(h.console.KeysLeft(), 0u);
-  EXPECT_EQ(CurrentGraphicsState().colour, kBrown);
-  std::vector<uint8_t> screen = Snapshot();
-  EXPECT_EQ(screen, DigitsShown(GetParam().shown, 445, 453, 12));
+  ExpectEntryGives(kSearchValue, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, SearchValueEntry,
-    testing::Values(EntryCase{"05\r", 5, "5"},          // "0" first is ignored
-                    EntryCase{"999\r", 99, "99"},       // a third digit is ignored
-                    EntryCase{"42\b7\r", 47, "47"},     // "7" at the second-digit point
-                    EntryCase{"10\r", 10, "10"},        //
-                    EntryCase{"90\r", 90, "90"},        //
-                    EntryCase{"10\b\r", 1, "1"},        //
-                    EntryCase{"1\b\r8\r", 8, "8"},      // Enter with nothing shown waits
-                    EntryCase{"42\b\b\b6\r", 6, "6"},   // one Backspace removes one digit
-                    EntryCase{"3\x1b\r", 3, "3"},       // Esc does not cancel
-                    EntryCase{"~5\r", 5, "5"},          // an extended key's 53 is "5"
-                    EntryCase{"7~2\r", 72, "72"}));     //
+INSTANTIATE_TEST_SUITE_P(Keys, SearchValueEntry,
+                         testing::Values(EntryCase{"05\r", 5, "5"},         // "0" first is ignored
+                                         EntryCase{"999\r", 99, "99"},      // a third digit is ignored
+                                         EntryCase{"42\b7\r", 47, "47"},    // "7" at the second-digit point
+                                         EntryCase{"10\r", 10, "10"},       //
+                                         EntryCase{"90\r", 90, "90"},       //
+                                         EntryCase{"10\b\r", 1, "1"},       //
+                                         EntryCase{"1\b\r8\r", 8, "8"},     // Enter with nothing shown waits
+                                         EntryCase{"42\b\b\b6\r", 6, "6"},  // one Backspace removes one digit
+                                         EntryCase{"3\x1b\r", 3, "3"},      // Esc does not cancel
+                                         EntryCase{"~5\r", 5, "5"},         // an extended key's 53 is "5"
+                                         EntryCase{"7~2\r", 72, "72"}));    //
 
 TEST(NumberEntry, EnterWithNoDigitShownKeepsWaiting) {
   for (const char* keys : {"\r", "0\r", "1\b\r", "\x1b\r", "~\r\r"}) {
-    SCOPED_TRACE(keys);
-    {
+    for (const Entry& entry : {kSize, kSearchValue}) {
+      SCOPED_TRACE(std::string(entry.name) + " " + keys);
       Harness h;
       TypeScript(h.console, keys);
-      uint8_t size = 0;
-      EXPECT_THROW(EnterSize(size), KeyScriptEnded);
-    }
-    {
-      Harness h;
-      TypeScript(h.console, keys);
-      uint8_t value = 0;
-      EXPECT_THROW(EnterSearchValue(value), KeyScriptEnded);
+      uint8_t number = entry.start;
+      EXPECT_THROW(entry.enter(number), KeyScriptEnded);
     }
   }
 }
@@ -134,8 +130,8 @@ ElementBuffer NumberedFrom(uint8_t first) {
   return b;
 }
 
-const char* const kLabels[] = {"x[1]=", "x[2]=", "x[3]=", "x[4]=", "x[5]=",
-                               "x[6]=", "x[7]=", "x[8]=", "x[9]=", "x[10]="};
+const char* const kLabels[] = {
+    "x[1]=", "x[2]=", "x[3]=", "x[4]=", "x[5]=", "x[6]=", "x[7]=", "x[8]=", "x[9]=", "x[10]="};
 
 TEST(ElementEntry, TenLinesEighteenPixelsApart) {
   Harness h;

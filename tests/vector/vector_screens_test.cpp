@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart/bar_chart.h"
+#include "platform/colours.h"
 #include "platform/keyboard.h"
 #include "tests/harness/harness.h"
 #include "tests/vector/expected_screen.h"
@@ -13,13 +14,6 @@
 #include "vector/working_vector.h"
 
 namespace {
-
-constexpr uint8_t kBlack = 0;
-constexpr uint8_t kGreen = 2;
-constexpr uint8_t kCyan = 3;
-constexpr uint8_t kRed = 4;
-constexpr uint8_t kBrown = 6;
-constexpr uint8_t kWhite = 15;
 
 const std::string kSizePrompt = "  Dimensiunea vectorului(1-10):";
 const std::string kElementsPrompt = "  Introduceti elementele vectorului intre 1 si 99:";
@@ -57,9 +51,8 @@ TEST(VectorEntry, SizeThreeOverTenKeepsTheRestUnshown) {
   EXPECT_EQ(CurrentGraphicsState().colour, kBrown);
 
   std::vector<uint8_t> screen = Snapshot();
-  std::vector<ExpectedText> texts{{2, 12, kBrown, kSizePrompt},
-                                  {300, 12, kWhite, "3"},
-                                  {2, 40, kBrown, kElementsPrompt}};
+  std::vector<ExpectedText> texts{
+      {2, 12, kBrown, kSizePrompt}, {300, 12, kWhite, "3"}, {2, 40, kBrown, kElementsPrompt}};
   AddEntryLine(texts, 1, "x[1]=", 12);
   AddEntryLine(texts, 2, "x[2]=", 5);
   AddEntryLine(texts, 3, "x[3]=", 99);
@@ -72,8 +65,8 @@ TEST(VectorEntry, SizeTenGivesTenLines) {
   TypeScript(h.console, "1\b10\r9\r18\r27\r36\r45\r54\r63\r72\r81\r99\r");
   EnterVector(v.count, v.elements);
   EXPECT_EQ(v.count, 10);
-  const char* const labels[] = {"x[1]=", "x[2]=", "x[3]=", "x[4]=", "x[5]=",
-                                "x[6]=", "x[7]=", "x[8]=", "x[9]=", "x[10]="};
+  const char* const labels[] = {
+      "x[1]=", "x[2]=", "x[3]=", "x[4]=", "x[5]=", "x[6]=", "x[7]=", "x[8]=", "x[9]=", "x[10]="};
   const int values[] = {9, 18, 27, 36, 45, 54, 63, 72, 81, 99};
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(v.elements[i], values[i - 1]);
   for (int i = 11; i <= kElementSlots; ++i) EXPECT_EQ(v.elements[i], 0);
@@ -92,7 +85,8 @@ TEST(VectorEntry, SizeTenGivesTenLines) {
 // 50p + 40 from row 200 - v down to row 200, its label stands at (50p + 30, 215).
 std::vector<uint8_t> BarsShowing(const WorkingVector& v, bool withPrompt) {
   std::vector<ExpectedText> texts;
-  for (int p = 1; p <= v.count; ++p) texts.push_back({50 * p + 30, 215, kGreen, std::to_string(v.elements[p])});
+  for (int p = 1; p <= v.count; ++p)
+    texts.push_back({50 * p + 30, 215, kGreen, std::to_string(v.elements[p])});
   if (withPrompt) texts.push_back(kPressAnyKey);
   ScreenShowing(texts);
   SetColor(kCyan);
