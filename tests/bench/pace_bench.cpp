@@ -3,7 +3,6 @@
 // they used. Run under a display (Xvfb in CI): `make bench`.
 
 #include <benchmark/benchmark.h>
-
 #include <sys/resource.h>
 
 #include <chrono>

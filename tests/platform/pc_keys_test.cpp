@@ -1,8 +1,8 @@
 // Key presses of a modern keyboard as the codes a PC keyboard gave.
 
-#include <gtest/gtest.h>
-
 #include "platform/sdl/pc_keys.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -73,9 +73,9 @@ TEST(PcKeys, TextGivesCharacterCodes) {
   EXPECT_EQ(KeystrokeOfText('P', KMOD_NONE)->code, 80);
   EXPECT_EQ(KeystrokeOfText('7', KMOD_NUM)->code, '7');
   EXPECT_EQ(KeystrokeOfText(' ', KMOD_NONE)->code, ' ');
-  EXPECT_EQ(KeystrokeOfText(0xe9, KMOD_RALT)->code, 0xe9);     // AltGr types characters
-  EXPECT_EQ(KeystrokeOfText(0x103, KMOD_NONE)->code, '?');     // beyond one byte: still a key
-  EXPECT_FALSE(KeystrokeOfText('c', KMOD_LCTRL));              // chords come from the key press
+  EXPECT_EQ(KeystrokeOfText(0xe9, KMOD_RALT)->code, 0xe9);  // AltGr types characters
+  EXPECT_EQ(KeystrokeOfText(0x103, KMOD_NONE)->code, '?');  // beyond one byte: still a key
+  EXPECT_FALSE(KeystrokeOfText('c', KMOD_LCTRL));           // chords come from the key press
   EXPECT_FALSE(KeystrokeOfText('x', KMOD_LALT));
   EXPECT_FALSE(KeystrokeOfText(127, KMOD_NONE));
 }

@@ -34,8 +34,7 @@ Visit VisitNumber(long n) {
   const long round = n / 10;
   const int first = static_cast<int>(round % 90) + 10;
   switch (item) {
-    case 1:
-      return {1, "3\r" + std::to_string(first) + "\r7\r" + std::to_string(99 - round % 50) + "\r"};
+    case 1: return {1, "3\r" + std::to_string(first) + "\r7\r" + std::to_string(99 - round % 50) + "\r"};
     case 5: return {5, "  "};
     case 9: return {9, (round % 2 == 0 ? "7" : "8") + std::string("\r ")};
     default: return {item, " "};
@@ -84,13 +83,16 @@ TEST(ProgramWalk, AThousandItemRunsGrowNeitherStackNorHeap) {
   const long levelGrowth = static_cast<long>(firstLevelFrame) - static_cast<long>(levelFrame);
   const long deepestGrowth = static_cast<long>(deepestEarly) - static_cast<long>(deepestLate);
   const long heapGrowth = static_cast<long>(heapAtEnd) - static_cast<long>(heapSettled);
-  std::printf("memory walk: %ld item runs; the menu levels' frame moved %ld bytes (%ld levels off the first)\n",
-              kRuns, levelGrowth, levelsMoved);
-  std::printf("memory walk: deepest pause below the first level's frame: %ld bytes in runs 1-%ld, %ld in runs %ld-%ld\n",
-              static_cast<long>(firstLevelFrame - deepestEarly), kSettledRuns,
-              static_cast<long>(firstLevelFrame - deepestLate), kRuns - kSettledRuns + 1, kRuns);
-  std::printf("memory walk: heap in use after %ld runs: %zu bytes, after %ld: %zu bytes (%+ld)%s\n", kSettledRuns,
-              heapSettled, kRuns, heapAtEnd, heapGrowth,
+  std::printf(
+      "memory walk: %ld item runs; the menu levels' frame moved %ld bytes (%ld levels off the first)\n",
+      kRuns, levelGrowth, levelsMoved);
+  std::printf(
+      "memory walk: deepest pause below the first level's frame: %ld bytes in runs 1-%ld, %ld in runs "
+      "%ld-%ld\n",
+      static_cast<long>(firstLevelFrame - deepestEarly), kSettledRuns,
+      static_cast<long>(firstLevelFrame - deepestLate), kRuns - kSettledRuns + 1, kRuns);
+  std::printf("memory walk: heap in use after %ld runs: %zu bytes, after %ld: %zu bytes (%+ld)%s\n",
+              kSettledRuns, heapSettled, kRuns, heapAtEnd, heapGrowth,
               ALGORITMI_HEAP_FIGURES_SHOWN ? "" : ", not counted under the sanitizer");
   RecordProperty("LevelFrameGrowth", std::to_string(levelGrowth));
   RecordProperty("DeepestStackGrowth", std::to_string(deepestGrowth));

@@ -104,8 +104,8 @@ class Visitor {
     if (menuKeys_.empty()) {  // a level's first wait: the last visit's screens are done
       if (started_) {
         ++visitsDone;
-        EXPECT_TRUE(screenKeys_.empty()) << "item " << visit_.item << " left " << screenKeys_.size()
-                                         << " of its keys unread";
+        EXPECT_TRUE(screenKeys_.empty())
+            << "item " << visit_.item << " left " << screenKeys_.size() << " of its keys unread";
       }
       atLevel_(started_ ? &visit_ : nullptr);
       started_ = true;

@@ -31,10 +31,10 @@ uint32_t WalkSeed() {
 // Scan codes of extended keys: the function keys, the cursor block, Ctrl with the arrows,
 // and Alt with letters. None is 13 or 27, which a screen would take for Enter or Esc.
 constexpr uint8_t kScanCodes[] = {
-    59,  60,  61,  62,  63,  64,  65,  66,  67,  68,  133, 134,  // F1 to F12
-    71,  72,  73,  75,  77,  79,  80,  81,  82,  83,             // Home, arrows, PgUp, End, PgDn, Ins, Del
-    115, 116, 141, 145,                                          // Ctrl with the arrows
-    16,  17,  18,  30,  31,  32,  44,  45,  46,  50,             // Alt with letters
+    59,  60,  61,  62,  63, 64, 65, 66, 67, 68, 133, 134,  // F1 to F12
+    71,  72,  73,  75,  77, 79, 80, 81, 82, 83,            // Home, arrows, PgUp, End, PgDn, Ins, Del
+    115, 116, 141, 145,                                    // Ctrl with the arrows
+    16,  17,  18,  30,  31, 32, 44, 45, 46, 50,            // Alt with letters
 };
 
 // Enter and Backspace each come once in 64 keys, so that items run often and numbers are
@@ -147,7 +147,8 @@ TEST(ProgramWalk, RandomKeysLeaveTheProgramSoundAndOneEscEndsIt) {
         key = stream.Next();
         ++keysGiven;
       } else {
-        if (++closingKeys > kMostClosingKeys) fail("item " + std::to_string(runningItem) + " does not let go");
+        if (++closingKeys > kMostClosingKeys)
+          fail("item " + std::to_string(runningItem) + " does not let go");
         key = Keystroke{static_cast<uint8_t>(closingKeys % 2 == 1 ? '1' : '\r'), 0};
       }
     }
