@@ -1,7 +1,7 @@
-// The pace of every demonstration in the real window, on the ten falling values 99 to 90:
-// the wall time against the nominal time (the sum of the pauses it asks for), and the
-// processor share, during the animation and during a key wait. Run under a display (Xvfb
-// in CI): `make bench`.
+// The pace of animation in the real window: a thousand steps of a lift, and every
+// demonstration on the ten falling values 99 to 90, each timed against its nominal time
+// (the sum of the pauses it asks for), with the processor share, also during a key wait.
+// Run under a display (Xvfb in CI): `make bench`.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -13,6 +13,7 @@
 
 #include "demos/demos.h"
 #include "platform/console.h"
+#include "platform/delay.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/sdl/sdl_console.h"
@@ -98,6 +99,38 @@ void MeasureDemo(benchmark::State& state, const std::function<void(ElementBuffer
   }
 }
 
+// 1000 steps of a lift, as the bar chart draws them: a 2 ms pause and four 11-pixel lines.
+void AnimationSteps(benchmark::State& state) {
+  CountingConsole& console = Counting();
+  if (!GraphicsStarted()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  for (auto _ : state) {
+    console.askedMs = 0;
+    double cpuStart = ProcessSeconds();
+    auto wallStart = std::chrono::steady_clock::now();
+    for (int k = 0; k < 1000; ++k) {
+      Delay(2);
+      int row = 200 - (k % 100);
+      SetColor(3);
+      Line(80, row - 50, 90, row - 50);
+      Line(130, row - 30, 140, row - 30);
+      SetColor(0);
+      Line(80, row, 90, row);
+      Line(130, row, 140, row);
+    }
+    double wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    double cpuMs = (ProcessSeconds() - cpuStart) * 1000;
+    state.counters["nominal_ms"] = static_cast<double>(console.askedMs);
+    state.counters["wall_ms"] = wallMs;
+    state.counters["over_pct"] = 100 * (wallMs - console.askedMs) / console.askedMs;
+    state.counters["cpu_pct"] = 100 * cpuMs / wallMs;
+    state.counters["peak_rss_mb"] = PeakMegabytes();
+  }
+}
+
 void KeyWait(benchmark::State& state) {
   Counting();
   if (!GraphicsStarted()) {
@@ -150,6 +183,10 @@ void Register() {
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+  benchmark::RegisterBenchmark("AnimationSteps", AnimationSteps)
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
   benchmark::RegisterBenchmark("KeyWait", KeyWait)
       ->Iterations(1)
       ->Unit(benchmark::kMillisecond)

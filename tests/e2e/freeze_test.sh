@@ -5,11 +5,6 @@ source "$(dirname "$0")/lib.sh"
 start_xvfb
 start_program
 
-press() {
-  send_keys "$@"
-  keys+=("$@")
-}
-
 press Return 3 Return 9 0 Return 5 0 Return 1 0 Return
 expect_screen_matches_harness menu 10
 press Down Down Down Return   # bubble sort: 2.8 s of bars, then the animation

@@ -96,6 +96,12 @@ send_keys() {
   xdotool key --delay 30 "$@"
 }
 
+# Sends keys and remembers them in `keys`, so the harness can replay the whole run.
+press() {
+  send_keys "$@"
+  keys+=("$@")
+}
+
 # Waits for the program to end and sets EXIT_CODE ("timeout" after $1 seconds, when the
 # program is killed).
 wait_exit() {

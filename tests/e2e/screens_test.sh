@@ -5,11 +5,6 @@ source "$(dirname "$0")/lib.sh"
 start_xvfb
 start_program
 
-# Sends keys and remembers them, so the harness can replay the whole walk.
-press() {
-  send_keys "$@"
-  keys+=("$@")
-}
 down() { local i; for i in $(seq 1 "$1"); do press Down; done; }
 
 expect_screen_matches_harness menu 10
