@@ -5,10 +5,10 @@ source "$(dirname "$0")/lib.sh"
 start_xvfb
 start_program
 
-press Return 3 Return 9 0 Return 5 0 Return 1 0 Return
+press Return 5 Return 9 0 Return 7 0 Return 5 0 Return 3 0 Return 1 0 Return
 expect_screen_matches_harness menu 10
-press Down Down Down Return   # bubble sort: 2.8 s of bars, then the animation
-sleep 3.5
+press Down Down Down Return   # bubble sort: 2.8 s of bars, then 5 s of animation
+sleep 4
 send_keys Pause
 sleep 0.5
 screenshot "$WORK/frozen-1.png"
