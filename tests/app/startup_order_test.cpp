@@ -1,0 +1,90 @@
+// The order of start-up and shutdown: the voice driver first, then the music player, the
+// menu track while the screen is still in text mode and before the vector is filled, then
+// graphics; at the end the music stops while the screen is still open, and the voice
+// driver's exit hook runs last.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "platform/graphics.h"
+#include "platform/music_kit.h"
+#include "platform/voice_driver_port.h"
+#include "tests/harness/harness.h"
+#include "tests/sound/scratch_directory.h"
+#include "vector/working_vector.h"
+
+namespace {
+
+std::vector<std::string> trail;
+
+// Where the program stands when a call arrives: graphics open or not, vector filled or not.
+std::string Moment() {
+  return std::string(GraphicsStarted() ? " [graphics]" : " [text]") + (SortVector.count ? " [vector]" : "");
+}
+
+class TrailMusicKit final : public MusicKit {
+ public:
+  void Start() override { trail.push_back("kit start" + Moment()); }
+  void DetectOutputs() override {}
+  void SetChannelVolumes(uint8_t, uint8_t, uint8_t, uint8_t) override {}
+  void StartModule(uint16_t& result, uint16_t, uint16_t, uint16_t, uint16_t,
+                   const std::string& file) override {
+    trail.push_back("play " + file.substr(file.find_last_of('/') + 1) + Moment());
+    result = 0;
+  }
+  void StopTrack() override { trail.push_back("stop" + Moment()); }
+};
+
+class TrailVoiceDriver final : public VoiceDriverPort {
+ public:
+  uint16_t Call(const uint8_t*, uint16_t function, uint16_t*) override {
+    trail.push_back("driver " + std::to_string(function) + Moment());
+    return 0;
+  }
+};
+
+TEST(StartupOrder, ServicesStartAndStopInTheirOrder) {
+  ScratchDirectory folder;
+  std::vector<uint8_t> driver(64, 0x90);
+  driver[3] = 'C', driver[4] = 'T';
+  ScratchDirectory::Write(folder.Path() / "CT-VOICE.DRV", driver);
+  ScratchDirectory::Write(folder.Path() / "atomix.mod", {1, 2, 3});
+
+  TrailMusicKit kit;
+  TrailVoiceDriver port;
+  MusicKit& previousKit = ActiveMusicKit();
+  VoiceDriverPort& previousPort = ActiveVoiceDriverPort();
+  UseMusicKit(kit);
+  UseVoiceDriverPort(port);
+  trail.clear();
+  SortVector = WorkingVector{};
+
+  Harness h(Harness::Screen::Closed);
+  h.console.onKeyWait = [] { trail.push_back("menu waits" + Moment()); };
+  h.console.Type("\x1b");
+  int code = -1;
+  try {
+    RunProgram();
+  } catch (const ProgramExit& exit) {
+    code = exit.code;
+  }
+  UseMusicKit(previousKit);
+  UseVoiceDriverPort(previousPort);
+
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(trail, (std::vector<std::string>{
+                       "driver 3 [text]",
+                       "driver 5 [text]",
+                       "kit start [text]",
+                       "play atomix.mod [text]",
+                       "menu waits [graphics] [vector]",
+                       "stop [graphics] [vector]",
+                       "stop [text] [vector]",  // the music's exit hook, which covers every way out
+                       "driver 9 [text] [vector]",
+                   }));
+}
+
+}  // namespace
