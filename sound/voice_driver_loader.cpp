@@ -65,6 +65,7 @@ bool FindDriverFile(std::string& found) {
 const VoiceDriverState& VoiceDriver() { return state; }
 
 void StartVoiceDriverLoader() {
+  state = VoiceDriverState{};  // a run starts with nothing loaded
   state.previousExitHook = ExitProc;
   ExitProc = ReleaseVoiceDriver;
   state.statusWord = 0;
