@@ -63,6 +63,24 @@ CountingConsole& Counting() {
   return console;
 }
 
+// Runs `work` and records its wall time against the pauses it asked for, with the
+// processor share and the peak memory.
+void TimeAgainstNominal(benchmark::State& state, CountingConsole& console,
+                        const std::function<void()>& work) {
+  console.askedMs = 0;
+  double cpuStart = ProcessSeconds();
+  auto wallStart = std::chrono::steady_clock::now();
+  work();
+  double wallMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+  double cpuMs = (ProcessSeconds() - cpuStart) * 1000;
+  state.counters["nominal_ms"] = static_cast<double>(console.askedMs);
+  state.counters["wall_ms"] = wallMs;
+  state.counters["over_pct"] = 100 * (wallMs - console.askedMs) / console.askedMs;
+  state.counters["cpu_pct"] = 100 * cpuMs / wallMs;
+  state.counters["peak_rss_mb"] = PeakMegabytes();
+}
+
 ElementBuffer FallingValues() {
   ElementBuffer buffer;
   for (int i = 1; i <= 10; ++i) buffer[i] = static_cast<uint8_t>(100 - i);
@@ -84,18 +102,7 @@ void MeasureDemo(benchmark::State& state, const std::function<void(ElementBuffer
     TypeAhead().Clear();
     TypeAhead().Push(Keystroke{' ', 0});
     TypeAhead().Push(Keystroke{' ', 0});
-    console.askedMs = 0;
-    double cpuStart = ProcessSeconds();
-    auto wallStart = std::chrono::steady_clock::now();
-    demo(buffer);
-    double wallMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
-    double cpuMs = (ProcessSeconds() - cpuStart) * 1000;
-    state.counters["nominal_ms"] = static_cast<double>(console.askedMs);
-    state.counters["wall_ms"] = wallMs;
-    state.counters["over_pct"] = 100 * (wallMs - console.askedMs) / console.askedMs;
-    state.counters["cpu_pct"] = 100 * cpuMs / wallMs;
-    state.counters["peak_rss_mb"] = PeakMegabytes();
+    TimeAgainstNominal(state, console, [&] { demo(buffer); });
   }
 }
 
@@ -107,27 +114,18 @@ void AnimationSteps(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    console.askedMs = 0;
-    double cpuStart = ProcessSeconds();
-    auto wallStart = std::chrono::steady_clock::now();
-    for (int k = 0; k < 1000; ++k) {
-      Delay(2);
-      int row = 200 - (k % 100);
-      SetColor(3);
-      Line(80, row - 50, 90, row - 50);
-      Line(130, row - 30, 140, row - 30);
-      SetColor(0);
-      Line(80, row, 90, row);
-      Line(130, row, 140, row);
-    }
-    double wallMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
-    double cpuMs = (ProcessSeconds() - cpuStart) * 1000;
-    state.counters["nominal_ms"] = static_cast<double>(console.askedMs);
-    state.counters["wall_ms"] = wallMs;
-    state.counters["over_pct"] = 100 * (wallMs - console.askedMs) / console.askedMs;
-    state.counters["cpu_pct"] = 100 * cpuMs / wallMs;
-    state.counters["peak_rss_mb"] = PeakMegabytes();
+    TimeAgainstNominal(state, console, [] {
+      for (int k = 0; k < 1000; ++k) {
+        Delay(2);
+        int row = 200 - (k % 100);
+        SetColor(3);
+        Line(80, row - 50, 90, row - 50);
+        Line(130, row - 30, 140, row - 30);
+        SetColor(0);
+        Line(80, row, 90, row);
+        Line(130, row, 140, row);
+      }
+    });
   }
 }
 
