@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <optional>
 
 #include "platform/bitmap_font.h"
@@ -45,6 +46,9 @@ constexpr FillPattern kFillStyles[12] = {
 constexpr const char* kFontStems[11] = {nullptr, "TRIP", "LITT", "SANS", "GOTH", "SCRI",
                                         "SIMP",  "TSCR", "LCOM", "EURO", "BOLD"};
 std::optional<StrokeFont> loadedFonts[11];
+// A font whose files could not be used is not looked for again until the next InitGraph:
+// every screen selects its font over and over, and each search costs two file opens.
+bool fontSearched[11];
 
 // Font units per pixel at size 1 for each stroked font, chosen so that the screens' texts
 // take the room they were laid out for (font 2 at size 6: about 9 pixels a character).
@@ -91,7 +95,7 @@ void DrawLine(int x1, int y1, int x2, int y2, uint8_t colour) {
     if (y1 < 0 || y1 >= kScreenHeight) return;
     int from = std::max(std::min(x1, x2), 0), to = std::min(std::max(x1, x2), kScreenWidth - 1);
     if (from <= to) {
-      std::memset(&framebuffer[y1 * kScreenWidth + from], colour, to - from + 1);
+      std::memset(&framebuffer[y1 * kScreenWidth + from], colour, static_cast<size_t>(to - from + 1));
       MarkDirty(from, y1, to, y1);
     }
     return;
@@ -120,13 +124,14 @@ int BitmapCellSize() { return state.charSize == 0 ? 1 : state.charSize; }
 
 void DrawBitmapText(int x, int y, std::string_view text) {
   int s = BitmapCellSize();
-  for (unsigned char ch : text) {
+  for (char c : text) {
+    auto ch = static_cast<unsigned char>(c);
     if (x >= kScreenWidth) break;  // the rest of the text lies beyond the right edge
     const BitmapGlyph& glyph = BitmapGlyphOf(ch);
     for (int row = 0; row < 8; ++row) {
       int top = std::max(y + row * s, 0), bottom = std::min(y + row * s + s, kScreenHeight);
       for (int col = 0; col < 8; ++col) {
-        if (!((glyph[row] >> (7 - col)) & 1)) continue;
+        if (!((glyph[static_cast<size_t>(row)] >> (7 - col)) & 1)) continue;
         int left = std::max(x + col * s, 0), right = std::min(x + col * s + s, kScreenWidth);
         for (int py = top; py < bottom; ++py)
           for (int px = left; px < right; ++px) PutPixel(px, py, state.colour);
@@ -140,7 +145,8 @@ void DrawBitmapText(int x, int y, std::string_view text) {
 int StrokeText(const StrokeFont& font, int x, int y, std::string_view text, bool draw) {
   double scale = StrokeScale(state.font, state.charSize);
   double pen = 0;
-  for (unsigned char ch : text) {
+  for (char c : text) {
+    auto ch = static_cast<unsigned char>(c);
     const StrokeGlyph* glyph = font.Find(ch);
     if (!glyph) continue;
     if (draw) {
@@ -171,7 +177,8 @@ const StrokeFont* CurrentStrokeFont() {
 
 bool LoadFont(uint8_t font) {
   if (font > 10 || !kFontStems[font]) return false;
-  if (loadedFonts[font]) return true;
+  if (loadedFonts[font] || fontSearched[font]) return loadedFonts[font].has_value();
+  fontSearched[font] = true;
   std::string name = std::string(kFontStems[font]) + ".CHR";
   if (!fontDirectory.empty()) {
     std::string dir = fontDirectory;
@@ -195,6 +202,7 @@ void InitGraph(int16_t& driver, int16_t& mode, const std::string& directory) {
   started = true;
   fontDirectory = directory;  // kept whole: a cut path would make the fonts vanish
   for (auto& font : loadedFonts) font.reset();
+  std::fill(std::begin(fontSearched), std::end(fontSearched), false);
   state = GraphicsState{};
   std::memset(framebuffer, 0, sizeof framebuffer);
   MarkDirty(0, 0, kScreenWidth - 1, kScreenHeight - 1);

@@ -1,7 +1,8 @@
 #include "platform/stroke_font.h"
 
-#include <cstdio>
 #include <cstring>
+
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -78,7 +79,8 @@ std::optional<StrokeFont> DecodeStrokeFont(const std::vector<uint8_t>& bytes) {
   if (bytes.size() < 8 + 5 + 4 || std::memcmp(bytes.data(), kMagic, 8) != 0) return std::nullopt;
   size_t body = bytes.size() - 4;
   uint32_t stored = 0;
-  for (int i = 0; i < 4; ++i) stored |= static_cast<uint32_t>(bytes[body + i]) << (8 * i);
+  for (int i = 0; i < 4; ++i)
+    stored |= static_cast<uint32_t>(bytes[body + static_cast<size_t>(i)]) << (8 * i);
   if (stored != Fnv1a(bytes.data(), body)) return std::nullopt;
 
   Reader in(bytes.data() + 8, body - 8);
@@ -89,13 +91,13 @@ std::optional<StrokeFont> DecodeStrokeFont(const std::vector<uint8_t>& bytes) {
   font.baseline = in.I8();
   font.bottom = in.I8();
   if (font.firstCode + count > 256 || font.top >= font.bottom) return std::nullopt;
-  font.glyphs.resize(count);
+  font.glyphs.resize(static_cast<size_t>(count));
   for (StrokeGlyph& glyph : font.glyphs) {
     glyph.left = in.I8();
     glyph.right = in.I8();
     int points = in.U16();
     if (in.Failed() || glyph.right < glyph.left) return std::nullopt;
-    glyph.points.resize(points);
+    glyph.points.resize(static_cast<size_t>(points));
     for (StrokePoint& p : glyph.points) {
       p.x = in.I8();
       p.y = in.I8();
@@ -107,17 +109,7 @@ std::optional<StrokeFont> DecodeStrokeFont(const std::vector<uint8_t>& bytes) {
 }
 
 std::optional<StrokeFont> LoadStrokeFont(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return std::nullopt;
   std::vector<uint8_t> bytes;
-  uint8_t chunk[4096];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-    bytes.insert(bytes.end(), chunk, chunk + got);
-    if (bytes.size() > kMaxFileBytes) break;
-  }
-  bool readError = std::ferror(file) != 0;
-  std::fclose(file);
-  if (readError || bytes.size() > kMaxFileBytes) return std::nullopt;
+  if (!ReadRegularFile(path, kMaxFileBytes, bytes)) return std::nullopt;
   return DecodeStrokeFont(bytes);
 }

@@ -1,9 +1,6 @@
 #include "platform/sdl/sdl_music_kit.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <xmp.h>
 
 #include <atomic>
@@ -12,37 +9,17 @@
 #include <new>
 #include <vector>
 
+#include "platform/regular_file.h"
 #include "platform/sdl/sdl_audio.h"
 
 namespace {
 
 // Far above any MOD file; a bigger file is not taken for one.
-constexpr off_t kMaxModuleBytes = 16 << 20;
+constexpr size_t kMaxModuleBytes = 16 << 20;
 constexpr uint16_t kRefusedBusy = 1;
 constexpr uint16_t kRefusedFile = 2;
 constexpr uint16_t kRefusedModule = 3;
 constexpr uint16_t kRefusedMemory = 8;
-
-// Reads a whole regular file; false when it is missing, not a file, too big or short.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info;
-  bool ok =
-      fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 && info.st_size <= kMaxModuleBytes;
-  if (ok) {
-    bytes.resize(static_cast<size_t>(info.st_size));
-    size_t got = 0;
-    while (got < bytes.size()) {
-      ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
-      if (n <= 0) break;
-      got += static_cast<size_t>(n);
-    }
-    ok = got == bytes.size();
-  }
-  close(fd);
-  return ok;
-}
 
 uint32_t PackVolumes(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
   return uint32_t{a} | uint32_t{b} << 8 | uint32_t{c} << 16 | uint32_t{d} << 24;
@@ -125,7 +102,7 @@ class SdlMusicKitImpl final : public MusicKit {
     }
     try {
       std::vector<uint8_t> bytes;
-      if (!ReadWholeFile(fileName, bytes)) {
+      if (!ReadRegularFile(fileName, kMaxModuleBytes, bytes)) {
         result = kRefusedFile;
         return;
       }

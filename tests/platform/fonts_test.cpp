@@ -1,6 +1,7 @@
 // Font files: found where the library looks, and refused whole when damaged.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -153,6 +154,39 @@ TEST(FontLookup, ADamagedFileFallsBackToTheBitmapFontAtSizeOne) {
   fs::remove(scratch.Driver() / "LITT.CHR");
   fs::create_directory(scratch.Driver() / "LITT.CHR");  // a folder where the file should be
   EXPECT_EQ(FontAfterSelecting(scratch.Driver()), DefaultFont);
+}
+
+// A named pipe with no writer would block a plain open for ever; the lookup must pass it by
+// and still find the font in the current directory.
+TEST(FontLookup, ANamedPipeInPlaceOfTheFileIsPassedBy) {
+  ScratchFolder scratch;
+  ASSERT_EQ(mkfifo((scratch.Driver() / "LITT.CHR").c_str(), 0600), 0);
+  EXPECT_EQ(FontAfterSelecting(scratch.Driver()), DefaultFont);
+  ASSERT_EQ(mkfifo((scratch.Here() / "LCOM.CHR").c_str(), 0600), 0);
+  WriteFile(scratch.Here() / "LITT.CHR", RealSmallFont());
+  EXPECT_EQ(FontAfterSelecting(scratch.Driver()), SmallFont);
+  Harness h(Harness::Screen::Closed);
+  int16_t driver = 0, mode = 0;
+  InitGraph(driver, mode, scratch.Driver().string());
+  SetTextStyle(ComplexFont, HorizDir, 4);
+  EXPECT_EQ(CurrentGraphicsState().font, DefaultFont);
+}
+
+// A font that could not be found is not searched for again at every SetTextStyle, only
+// after the next InitGraph.
+TEST(FontLookup, AFontNotFoundIsSearchedForAgainOnlyAtTheNextInitGraph) {
+  ScratchFolder scratch;
+  Harness h(Harness::Screen::Closed);
+  int16_t driver = 0, mode = 0;
+  InitGraph(driver, mode, scratch.Driver().string());
+  SetTextStyle(SmallFont, HorizDir, 6);
+  EXPECT_EQ(CurrentGraphicsState().font, DefaultFont);
+  WriteFile(scratch.Driver() / "LITT.CHR", RealSmallFont());
+  SetTextStyle(SmallFont, HorizDir, 6);
+  EXPECT_EQ(CurrentGraphicsState().font, DefaultFont);
+  InitGraph(driver, mode, scratch.Driver().string());
+  SetTextStyle(SmallFont, HorizDir, 6);
+  EXPECT_EQ(CurrentGraphicsState().font, SmallFont);
 }
 
 TEST(FontLookup, FontsTheProgramDoesNotShipFallBack) {
