@@ -1,5 +1,7 @@
 #include "sound/background_music.h"
 
+#include <limits.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -37,13 +39,18 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 std::string TrackPath(std::string_view name) {
   std::error_code error;
   fs::path here = fs::current_path(error);
-  fs::path path = (error ? fs::path(name) : here / fs::path(name)).lexically_normal();
+  fs::path path = fs::path(name);
+  // A full path longer than the system takes would name no file at all; the name as it was
+  // given, against the current directory, still opens the same file.
+  if (!error && (here / path).native().size() < PATH_MAX) path = here / path;
+  path = path.lexically_normal();
   // The track names are written for a file system that ignores case: take the entry that
   // matches exactly, or else the first (in name order) that matches without regard to case.
   std::string wanted = path.filename().string();
   if (wanted.empty() || fs::exists(path, error)) return path.string();
+  fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   std::string best;
-  for (fs::directory_iterator it(path.parent_path(), error), end; !error && it != end; it.increment(error)) {
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     std::string entry = it->path().filename().string();
     if (SameIgnoringCase(entry, wanted) && (best.empty() || entry < best)) best = entry;
   }

@@ -13,6 +13,7 @@ void PlayTrack(std::string_view name);
 // Stops the track that plays, if any.
 void StopTrack();
 
-// The full path PlayTrack hands to the kit: the name against the current directory, "."
-// and ".." resolved, the file name matched to the directory's entry without regard to case.
+// The path PlayTrack hands to the kit: the name against the current directory, "." and ".."
+// resolved, the file name matched to the directory's entry without regard to case. It is the
+// full path, unless that would be longer than the system takes: then the name as given.
 std::string TrackPath(std::string_view name);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,34 @@ TEST_F(BackgroundMusicTest, DeepFolderPathIsNotCut) {
   std::string path = TrackPath("circ.mod");
   EXPECT_GT(path.size(), 255u);
   EXPECT_EQ(path, (deep / "circ.mod").string());
+}
+
+// Below a working folder whose full path is longer than the system takes, the track is
+// handed over as the name was given, which still opens.
+TEST_F(BackgroundMusicTest, ATrackBelowAnOverlongFolderPathStillOpens) {
+  const std::string step(200, 'f');
+  size_t depth = 0;
+  for (; folder.Path().string().size() + depth * (step.size() + 1) < 5000; ++depth) {
+    fs::create_directory(step);
+    fs::current_path(step);
+  }
+  fs::create_directory("music");
+  ScratchDirectory::Write("Circ.MOD", {7, 8, 9});
+  ScratchDirectory::Write("music/atomix.mod", {1});
+  EXPECT_EQ(TrackPath("circ.mod"), "Circ.MOD");
+  EXPECT_EQ(TrackPath("music/./ATOMIX.MOD"), "music/atomix.mod");
+  PlayTrack("circ.mod");
+  EXPECT_EQ(kit.calls.back(), "StartModule 7 14422 0 4 Circ.MOD");
+  std::ifstream opened(TrackPath("circ.mod"), std::ios::binary);
+  EXPECT_EQ(opened.get(), 7);
+  opened.close();
+  // The folders are taken down from the inside, where their relative names still work.
+  fs::remove("Circ.MOD");
+  fs::remove_all("music");
+  for (; depth > 0; --depth) {
+    fs::current_path("..");
+    fs::remove(step);
+  }
 }
 
 TEST_F(BackgroundMusicTest, MusicStopsOnTheWayOutAndTheChainGoesOn) {
