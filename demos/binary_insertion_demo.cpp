@@ -26,7 +26,7 @@ uint8_t FindInsertPosition(uint8_t m, const ElementBuffer& elements, uint8_t x) 
   uint8_t right = m;
   while (left <= right) {
     // left >= 1, so mid >= 1 and mid - 1 never wraps.
-    const uint8_t mid = (left + right) / 2;
+    const uint8_t mid = static_cast<uint8_t>((left + right) / 2);
     LiftPair(mid, m + 1, elements);
     DropPair(mid, m + 1, elements);
     if (elements[mid] < x) {

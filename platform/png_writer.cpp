@@ -1,6 +1,7 @@
 #include "platform/png_writer.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <vector>
 
@@ -47,7 +48,8 @@ std::vector<uint8_t> StoredZlib(const std::vector<uint8_t>& raw) {
     out.push_back(static_cast<uint8_t>(len >> 8));
     out.push_back(static_cast<uint8_t>(~len & 0xff));
     out.push_back(static_cast<uint8_t>((~len >> 8) & 0xff));
-    out.insert(out.end(), raw.begin() + pos, raw.begin() + pos + len);
+    out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(pos),
+               raw.begin() + static_cast<std::ptrdiff_t>(pos + len));
     pos += len;
   } while (pos < raw.size());
   uint32_t a = 1, b = 0;

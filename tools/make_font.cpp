@@ -28,7 +28,7 @@ bool ParseGlyph(const std::string& line, StrokeGlyph& glyph) {
   if (count < 1 || static_cast<int>(data.size()) < 2 * count) return false;
   glyph.left = static_cast<int8_t>(data[0] - 'R');
   glyph.right = static_cast<int8_t>(data[1] - 'R');
-  for (int i = 1; i < count; ++i) {
+  for (size_t i = 1; i < static_cast<size_t>(count); ++i) {
     char cx = data[2 * i], cy = data[2 * i + 1];
     if (cx == ' ' && cy == 'R')
       glyph.points.push_back({-128, -128});

@@ -106,12 +106,12 @@ void CheckFigure(const char* figure) {
 ModPattern MakePattern(const Tune& tune, const Section& section) {
   ModPattern pattern;
   CheckFigure(section.bass), CheckFigure(section.arp), CheckFigure(section.drums);
-  for (int bar = 0; bar < kBars; ++bar) {
+  for (size_t bar = 0; bar < kBars; ++bar) {
     Chord chord = ParseChord(section.chords[bar]);
     std::vector<std::string> melody = Tokens(section.melody[bar]);
     int bassRoot = 36 + chord.root;            // C2 to B2
     int arpRoot = 57 + (chord.root + 3) % 12;  // A3 to G#4
-    for (int step = 0; step < kStepsPerBar; ++step) {
+    for (size_t step = 0; step < kStepsPerBar; ++step) {
       auto& row = pattern.rows[bar * kStepsPerBar + step];
       if (melody[step] != "--") row[kLeadChannel] = Note(tune.lead, MidiNote(melody[step]));
       if (char d = section.bass[step]; d != '.')

@@ -59,7 +59,8 @@ std::vector<uint8_t> WriteMod(const ModModule& module) {
   PutText(out, "M.K.", 4);
   for (int p = 0; p <= highest; ++p) {
     ModPattern empty;
-    const ModPattern& pattern = p < static_cast<int>(module.patterns.size()) ? module.patterns[p] : empty;
+    const ModPattern& pattern =
+        p < static_cast<int>(module.patterns.size()) ? module.patterns[static_cast<size_t>(p)] : empty;
     for (const auto& row : pattern.rows)
       for (const ModCell& cell : row) {
         out.push_back(static_cast<uint8_t>((cell.sample & 0xf0) | (cell.period >> 8 & 0x0f)));
@@ -82,7 +83,7 @@ bool ReadMod(const std::vector<uint8_t>& bytes, ModModule& module) {
   ModModule result;
   result.title = GetText(p, kTitleBytes);
   std::array<size_t, kModSampleSlots> sampleBytes{};
-  for (int s = 0; s < kModSampleSlots; ++s) {
+  for (size_t s = 0; s < kModSampleSlots; ++s) {
     const uint8_t* h = p + kTitleBytes + s * kSampleHeaderBytes;
     ModSample& sample = result.samples[s];
     sample.name = GetText(h, kSampleNameBytes);
@@ -100,8 +101,8 @@ bool ReadMod(const std::vector<uint8_t>& bytes, ModModule& module) {
   for (size_t i = 0; i < kOrderBytes; ++i) highest = std::max<int>(highest, song[2 + i]);
   result.order.assign(song + 2, song + 2 + length);
   size_t at = kHeaderBytes;
-  if (bytes.size() < at + (highest + 1) * kPatternBytes) return false;
-  result.patterns.resize(highest + 1);
+  if (bytes.size() < at + static_cast<size_t>(highest + 1) * kPatternBytes) return false;
+  result.patterns.resize(static_cast<size_t>(highest + 1));
   for (ModPattern& pattern : result.patterns)
     for (auto& row : pattern.rows)
       for (ModCell& cell : row) {
@@ -112,7 +113,7 @@ bool ReadMod(const std::vector<uint8_t>& bytes, ModModule& module) {
         cell.parameter = c[3];
         at += 4;
       }
-  for (int s = 0; s < kModSampleSlots; ++s) {
+  for (size_t s = 0; s < kModSampleSlots; ++s) {
     if (bytes.size() - at < sampleBytes[s]) return false;
     const auto* data = reinterpret_cast<const int8_t*>(p + at);
     result.samples[s].data.assign(data, data + sampleBytes[s]);

@@ -37,7 +37,7 @@ double Harmonic(Waveform waveform, int k) {
 // Fades the last 30 ms out, so that a sample never ends on a click.
 double TailFade(size_t i, size_t count) {
   size_t fade = SampleCount(0.03);
-  return count - i < fade ? double(count - i) / fade : 1.0;
+  return count - i < fade ? double(count - i) / double(fade) : 1.0;
 }
 
 struct Noise {
@@ -55,7 +55,7 @@ std::vector<int8_t> Tone(double hz, const ToneShape& shape) {
   std::vector<double> wave(count);
   const double twoPi = 2 * std::numbers::pi;
   for (size_t i = 0; i < count; ++i) {
-    double t = i / kC2SampleRate;
+    double t = double(i) / kC2SampleRate;
     double level = t < shape.attack
                        ? t / shape.attack
                        : shape.sustain + (1 - shape.sustain) * std::exp(-(t - shape.attack) / shape.decay);
@@ -77,7 +77,7 @@ std::vector<int8_t> KickDrum() {
   std::vector<double> wave(count);
   double phase = 0;
   for (size_t i = 0; i < count; ++i) {
-    double t = i / kC2SampleRate;
+    double t = double(i) / kC2SampleRate;
     double f = 45 + 110 * std::exp(-t / 0.03);  // the pitch falls fast, which makes the thump
     phase += 2 * std::numbers::pi * f / kC2SampleRate;
     wave[i] = std::sin(phase) * std::exp(-t / 0.12) * TailFade(i, count);
@@ -90,7 +90,7 @@ std::vector<int8_t> SnareDrum() {
   std::vector<double> wave(count);
   Noise noise;
   for (size_t i = 0; i < count; ++i) {
-    double t = i / kC2SampleRate;
+    double t = double(i) / kC2SampleRate;
     double body = std::sin(2 * std::numbers::pi * 185 * t) * std::exp(-t / 0.04);
     wave[i] = (0.6 * body + noise.Next() * std::exp(-t / 0.07)) * TailFade(i, count);
   }
@@ -103,7 +103,7 @@ std::vector<int8_t> HiHat() {
   Noise noise;
   double previous = 0;
   for (size_t i = 0; i < count; ++i) {
-    double t = i / kC2SampleRate;
+    double t = double(i) / kC2SampleRate;
     double n = noise.Next();
     wave[i] = (n - previous) * std::exp(-t / 0.025) * TailFade(i, count);  // the difference keeps the hiss
     previous = n;
@@ -120,6 +120,6 @@ Levels MeasureLevels(const int16_t* samples, size_t count) {
     sum += v * v;
     levels.clipped += samples[i] == 32767 || samples[i] == -32768;
   }
-  levels.rms = count ? std::sqrt(sum / count) : 0;
+  levels.rms = count ? std::sqrt(sum / double(count)) : 0;
   return levels;
 }

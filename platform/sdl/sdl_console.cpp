@@ -303,9 +303,9 @@ class SdlConsoleImpl final : public Console {
 
   void CopyScaled(SDL_Surface* surface, int x1, int y1, int x2, int y2, int scale, int left, int top) {
     uint32_t colours[16];
-    for (int i = 0; i < 16; ++i)
-      colours[i] = SDL_MapRGB(surface->format, kVgaPalette[i] >> 16, (kVgaPalette[i] >> 8) & 0xff,
-                              kVgaPalette[i] & 0xff);
+    for (size_t i = 0; i < 16; ++i)
+      colours[i] = SDL_MapRGB(surface->format, static_cast<Uint8>(kVgaPalette[i] >> 16),
+                              static_cast<Uint8>(kVgaPalette[i] >> 8), static_cast<Uint8>(kVgaPalette[i]));
     const uint8_t* source = FramebufferPixels();
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     int bytes = surface->format->BytesPerPixel;
@@ -321,7 +321,7 @@ class SdlConsoleImpl final : public Console {
             else if (bytes == 2)
               *reinterpret_cast<uint16_t*>(p) = static_cast<uint16_t>(c);
             else
-              std::memcpy(p, &c, bytes);  // 3 bytes: the low ones, on little-endian
+              std::memcpy(p, &c, static_cast<size_t>(bytes));  // 3 bytes: the low ones, on little-endian
           }
         }
       }
