@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps test-deps configure build run test unit-test asan-test e2e-test bench install uninstall format clean
+.PHONY: all deps test-deps configure build run test check-sources unit-test asan-test e2e-test bench install uninstall format clean
 
 all: build
 
@@ -24,7 +24,12 @@ build: configure
 run: build
 	cd $(BUILD)/data && ../algoritmi
 
-test: test-deps
+# The sources' layout and the direction of their includes, checked before anything is built.
+check-sources: test-deps
+	@bash scripts/check-format.sh
+	@bash scripts/check-layers.sh
+
+test: test-deps check-sources
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DALGORITMI_TESTS=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DALGORITMI_TESTS=ON -DALGORITMI_SANITIZE=ON >/dev/null
