@@ -20,7 +20,11 @@ start_program_in() {
 
 expect_exit_zero() {
   wait_exit 10
-  [ "$EXIT_CODE" = "0" ] && pass "$1: exit code 0" || fail "$1: exit code $EXIT_CODE"
+  if [ "$EXIT_CODE" = "0" ]; then
+    pass "$1: exit code 0"
+  else
+    fail "$1: exit code $EXIT_CODE; it wrote: $(tr '\n' ';' <"$WORK/stdout") $(tr '\n' ';' <"$WORK/stderr")"
+  fi
 }
 
 # $1 the name of the check, $2 the capture, then the tracks expected in turn.
