@@ -54,14 +54,15 @@ TEST_P(GoldenScreenTest, EqualsItsStoredPicture) {
     }
   if (differing == 0) return;
   const std::string dir = SaveBoth(screen, expected, actual);
-  ADD_FAILURE() << screen.name << " (" << screen.what << "): " << differing << " pixels differ, the first "
+  ADD_FAILURE() << screen.name << " (" << screen.what << "): " << differing << " of "
+                << kScreenWidth * kScreenHeight << " pixels differ; (x, y) and colours of the first "
                 << std::min(differing, kDifferencesListed) << ":" << first.str() << "\n  pictures: " << dir
                 << "/" << screen.name << "-{expected,actual}.png";
 }
 
 INSTANTIATE_TEST_SUITE_P(Goldens, GoldenScreenTest, testing::ValuesIn(GoldenScreens()),
-                         [](const testing::TestParamInfo<GoldenScreen>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<GoldenScreen>& instance) {
+                           return std::string(instance.param.name);
                          });
 
 }  // namespace
