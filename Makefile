@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps test-deps configure build run test check-sources unit-test asan-test e2e-test bench install uninstall format clean
+.PHONY: all deps test-deps configure build run test check-sources unit-test asan-test e2e-test bench goldens install uninstall format clean
 
 all: build
 
@@ -41,6 +41,12 @@ bench: test-deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALGORITMI_TESTS=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 	bash tests/e2e/run_benchmarks.sh $(BUILD)
+
+# Re-makes the golden screens in tests/goldens after an intended change of the pictures.
+goldens: test-deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALGORITMI_TESTS=ON >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target remake_goldens
+	$(BUILD)/tests/tools/remake_goldens
 
 install: build
 	cmake --install $(BUILD)
