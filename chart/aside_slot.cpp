@@ -1,6 +1,7 @@
 #include "chart/aside_slot.h"
 
 #include "chart/bar_chart.h"
+#include "chart/chart_observer.h"
 #include "platform/colours.h"
 #include "platform/graphics.h"
 
@@ -29,7 +30,7 @@ void WriteSlotLabel(uint8_t value) { WriteLabelAt(kAsideSlot, value, kGreen); }
 void EraseSlotLabel(uint8_t value) { WriteLabelAt(kAsideSlot, value, kBlack); }
 
 void EraseSlotBar() {
-  if (ChartLog) ChartLog->push_back("EraseSlotBar()");
+  ActiveChartObserver().EraseSlotBar();
   SetColor(kBlack);
   for (int y = kBaselineRow; y >= kSlotTopRow; --y) Line(BarLeft(kAsideSlot), y, BarRight(kAsideSlot), y);
 }

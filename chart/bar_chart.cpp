@@ -2,12 +2,11 @@
 
 #include <string>
 
+#include "chart/chart_observer.h"
 #include "platform/colours.h"
 #include "platform/delay.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-
-std::vector<std::string>* ChartLog = nullptr;
 
 namespace {
 
@@ -19,16 +18,6 @@ constexpr int kLiftRows = 100;
 // The lowest row a sideways move touches; the lifted bars stand on it.
 constexpr int kSidewaysFloor = 100;
 constexpr int kPositionPitch = 50;
-
-void Log(const std::string& call) {
-  if (ChartLog != nullptr) ChartLog->push_back(call);
-}
-
-void Log(const char* name, int a) { Log(std::string(name) + "(" + std::to_string(a) + ")"); }
-
-void Log(const char* name, int a, int b) {
-  Log(std::string(name) + "(" + std::to_string(a) + "," + std::to_string(b) + ")");
-}
 
 // One row of the bar at `position`, across its 11 columns.
 void Row(int position, int y) { Line(BarLeft(position), y, BarRight(position), y); }
@@ -54,18 +43,18 @@ void DrawRow(uint8_t n, const ElementBuffer& elements) {
 std::string NumberLabel(int value) { return std::to_string(value); }
 
 void DrawBars(uint8_t n, const ElementBuffer& elements) {
-  Log("DrawBars", n);
+  ActiveChartObserver().DrawBars(n);
   DrawRow(n, elements);
   Delay(kBarsShownMs);
 }
 
 void DrawBarRow(uint8_t n, const ElementBuffer& elements) {
-  Log("DrawBarRow", n);
+  ActiveChartObserver().DrawBarRow(n);
   DrawRow(n, elements);
 }
 
 void LiftPair(uint8_t p, uint8_t q, const ElementBuffer& elements) {
-  Log("LiftPair", p, q);
+  ActiveChartObserver().LiftPair(p, q);
   const int a = elements[p];
   const int b = elements[q];
   SetColor(kCyan);
@@ -81,7 +70,7 @@ void LiftPair(uint8_t p, uint8_t q, const ElementBuffer& elements) {
 }
 
 void SwapLiftedPair(uint8_t p, uint8_t q, const ElementBuffer& elements) {
-  Log("SwapLiftedPair", p, q);
+  ActiveChartObserver().SwapLiftedPair(p, q);
   const int a = elements[p];
   const int b = elements[q];
   const int distance = kPositionPitch * (q - p);
@@ -106,7 +95,7 @@ void SwapLiftedPair(uint8_t p, uint8_t q, const ElementBuffer& elements) {
 }
 
 void DropPair(uint8_t p, uint8_t q, const ElementBuffer& elements) {
-  Log("DropPair", p, q);
+  ActiveChartObserver().DropPair(p, q);
   const int a = elements[p];
   const int b = elements[q];
   SetColor(kCyan);
@@ -124,7 +113,7 @@ void DropPair(uint8_t p, uint8_t q, const ElementBuffer& elements) {
 }
 
 void MoveBar(uint8_t from, uint8_t to, const ElementBuffer& elements) {
-  Log("MoveBar", from, to);
+  ActiveChartObserver().MoveBar(from, to);
   const int v = elements[from];
 
   // The value being overwritten disappears before the copy sets off.
@@ -173,7 +162,7 @@ void MoveBar(uint8_t from, uint8_t to, const ElementBuffer& elements) {
 }
 
 void ShowSortedPrompt() {
-  Log("ShowSortedPrompt()");
+  ActiveChartObserver().ShowSortedPrompt();
   SetColor(kRed);
   OutTextXY(250, 0, "press any key");
   OutTextXY(50, 80, "vectorul sortat este...");

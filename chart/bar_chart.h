@@ -6,11 +6,11 @@
 // Position p (1 to 11) has its bar in columns 50p + 30 to 50p + 40, standing on row 200,
 // and its label at (50p + 30, 215). Every operation takes the bar heights from the element
 // buffer it is given and never changes it: the caller keeps the buffer in step with the
-// picture. Every animation step begins with a 2 ms pause.
+// picture. Every animation step begins with a 2 ms pause. Each operation tells the chart
+// observer (chart/chart_observer.h) of itself before it draws.
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "chart/element_buffer.h"
 
@@ -35,8 +35,3 @@ void DropPair(uint8_t p, uint8_t q, const ElementBuffer& elements);
 void MoveBar(uint8_t from, uint8_t to, const ElementBuffer& elements);
 // The closing prompt of a demonstration; waits for one key.
 void ShowSortedPrompt();
-
-// When set (by tests), every operation above appends its call to this log, written as
-// "DrawBars(3)", "LiftPair(1,2)", "SwapLiftedPair(1,2)", "DropPair(1,2)", "MoveBar(2,11)",
-// "ShowSortedPrompt()". DrawBarRow logs "DrawBarRow(3)".
-extern std::vector<std::string>* ChartLog;

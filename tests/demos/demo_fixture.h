@@ -24,6 +24,7 @@
 #include "platform/graphics.h"
 #include "platform/png_writer.h"
 #include "tests/chart/screen_scene.h"
+#include "tests/harness/chart_recording.h"
 #include "tests/harness/harness.h"
 #include "vector/working_vector.h"
 
@@ -60,15 +61,6 @@ inline void LoadWorkingVector(const std::vector<int>& values) {
   SortVector.elements = BufferOf(values);
   SortVector.count = static_cast<uint8_t>(values.size());
 }
-
-// Sets ChartLog for the life of a test step, even when the step throws.
-class RecordChart {
- public:
-  explicit RecordChart(std::vector<std::string>& log) { ChartLog = &log; }
-  ~RecordChart() { ChartLog = nullptr; }
-  RecordChart(const RecordChart&) = delete;
-  RecordChart& operator=(const RecordChart&) = delete;
-};
 
 struct DemoRun {
   ElementBuffer buffer;

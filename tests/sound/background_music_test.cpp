@@ -8,8 +8,8 @@
 
 #include "platform/exit_hooks.h"
 #include "tests/harness/harness.h"
-#include "tests/sound/recording_music_kit.h"
-#include "tests/sound/scratch_directory.h"
+#include "tests/harness/recording_music_kit.h"
+#include "tests/harness/scratch_directory.h"
 
 namespace fs = std::filesystem;
 

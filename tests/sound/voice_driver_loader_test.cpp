@@ -9,7 +9,7 @@
 
 #include "platform/voice_driver_port.h"
 #include "tests/harness/harness.h"
-#include "tests/sound/scratch_directory.h"
+#include "tests/harness/scratch_directory.h"
 
 namespace fs = std::filesystem;
 
