@@ -9,6 +9,7 @@
 
 #include "app/demonstration_bracket.h"
 #include "app/main_menu.h"
+#include "app/menu_table.h"
 #include "demos/demos.h"
 #include "platform/music_kit.h"
 #include "tests/app/menu_driver.h"
@@ -125,14 +126,29 @@ TEST(DemonstrationBracket, ItemsThreeToNineOnlySwitchTheMusic) {
   }
 }
 
-TEST(MenuActions, EachSortingItemRunsItsOwnMethod) {
-  EXPECT_EQ(SortingDemonstrationOf(3), &InterchangeSortDemo);
-  EXPECT_EQ(SortingDemonstrationOf(4), &BubbleSortDemo);
-  EXPECT_EQ(SortingDemonstrationOf(5), &CountingSortDemo);
-  EXPECT_EQ(SortingDemonstrationOf(6), &DirectInsertionDemo);
-  EXPECT_EQ(SortingDemonstrationOf(7), &DirectSelectionDemo);
-  EXPECT_EQ(SortingDemonstrationOf(8), &BinaryInsertionDemo);
-  for (int item : {1, 2, 9, 10}) EXPECT_EQ(SortingDemonstrationOf(item), nullptr);
+TEST(MenuActions, EachItemRunsItsOwnAction) {
+  struct Case {
+    MenuAction action;
+    Demonstration demonstration;
+  };
+  const Case cases[kMenuItems] = {
+      {EnterTheVector, nullptr},
+      {ShowTheVector, nullptr},
+      {DemonstrateSorting, InterchangeSortDemo},
+      {DemonstrateSorting, BubbleSortDemo},
+      {DemonstrateSorting, CountingSortDemo},
+      {DemonstrateSorting, DirectInsertionDemo},
+      {DemonstrateSorting, DirectSelectionDemo},
+      {DemonstrateSorting, BinaryInsertionDemo},
+      {SearchForAValue, nullptr},
+      {ShowInformation, nullptr},
+  };
+  for (int item = 1; item <= kMenuItems; ++item) {
+    SCOPED_TRACE(item);
+    const Case& c = cases[item - 1];
+    EXPECT_EQ(MenuItemAt(item).action, c.action);
+    EXPECT_EQ(MenuItemAt(item).demonstration, c.demonstration);
+  }
 }
 
 TEST(MenuActions, TheStateAnItemStartsIn) {

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/menu_table.h"
 #include "chart/bar_chart.h"
 #include "chart/element_buffer.h"
 #include "demos/demos.h"
@@ -28,7 +29,7 @@
 #include "tests/harness/harness.h"
 #include "vector/working_vector.h"
 
-using DemoFunction = void (*)(uint8_t, ElementBuffer&);
+using DemoFunction = Demonstration;
 
 struct TextAt {
   int x;
@@ -38,6 +39,7 @@ struct TextAt {
 
 struct DemoScreen {
   std::string_view name;
+  // The demonstration as the menu's item runs it.
   DemoFunction run;
   TextAt title;
   std::vector<TextAt> explanation;
@@ -298,7 +300,7 @@ inline void SaveSnapshot(const std::vector<uint8_t>& screen, const std::string& 
 inline const DemoScreen& BubbleScreen() {
   static const DemoScreen screen{
       "Bubble",
-      BubbleSortDemo,
+      MenuItemAt(4).demonstration,
       {200, 240, "Sortare prin metoda bulelor"},
       {
           {25, 280, "Introducem notatia a[i]<>a[j] avand semnificatia: se compara a[i]"},
@@ -319,7 +321,7 @@ inline const DemoScreen& BubbleScreen() {
 inline const DemoScreen& InterchangeScreen() {
   static const DemoScreen screen{
       "Interchange",
-      InterchangeSortDemo,
+      MenuItemAt(3).demonstration,
       {200, 270, "Sortare prin interschimbare"},
       {
           {25, 320, "Introducem notatia a[i]<>a[j] avand semnificatia: se compara a[i]"},
@@ -337,7 +339,7 @@ inline const DemoScreen& InterchangeScreen() {
 inline const DemoScreen& CountingScreen() {
   static const DemoScreen screen{
       "Counting",
-      CountingSortDemo,
+      MenuItemAt(5).demonstration,
       {230, 315, "Sortare prin numarare"},
       {
           {25, 360, "Fie vectorul A. Strategia consta in a numara pentru fiecare a[i]"},
@@ -353,7 +355,7 @@ inline const DemoScreen& CountingScreen() {
 inline const DemoScreen& DirectInsertionScreen() {
   static const DemoScreen screen{
       "DirectInsertion",
-      DirectInsertionDemo,
+      MenuItemAt(6).demonstration,
       {190, 270, "Sortare prin insertie directa"},
       {
           {25, 320, "Fie j cu proprietatea a[1]<a[2]< ... <a[j-1]. Strategia consta in"},
@@ -371,7 +373,7 @@ inline const DemoScreen& DirectInsertionScreen() {
 inline const DemoScreen& DirectSelectionScreen() {
   static const DemoScreen screen{
       "DirectSelection",
-      DirectSelectionDemo,
+      MenuItemAt(7).demonstration,
       {190, 290, "Sortare prin selectie directa"},
       {
           {25, 360, "Strategia este urmatoarea: la fiecare pas se plaseaza un element"},
@@ -387,7 +389,7 @@ inline const DemoScreen& DirectSelectionScreen() {
 inline const DemoScreen& BinaryInsertionScreen() {
   static const DemoScreen screen{
       "BinaryInsertion",
-      BinaryInsertionDemo,
+      MenuItemAt(8).demonstration,
       {190, 290, "Sortare prin insertie binara"},
       {
           {45, 340, "Fie A= (a[1], ..., a[n])  si  k= {1,2, ..., n}.  Presupunem ca"},
