@@ -6,7 +6,6 @@
 #include "platform/graphics.h"
 
 namespace {
-constexpr int kSlotTopRow = 100;
 
 void WriteLabelAt(uint8_t position, uint8_t value, uint8_t colour) {
   SetColor(colour);
@@ -32,7 +31,7 @@ void EraseSlotLabel(uint8_t value) { WriteLabelAt(kAsideSlot, value, kBlack); }
 void EraseSlotBar() {
   ActiveChartObserver().EraseSlotBar();
   SetColor(kBlack);
-  for (int y = kBaselineRow; y >= kSlotTopRow; --y) Line(BarLeft(kAsideSlot), y, BarRight(kAsideSlot), y);
+  for (int y = kBaselineRow; y >= kSidewaysFloor; --y) Line(BarLeft(kAsideSlot), y, BarRight(kAsideSlot), y);
 }
 
 void RewriteLabel(uint8_t position, uint8_t shown, uint8_t value) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "chart/chart_observer.h"
+#include "chart/press_any_key.h"
 #include "platform/colours.h"
 #include "platform/delay.h"
 #include "platform/graphics.h"
@@ -10,13 +11,10 @@
 
 namespace {
 
-constexpr uint16_t kStepMs = 2;
 constexpr uint16_t kBarsShownMs = 2800;
 // Lifts and drops travel the 101 rows between the baseline and the floor of the
 // sideways moves, one row a step.
-constexpr int kLiftRows = 100;
-// The lowest row a sideways move touches; the lifted bars stand on it.
-constexpr int kSidewaysFloor = 100;
+constexpr int kLiftRows = kBaselineRow - kSidewaysFloor;
 constexpr int kPositionPitch = 50;
 
 // One row of the bar at `position`, across its 11 columns.
@@ -77,15 +75,8 @@ void SwapLiftedPair(uint8_t p, uint8_t q, const ElementBuffer& elements) {
   SetColor(kCyan);
   // The two bars pass through each other; each one's trailing edge erases what the
   // other's leading edge drew there, and the last steps leave both whole.
-  for (int k = 0; k <= distance; ++k) {
-    Delay(kStepMs);
-    Column(BarRight(p) + k, a);
-    Column(BarLeft(q) - k, b);
-    SetColor(kBlack);
-    Column(BarLeft(p) + k, a);
-    Column(BarRight(q) - k, b);
-    SetColor(kCyan);
-  }
+  for (int k = 0; k <= distance; ++k)
+    SidewaysStep({{BarRight(p) + k, BarLeft(p) + k, a}, {BarLeft(q) - k, BarRight(q) - k, b}});
   SetColor(kBlack);
   Label(p, a);
   Label(q, b);
@@ -134,22 +125,10 @@ void MoveBar(uint8_t from, uint8_t to, const ElementBuffer& elements) {
 
   const int shift = kPositionPitch * (to - from);
   if (shift > 0) {
-    for (int k = 0; k <= shift; ++k) {
-      Delay(kStepMs);
-      Column(BarRight(from) + k, v);
-      SetColor(kBlack);
-      Column(BarLeft(from) + k, v);
-      SetColor(kCyan);
-    }
+    for (int k = 0; k <= shift; ++k) SidewaysStep({{BarRight(from) + k, BarLeft(from) + k, v}});
   } else {
     // Leftwards, and a single step when the bar comes down where it rose.
-    for (int k = 0; k >= shift; --k) {
-      Delay(kStepMs);
-      Column(BarLeft(from) + k, v);
-      SetColor(kBlack);
-      Column(BarRight(from) + k, v);
-      SetColor(kCyan);
-    }
+    for (int k = 0; k >= shift; --k) SidewaysStep({{BarLeft(from) + k, BarRight(from) + k, v}});
   }
 
   for (int k = 0; k <= kLiftRows; ++k) {
@@ -163,8 +142,16 @@ void MoveBar(uint8_t from, uint8_t to, const ElementBuffer& elements) {
 
 void ShowSortedPrompt() {
   ActiveChartObserver().ShowSortedPrompt();
-  SetColor(kRed);
-  OutTextXY(250, 0, "press any key");
+  WritePressAnyKey();
   OutTextXY(50, 80, "vectorul sortat este...");
   ReadKey();
+}
+
+void SidewaysStep(std::initializer_list<SidewaysColumns> bars) {
+  Delay(kStepMs);
+  SetColor(kCyan);
+  for (const SidewaysColumns& bar : bars) Column(bar.reached, bar.height);
+  SetColor(kBlack);
+  for (const SidewaysColumns& bar : bars) Column(bar.left, bar.height);
+  SetColor(kCyan);
 }

@@ -10,12 +10,17 @@
 // observer (chart/chart_observer.h) of itself before it draws.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "chart/element_buffer.h"
 
 inline constexpr int kBaselineRow = 200;
 inline constexpr int kLabelRow = 215;
+// The pause that begins every animation step.
+inline constexpr uint16_t kStepMs = 2;
+// The lowest row of the lane the bars travel sideways in; a lifted bar stands on it.
+inline constexpr int kSidewaysFloor = 100;
 inline int BarLeft(int position) { return 50 * position + 30; }
 inline int BarRight(int position) { return 50 * position + 40; }
 
@@ -35,3 +40,14 @@ void DropPair(uint8_t p, uint8_t q, const ElementBuffer& elements);
 void MoveBar(uint8_t from, uint8_t to, const ElementBuffer& elements);
 // The closing prompt of a demonstration; waits for one key.
 void ShowSortedPrompt();
+
+// One bar's part in a sideways step: the column it reaches and the column it leaves, both
+// from the floor up through `height` rows more.
+struct SidewaysColumns {
+  int reached;
+  int left;
+  int height;
+};
+// One step of bars travelling sideways in the lane: the step's pause, the reached columns
+// drawn in cyan, then the left ones in black, in the order given. Leaves cyan current.
+void SidewaysStep(std::initializer_list<SidewaysColumns> bars);
