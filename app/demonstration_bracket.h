@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "chart/element_buffer.h"
+#include "vector/element_buffer.h"
 
 using Demonstration = void (*)(uint8_t n, ElementBuffer& elements);
 

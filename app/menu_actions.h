@@ -3,7 +3,7 @@
 // screen the menu has just cleared.
 
 #include "app/menu_table.h"
-#include "chart/element_buffer.h"
+#include "vector/element_buffer.h"
 
 // Items 1 and 2: the vector typed anew, the vector shown.
 void EnterTheVector(const MenuItem& item, ElementBuffer& levelBuffer);

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "app/demonstration_bracket.h"
-#include "chart/element_buffer.h"
+#include "vector/element_buffer.h"
 
 inline constexpr int kMenuItems = 10;
 inline constexpr size_t kMenuTextLength = 50;  // a menu text holds at most this many characters

@@ -25,14 +25,14 @@ void Column(int x, int height) { Line(x, kSidewaysFloor, x, kSidewaysFloor - hei
 
 void Label(int position, int value) { OutTextXY(BarLeft(position), kLabelRow, NumberLabel(value)); }
 
-void DrawRow(uint8_t n, const ElementBuffer& elements) {
+void DrawRow(uint8_t n, BarHeights heights) {
   for (int p = 1; p <= n; ++p) {
     SetColor(kGreen);
-    Label(p, elements[p]);
+    Label(p, heights[p]);
     SetColor(kCyan);
     // From the baseline up through the value: a fresh bar is one row taller than the
     // value, and loses that row at its first lift or rise.
-    for (int k = 0; k <= elements[p]; ++k) Row(p, kBaselineRow - k);
+    for (int k = 0; k <= heights[p]; ++k) Row(p, kBaselineRow - k);
   }
 }
 
@@ -40,21 +40,21 @@ void DrawRow(uint8_t n, const ElementBuffer& elements) {
 
 std::string NumberLabel(int value) { return std::to_string(value); }
 
-void DrawBars(uint8_t n, const ElementBuffer& elements) {
+void DrawBars(uint8_t n, BarHeights heights) {
   ActiveChartObserver().DrawBars(n);
-  DrawRow(n, elements);
+  DrawRow(n, heights);
   Delay(kBarsShownMs);
 }
 
-void DrawBarRow(uint8_t n, const ElementBuffer& elements) {
+void DrawBarRow(uint8_t n, BarHeights heights) {
   ActiveChartObserver().DrawBarRow(n);
-  DrawRow(n, elements);
+  DrawRow(n, heights);
 }
 
-void LiftPair(uint8_t p, uint8_t q, const ElementBuffer& elements) {
+void LiftPair(uint8_t p, uint8_t q, BarHeights heights) {
   ActiveChartObserver().LiftPair(p, q);
-  const int a = elements[p];
-  const int b = elements[q];
+  const int a = heights[p];
+  const int b = heights[q];
   SetColor(kCyan);
   for (int k = 0; k <= kLiftRows; ++k) {
     Delay(kStepMs);
@@ -67,10 +67,10 @@ void LiftPair(uint8_t p, uint8_t q, const ElementBuffer& elements) {
   }
 }
 
-void SwapLiftedPair(uint8_t p, uint8_t q, const ElementBuffer& elements) {
+void SwapLiftedPair(uint8_t p, uint8_t q, BarHeights heights) {
   ActiveChartObserver().SwapLiftedPair(p, q);
-  const int a = elements[p];
-  const int b = elements[q];
+  const int a = heights[p];
+  const int b = heights[q];
   const int distance = kPositionPitch * (q - p);
   SetColor(kCyan);
   // The two bars pass through each other; each one's trailing edge erases what the
@@ -85,10 +85,10 @@ void SwapLiftedPair(uint8_t p, uint8_t q, const ElementBuffer& elements) {
   Label(p, b);
 }
 
-void DropPair(uint8_t p, uint8_t q, const ElementBuffer& elements) {
+void DropPair(uint8_t p, uint8_t q, BarHeights heights) {
   ActiveChartObserver().DropPair(p, q);
-  const int a = elements[p];
-  const int b = elements[q];
+  const int a = heights[p];
+  const int b = heights[q];
   SetColor(kCyan);
   // The new bottom rows span all 11 columns, so whatever column a sideways move left
   // out is filled in on the way down.
@@ -103,13 +103,13 @@ void DropPair(uint8_t p, uint8_t q, const ElementBuffer& elements) {
   }
 }
 
-void MoveBar(uint8_t from, uint8_t to, const ElementBuffer& elements) {
+void MoveBar(uint8_t from, uint8_t to, BarHeights heights) {
   ActiveChartObserver().MoveBar(from, to);
-  const int v = elements[from];
+  const int v = heights[from];
 
   // The value being overwritten disappears before the copy sets off.
   SetColor(kBlack);
-  for (int k = 0; k <= elements[to]; ++k) Row(to, kBaselineRow - k);
+  for (int k = 0; k <= heights[to]; ++k) Row(to, kBaselineRow - k);
 
   // The copy appears v rows above the source and rises; the source's own rows below its
   // top are never erased, so it keeps standing. A copy taller than 50 reaches the lane

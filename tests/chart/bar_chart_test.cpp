@@ -12,6 +12,7 @@
 #include "tests/chart/screen_scene.h"
 #include "tests/harness/chart_recording.h"
 #include "tests/harness/harness.h"
+#include "vector/element_buffer.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 
 #include "app/menu_table.h"
 #include "chart/bar_chart.h"
-#include "chart/element_buffer.h"
+#include "vector/element_buffer.h"
 #include "demos/demos.h"
 #include "platform/colours.h"
 #include "platform/graphics.h"
