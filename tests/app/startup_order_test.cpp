@@ -12,6 +12,7 @@
 #include "platform/graphics.h"
 #include "platform/music_kit.h"
 #include "platform/voice_driver_port.h"
+#include "tests/harness/exit_code.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/scratch_directory.h"
 #include "vector/working_vector.h"
@@ -61,14 +62,7 @@ TEST(StartupOrder, ServicesStartAndStopInTheirOrder) {
   trail.clear();
   h.console.onKeyWait = [] { trail.push_back("menu waits" + Moment()); };
   h.console.Type("\x1b");
-  int code = -1;
-  try {
-    RunProgram();
-  } catch (const ProgramExit& exit) {
-    code = exit.code;
-  }
-
-  EXPECT_EQ(code, 0);
+  EXPECT_EQ(ExitCodeOf(RunProgram), 0);
   EXPECT_EQ(trail, (std::vector<std::string>{
                        "driver 3 [text]",
                        "driver 5 [text]",

@@ -18,13 +18,13 @@ class RecordingMusicKit final : public MusicKit {
   void Start() override { Add("Start"); }
   void DetectOutputs() override { Add("DetectOutputs"); }
   void SetChannelVolumes(uint8_t a, uint8_t b, uint8_t c, uint8_t d) override {
-    Add("SetChannelVolumes " + std::to_string(a) + " " + std::to_string(b) + " " +
-                    std::to_string(c) + " " + std::to_string(d));
+    Add("SetChannelVolumes " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + " " +
+        std::to_string(d));
   }
   void StartModule(uint16_t& result, uint16_t device, uint16_t rate, uint16_t option, uint16_t endOfSongMode,
                    const std::string& fileName) override {
-    Add("StartModule " + std::to_string(device) + " " + std::to_string(rate) + " " +
-                    std::to_string(option) + " " + std::to_string(endOfSongMode) + " " + fileName);
+    Add("StartModule " + std::to_string(device) + " " + std::to_string(rate) + " " + std::to_string(option) +
+        " " + std::to_string(endOfSongMode) + " " + fileName);
     result = playing ? 1 : 0;
     playing = true;
   }

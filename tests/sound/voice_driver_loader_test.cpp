@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/voice_driver_port.h"
+#include "tests/harness/exit_code.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/scratch_directory.h"
 
@@ -54,12 +55,7 @@ class VoiceDriverLoaderTest : public ::testing::Test {
   int StartThenEnd() {
     StartVoiceDriverLoader();
     callsAtStart = driver.functions;
-    try {
-      Halt(0);
-    } catch (const ProgramExit& exit) {
-      return exit.code;
-    }
-    return -1;
+    return ExitCodeOf([] { Halt(0); });
   }
 
   Harness h{Harness::Screen::Closed};
@@ -172,12 +168,7 @@ TEST_F(VoiceDriverLoaderTest, FileFoundButUnreadableIsARunTimeError) {
     previousRan = 0;
     ExitProc = [] { ++previousRan; };
     testing::internal::CaptureStdout();
-    int code = -1;
-    try {
-      StartVoiceDriverLoader();
-    } catch (const ProgramExit& exit) {
-      code = exit.code;
-    }
+    const int code = ExitCodeOf(StartVoiceDriverLoader);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Runtime error " + std::to_string(c.code) + "\n");
     EXPECT_EQ(code, c.code);
     EXPECT_EQ(previousRan, 1);  // the chain ran through the loader's hook
