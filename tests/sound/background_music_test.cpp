@@ -17,18 +17,14 @@ namespace {
 
 class BackgroundMusicTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previousKit = &ActiveMusicKit();
-    UseMusicKit(kit);
-  }
-  void TearDown() override { UseMusicKit(*previousKit); }
+  // The harness puts the quiet kit back at the end.
+  void SetUp() override { UseMusicKit(kit); }
 
   std::string Here(const std::string& name) { return (folder.Path() / name).string(); }
 
   Harness h{Harness::Screen::Closed};
   ScratchDirectory folder;
   RecordingMusicKit kit;
-  MusicKit* previousKit = nullptr;
 };
 
 TEST_F(BackgroundMusicTest, PlayTrackDetectsSetsFullVolumeAndStartsOnTheSoundOutput) {

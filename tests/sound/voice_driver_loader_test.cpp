@@ -44,12 +44,11 @@ void NoHook() {}
 
 class VoiceDriverLoaderTest : public ::testing::Test {
  protected:
+  // The harness puts the quiet port back at the end.
   void SetUp() override {
-    previousPort = &ActiveVoiceDriverPort();
     UseVoiceDriverPort(driver);
     ExitProc = NoHook;  // the hook the loader must hand on to
   }
-  void TearDown() override { UseVoiceDriverPort(*previousPort); }
 
   // Runs the loader's start-up step, then the program's end; returns the exit code.
   int StartThenEnd() {
@@ -62,7 +61,6 @@ class VoiceDriverLoaderTest : public ::testing::Test {
   ScratchDirectory folder;
   RecordingVoiceDriver driver;
   std::vector<int> callsAtStart;
-  VoiceDriverPort* previousPort = nullptr;
 };
 
 struct LoadCase {
