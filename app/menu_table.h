@@ -27,10 +27,10 @@ struct MenuItem {
   Demonstration demonstration = nullptr;
 };
 
-// Item 1 to 10, numbered from the top as on the screen.
+// Items are numbered 1 to 10 from the top, as on the screen.
 const MenuItem& MenuItemAt(int item);
 
-// Items are numbered 1 to 10 from the top, as on the screen.
+// The texts as the menu paints them, cut to a menu text's length.
 struct MenuTexts {
   std::array<std::string, kMenuItems> labels;
   std::array<std::string, kMenuItems> descriptions;

@@ -72,7 +72,6 @@ void SwapLiftedPair(uint8_t p, uint8_t q, BarHeights heights) {
   const int a = heights[p];
   const int b = heights[q];
   const int distance = kPositionPitch * (q - p);
-  SetColor(kCyan);
   // The two bars pass through each other; each one's trailing edge erases what the
   // other's leading edge drew there, and the last steps leave both whole.
   for (int k = 0; k <= distance; ++k)
