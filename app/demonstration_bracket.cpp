@@ -1,18 +1,17 @@
 #include "app/demonstration_bracket.h"
 
+#include "app/music_tracks.h"
 #include "platform/graphics.h"
 #include "sound/background_music.h"
 #include "vector/working_vector.h"
 
-TrackSwitches MenuMusic{PlayTrack, StopTrack};
-
 void RunDemonstrationBracket(Demonstration demo, ElementBuffer& buffer) {
-  MenuMusic.stop();
-  MenuMusic.play(kDemonstrationTrack);
+  StopTrack();
+  PlayTrack(kDemonstrationTrack);
   // A copy, so that no demonstration sorts the vector the user typed.
   buffer = SortVector.elements;
   demo(SortVector.count, buffer);
-  MenuMusic.stop();
-  MenuMusic.play(kMenuTrack);
+  StopTrack();
+  PlayTrack(kMenuTrack);
   ClearDevice();
 }

@@ -1,5 +1,11 @@
 #include "app/menu_table.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/menu_actions.h"
+#include "demos/demos.h"
+
 MenuTexts MenuTable;
 int16_t ItemCount = 0;
 
@@ -7,31 +13,35 @@ std::string MenuText(std::string_view text) { return std::string(text.substr(0, 
 
 namespace {
 
-struct MenuEntry {
-  std::string_view label;
-  std::string_view description;
-};
-
 // Interchange sort comes before bubble sort, each item running its own method.
-constexpr std::array<MenuEntry, kMenuItems> kMenuEntries = {{
-    {"Introducere", "Introducere elemente in vector"},
-    {"Afisare", "Afisare elemente vector"},
-    {"Interschimb", "Sortare prin interschimbare"},
-    {"Bule", "Sortare prin metoda bulelor"},
-    {"Numarare", "Sortare prin numarare"},
-    {"InsertieDir", "Sortare prin insertie directa"},
-    {"SelectieDir", "Sortare prin selectie directa"},
-    {"InsertieBin", "Sortare prin insertie binara"},
-    {"CautareBin", "Cautare binara a unui element in vector"},
-    {"Despre", "Informatii despre program si autor"},
+constexpr std::array<MenuItem, kMenuItems> kItems = {{
+    {"Introducere", "Introducere elemente in vector", EnterTheVector},
+    {"Afisare", "Afisare elemente vector", ShowTheVector},
+    {"Interschimb", "Sortare prin interschimbare", DemonstrateSorting, InterchangeSortDemo},
+    {"Bule", "Sortare prin metoda bulelor", DemonstrateSorting, BubbleSortDemo},
+    {"Numarare", "Sortare prin numarare", DemonstrateSorting, CountingSortDemo},
+    {"InsertieDir", "Sortare prin insertie directa", DemonstrateSorting, DirectInsertionDemo},
+    {"SelectieDir", "Sortare prin selectie directa", DemonstrateSorting, DirectSelectionDemo},
+    {"InsertieBin", "Sortare prin insertie binara", DemonstrateSorting, BinaryInsertionDemo},
+    {"CautareBin", "Cautare binara a unui element in vector", SearchForAValue},
+    {"Despre", "Informatii despre program si autor", ShowInformation},
 }};
 
 }  // namespace
 
+const MenuItem& MenuItemAt(int item) {
+  // An item outside 1 to 10 is a fault in the program, never a user's doing.
+  if (item < 1 || item > kMenuItems) {
+    std::fprintf(stderr, "menu item %d outside 1..%d\n", item, kMenuItems);
+    std::abort();
+  }
+  return kItems[static_cast<size_t>(item - 1)];
+}
+
 void InitMenuTable() {
   ItemCount = kMenuItems;
-  for (size_t i = 0; i < kMenuEntries.size(); ++i) {
-    MenuTable.labels[i] = MenuText(kMenuEntries[i].label);
-    MenuTable.descriptions[i] = MenuText(kMenuEntries[i].description);
+  for (size_t i = 0; i < kItems.size(); ++i) {
+    MenuTable.labels[i] = MenuText(kItems[i].label);
+    MenuTable.descriptions[i] = MenuText(kItems[i].description);
   }
 }

@@ -2,6 +2,7 @@
 
 #include "app/driver_directory.h"
 #include "app/main_menu.h"
+#include "app/music_tracks.h"
 #include "platform/exit_hooks.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -14,7 +15,7 @@ void RunProgram() {
   StartVoiceDriverLoader();
   StartMusicPlayer();
   // The graphics library needs no start-up step of its own here.
-  PlayTrack("atomix.mod");  // the menu track starts while the screen is still in text mode
+  PlayTrack(kMenuTrack);  // the menu track starts while the screen is still in text mode
   RandomizeVector(SortVector.elements);
   int16_t driver = 0, mode = 0;
   InitGraph(driver, mode, DriverDirectory());

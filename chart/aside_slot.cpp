@@ -1,11 +1,11 @@
 #include "chart/aside_slot.h"
 
 #include "chart/bar_chart.h"
+#include "chart/chart_observer.h"
 #include "platform/colours.h"
 #include "platform/graphics.h"
 
 namespace {
-constexpr int kSlotTopRow = 100;
 
 void WriteLabelAt(uint8_t position, uint8_t value, uint8_t colour) {
   SetColor(colour);
@@ -29,9 +29,9 @@ void WriteSlotLabel(uint8_t value) { WriteLabelAt(kAsideSlot, value, kGreen); }
 void EraseSlotLabel(uint8_t value) { WriteLabelAt(kAsideSlot, value, kBlack); }
 
 void EraseSlotBar() {
-  if (ChartLog) ChartLog->push_back("EraseSlotBar()");
+  ActiveChartObserver().EraseSlotBar();
   SetColor(kBlack);
-  for (int y = kBaselineRow; y >= kSlotTopRow; --y) Line(BarLeft(kAsideSlot), y, BarRight(kAsideSlot), y);
+  for (int y = kBaselineRow; y >= kSidewaysFloor; --y) Line(BarLeft(kAsideSlot), y, BarRight(kAsideSlot), y);
 }
 
 void RewriteLabel(uint8_t position, uint8_t shown, uint8_t value) {

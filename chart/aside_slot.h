@@ -27,7 +27,7 @@ void WriteSlotLabel(uint8_t value);
 void EraseSlotLabel(uint8_t value);
 
 // Rows 200 up to 100 of the slot's columns in black, at once: whatever bar stands there,
-// even one left lifted, is gone. Leaves black current. Logged as "EraseSlotBar()".
+// even one left lifted, is gone. Leaves black current. The chart observer hears of it.
 void EraseSlotBar();
 
 // The label of `position` erased (it shows `shown`) and `value` written in its place.

@@ -2,33 +2,20 @@
 
 #include <string>
 
+#include "chart/chart_observer.h"
+#include "chart/press_any_key.h"
 #include "platform/colours.h"
 #include "platform/delay.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 
-std::vector<std::string>* ChartLog = nullptr;
-
 namespace {
 
-constexpr uint16_t kStepMs = 2;
 constexpr uint16_t kBarsShownMs = 2800;
 // Lifts and drops travel the 101 rows between the baseline and the floor of the
 // sideways moves, one row a step.
-constexpr int kLiftRows = 100;
-// The lowest row a sideways move touches; the lifted bars stand on it.
-constexpr int kSidewaysFloor = 100;
+constexpr int kLiftRows = kBaselineRow - kSidewaysFloor;
 constexpr int kPositionPitch = 50;
-
-void Log(const std::string& call) {
-  if (ChartLog != nullptr) ChartLog->push_back(call);
-}
-
-void Log(const char* name, int a) { Log(std::string(name) + "(" + std::to_string(a) + ")"); }
-
-void Log(const char* name, int a, int b) {
-  Log(std::string(name) + "(" + std::to_string(a) + "," + std::to_string(b) + ")");
-}
 
 // One row of the bar at `position`, across its 11 columns.
 void Row(int position, int y) { Line(BarLeft(position), y, BarRight(position), y); }
@@ -38,14 +25,14 @@ void Column(int x, int height) { Line(x, kSidewaysFloor, x, kSidewaysFloor - hei
 
 void Label(int position, int value) { OutTextXY(BarLeft(position), kLabelRow, NumberLabel(value)); }
 
-void DrawRow(uint8_t n, const ElementBuffer& elements) {
+void DrawRow(uint8_t n, BarHeights heights) {
   for (int p = 1; p <= n; ++p) {
     SetColor(kGreen);
-    Label(p, elements[p]);
+    Label(p, heights[p]);
     SetColor(kCyan);
     // From the baseline up through the value: a fresh bar is one row taller than the
     // value, and loses that row at its first lift or rise.
-    for (int k = 0; k <= elements[p]; ++k) Row(p, kBaselineRow - k);
+    for (int k = 0; k <= heights[p]; ++k) Row(p, kBaselineRow - k);
   }
 }
 
@@ -53,21 +40,21 @@ void DrawRow(uint8_t n, const ElementBuffer& elements) {
 
 std::string NumberLabel(int value) { return std::to_string(value); }
 
-void DrawBars(uint8_t n, const ElementBuffer& elements) {
-  Log("DrawBars", n);
-  DrawRow(n, elements);
+void DrawBars(uint8_t n, BarHeights heights) {
+  ActiveChartObserver().DrawBars(n);
+  DrawRow(n, heights);
   Delay(kBarsShownMs);
 }
 
-void DrawBarRow(uint8_t n, const ElementBuffer& elements) {
-  Log("DrawBarRow", n);
-  DrawRow(n, elements);
+void DrawBarRow(uint8_t n, BarHeights heights) {
+  ActiveChartObserver().DrawBarRow(n);
+  DrawRow(n, heights);
 }
 
-void LiftPair(uint8_t p, uint8_t q, const ElementBuffer& elements) {
-  Log("LiftPair", p, q);
-  const int a = elements[p];
-  const int b = elements[q];
+void LiftPair(uint8_t p, uint8_t q, BarHeights heights) {
+  ActiveChartObserver().LiftPair(p, q);
+  const int a = heights[p];
+  const int b = heights[q];
   SetColor(kCyan);
   for (int k = 0; k <= kLiftRows; ++k) {
     Delay(kStepMs);
@@ -80,23 +67,15 @@ void LiftPair(uint8_t p, uint8_t q, const ElementBuffer& elements) {
   }
 }
 
-void SwapLiftedPair(uint8_t p, uint8_t q, const ElementBuffer& elements) {
-  Log("SwapLiftedPair", p, q);
-  const int a = elements[p];
-  const int b = elements[q];
+void SwapLiftedPair(uint8_t p, uint8_t q, BarHeights heights) {
+  ActiveChartObserver().SwapLiftedPair(p, q);
+  const int a = heights[p];
+  const int b = heights[q];
   const int distance = kPositionPitch * (q - p);
-  SetColor(kCyan);
   // The two bars pass through each other; each one's trailing edge erases what the
   // other's leading edge drew there, and the last steps leave both whole.
-  for (int k = 0; k <= distance; ++k) {
-    Delay(kStepMs);
-    Column(BarRight(p) + k, a);
-    Column(BarLeft(q) - k, b);
-    SetColor(kBlack);
-    Column(BarLeft(p) + k, a);
-    Column(BarRight(q) - k, b);
-    SetColor(kCyan);
-  }
+  for (int k = 0; k <= distance; ++k)
+    SidewaysStep({{BarRight(p) + k, BarLeft(p) + k, a}, {BarLeft(q) - k, BarRight(q) - k, b}});
   SetColor(kBlack);
   Label(p, a);
   Label(q, b);
@@ -105,10 +84,10 @@ void SwapLiftedPair(uint8_t p, uint8_t q, const ElementBuffer& elements) {
   Label(p, b);
 }
 
-void DropPair(uint8_t p, uint8_t q, const ElementBuffer& elements) {
-  Log("DropPair", p, q);
-  const int a = elements[p];
-  const int b = elements[q];
+void DropPair(uint8_t p, uint8_t q, BarHeights heights) {
+  ActiveChartObserver().DropPair(p, q);
+  const int a = heights[p];
+  const int b = heights[q];
   SetColor(kCyan);
   // The new bottom rows span all 11 columns, so whatever column a sideways move left
   // out is filled in on the way down.
@@ -123,13 +102,13 @@ void DropPair(uint8_t p, uint8_t q, const ElementBuffer& elements) {
   }
 }
 
-void MoveBar(uint8_t from, uint8_t to, const ElementBuffer& elements) {
-  Log("MoveBar", from, to);
-  const int v = elements[from];
+void MoveBar(uint8_t from, uint8_t to, BarHeights heights) {
+  ActiveChartObserver().MoveBar(from, to);
+  const int v = heights[from];
 
   // The value being overwritten disappears before the copy sets off.
   SetColor(kBlack);
-  for (int k = 0; k <= elements[to]; ++k) Row(to, kBaselineRow - k);
+  for (int k = 0; k <= heights[to]; ++k) Row(to, kBaselineRow - k);
 
   // The copy appears v rows above the source and rises; the source's own rows below its
   // top are never erased, so it keeps standing. A copy taller than 50 reaches the lane
@@ -145,22 +124,10 @@ void MoveBar(uint8_t from, uint8_t to, const ElementBuffer& elements) {
 
   const int shift = kPositionPitch * (to - from);
   if (shift > 0) {
-    for (int k = 0; k <= shift; ++k) {
-      Delay(kStepMs);
-      Column(BarRight(from) + k, v);
-      SetColor(kBlack);
-      Column(BarLeft(from) + k, v);
-      SetColor(kCyan);
-    }
+    for (int k = 0; k <= shift; ++k) SidewaysStep({{BarRight(from) + k, BarLeft(from) + k, v}});
   } else {
     // Leftwards, and a single step when the bar comes down where it rose.
-    for (int k = 0; k >= shift; --k) {
-      Delay(kStepMs);
-      Column(BarLeft(from) + k, v);
-      SetColor(kBlack);
-      Column(BarRight(from) + k, v);
-      SetColor(kCyan);
-    }
+    for (int k = 0; k >= shift; --k) SidewaysStep({{BarLeft(from) + k, BarRight(from) + k, v}});
   }
 
   for (int k = 0; k <= kLiftRows; ++k) {
@@ -173,9 +140,17 @@ void MoveBar(uint8_t from, uint8_t to, const ElementBuffer& elements) {
 }
 
 void ShowSortedPrompt() {
-  Log("ShowSortedPrompt()");
-  SetColor(kRed);
-  OutTextXY(250, 0, "press any key");
+  ActiveChartObserver().ShowSortedPrompt();
+  WritePressAnyKey();
   OutTextXY(50, 80, "vectorul sortat este...");
   ReadKey();
+}
+
+void SidewaysStep(std::initializer_list<SidewaysColumns> bars) {
+  Delay(kStepMs);
+  SetColor(kCyan);
+  for (const SidewaysColumns& bar : bars) Column(bar.reached, bar.height);
+  SetColor(kBlack);
+  for (const SidewaysColumns& bar : bars) Column(bar.left, bar.height);
+  SetColor(kCyan);
 }

@@ -4,18 +4,23 @@
 // pair dropped, and one position's value carried to another.
 //
 // Position p (1 to 11) has its bar in columns 50p + 30 to 50p + 40, standing on row 200,
-// and its label at (50p + 30, 215). Every operation takes the bar heights from the element
-// buffer it is given and never changes it: the caller keeps the buffer in step with the
-// picture. Every animation step begins with a 2 ms pause.
+// and its label at (50p + 30, 215). Every operation reads the bar heights from the buffer it
+// is given (chart/bar_heights.h) and never changes it: the caller keeps the buffer in step
+// with the picture. Every animation step begins with a 2 ms pause. Each operation tells the chart
+// observer (chart/chart_observer.h) of itself before it draws.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
-#include <vector>
 
-#include "chart/element_buffer.h"
+#include "chart/bar_heights.h"
 
 inline constexpr int kBaselineRow = 200;
 inline constexpr int kLabelRow = 215;
+// The pause that begins every animation step.
+inline constexpr uint16_t kStepMs = 2;
+// The lowest row of the lane the bars travel sideways in; a lifted bar stands on it.
+inline constexpr int kSidewaysFloor = 100;
 inline int BarLeft(int position) { return 50 * position + 30; }
 inline int BarRight(int position) { return 50 * position + 40; }
 
@@ -23,20 +28,26 @@ inline int BarRight(int position) { return 50 * position + 40; }
 std::string NumberLabel(int value);
 
 // Bars and labels of positions 1 to n, then a pause of 2800 ms.
-void DrawBars(uint8_t n, const ElementBuffer& elements);
+void DrawBars(uint8_t n, BarHeights heights);
 // The same bars and labels, drawn without the pause.
-void DrawBarRow(uint8_t n, const ElementBuffer& elements);
-void LiftPair(uint8_t p, uint8_t q, const ElementBuffer& elements);
+void DrawBarRow(uint8_t n, BarHeights heights);
+void LiftPair(uint8_t p, uint8_t q, BarHeights heights);
 // p < q; the buffer still holds the values from before the exchange.
-void SwapLiftedPair(uint8_t p, uint8_t q, const ElementBuffer& elements);
+void SwapLiftedPair(uint8_t p, uint8_t q, BarHeights heights);
 // The buffer holds the values of the bars now above p and q.
-void DropPair(uint8_t p, uint8_t q, const ElementBuffer& elements);
+void DropPair(uint8_t p, uint8_t q, BarHeights heights);
 // Carries a copy of bar `from` to `to`; the bar at `from` stays standing.
-void MoveBar(uint8_t from, uint8_t to, const ElementBuffer& elements);
+void MoveBar(uint8_t from, uint8_t to, BarHeights heights);
 // The closing prompt of a demonstration; waits for one key.
 void ShowSortedPrompt();
 
-// When set (by tests), every operation above appends its call to this log, written as
-// "DrawBars(3)", "LiftPair(1,2)", "SwapLiftedPair(1,2)", "DropPair(1,2)", "MoveBar(2,11)",
-// "ShowSortedPrompt()". DrawBarRow logs "DrawBarRow(3)".
-extern std::vector<std::string>* ChartLog;
+// One bar's part in a sideways step: the column it reaches and the column it leaves, both
+// from the floor up through `height` rows more.
+struct SidewaysColumns {
+  int reached;
+  int left;
+  int height;
+};
+// One step of bars travelling sideways in the lane: the step's pause, the reached columns
+// drawn in cyan, then the left ones in black, in the order given. Leaves cyan current.
+void SidewaysStep(std::initializer_list<SidewaysColumns> bars);

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "chart/element_buffer.h"
+#include "vector/element_buffer.h"
 
 // The place of x among the sorted elements 1 to m, found by binary search; x's bar stands
 // at m + 1. Every probe lifts and drops the middle bar with it. Without an equal probe the

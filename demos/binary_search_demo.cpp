@@ -2,18 +2,16 @@
 #include <string>
 
 #include "chart/bar_chart.h"
+#include "chart/press_any_key.h"
 #include "demos/demo_text.h"
 #include "demos/demos.h"
 #include "demos/sort_ascending.h"
 #include "platform/colours.h"
-#include "platform/delay.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 
 namespace {
 
-// The floor of the sideways moves: a raised bar's column runs from here up by its value.
-constexpr int kLiftedFloorRow = 100;
 constexpr int kMessageX = 50;
 constexpr int kMessageY = 250;
 
@@ -30,8 +28,6 @@ constexpr TextLine kExplanation[] = {
     {0, 460, "daca x>a[i]."},
 };
 
-void Column(int x, int height) { Line(x, kLiftedFloorRow, x, kLiftedFloorRow - height); }
-
 // The value searched for stands in the aside slot as tall as a freshly drawn bar.
 void DrawSearchedBar(uint8_t x) {
   SetColor(kWhite);
@@ -45,28 +41,16 @@ void DrawSearchedBar(uint8_t x) {
 int SlideSpan(uint8_t m) { return 25 * (kAsideSlot - m); }
 
 void SlideTogether(uint8_t m, uint8_t probed, uint8_t x) {
-  for (int k = 0; k <= SlideSpan(m) - 20; ++k) {
-    Delay(2);
-    SetColor(kCyan);
-    Column(BarRight(m) + k, probed);
-    Column(BarLeft(kAsideSlot) - k, x);
-    SetColor(kBlack);
-    Column(BarLeft(m) + k, probed);
-    Column(BarRight(kAsideSlot) - k, x);
-  }
+  for (int k = 0; k <= SlideSpan(m) - 20; ++k)
+    SidewaysStep(
+        {{BarRight(m) + k, BarLeft(m) + k, probed}, {BarLeft(kAsideSlot) - k, BarRight(kAsideSlot) - k, x}});
 }
 
 // The first ten steps go over columns already drawn and erased; the bars then travel home.
 void SlideBack(uint8_t m, uint8_t probed, uint8_t x) {
-  for (int k = SlideSpan(m); k >= 10; --k) {
-    Delay(2);
-    SetColor(kCyan);
-    Column(BarLeft(m) - 10 + k, probed);
-    Column(BarRight(kAsideSlot) + 10 - k, x);
-    SetColor(kBlack);
-    Column(BarLeft(m) + k, probed);
-    Column(BarRight(kAsideSlot) - k, x);
-  }
+  for (int k = SlideSpan(m); k >= 10; --k)
+    SidewaysStep({{BarLeft(m) - 10 + k, BarLeft(m) + k, probed},
+                  {BarRight(kAsideSlot) + 10 - k, BarRight(kAsideSlot) - k, x}});
 }
 
 }  // namespace
@@ -107,7 +91,6 @@ void BinarySearchDemo(uint8_t n, ElementBuffer& elements, uint8_t x) {
 
   SetColor(kMagenta);
   if (!found) OutTextXY(kMessageX, kMessageY, "valoarea " + NumberLabel(x) + " nu a fost gasita");
-  SetColor(kRed);
-  OutTextXY(250, 0, "press any key");
+  WritePressAnyKey();
   ReadKey();
 }

@@ -1,4 +1,5 @@
 #include "chart/bar_chart.h"
+#include "chart/press_any_key.h"
 #include "demos/demo_text.h"
 #include "demos/demos.h"
 #include "platform/graphics.h"
@@ -51,8 +52,7 @@ void CountingSortDemo(uint8_t n, ElementBuffer& elements) {
     }
   }
 
-  SetColor(kRed);
-  OutTextXY(250, 0, "press any key");
+  WritePressAnyKey();
   // Positions after n keep what they held, so the copy back changes only the vector.
   ElementBuffer sorted = elements;
   for (uint8_t i = 1; i <= n; ++i) sorted[rank[i]] = elements[i];

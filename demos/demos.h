@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "chart/element_buffer.h"
+#include "vector/element_buffer.h"
 
 void InterchangeSortDemo(uint8_t n, ElementBuffer& elements);
 void BubbleSortDemo(uint8_t n, ElementBuffer& elements);

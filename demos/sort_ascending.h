@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "chart/element_buffer.h"
+#include "vector/element_buffer.h"
 
 // Sorts positions 1 to n ascending by direct selection; draws nothing. The strict
 // comparison keeps the first of equal smallest values where it is found.

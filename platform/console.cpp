@@ -34,3 +34,4 @@ Console* active = &headless;
 
 Console& ActiveConsole() { return *active; }
 void UseConsole(Console& console) { active = &console; }
+void UseHeadlessConsole() { active = &headless; }

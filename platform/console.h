@@ -35,3 +35,5 @@ TimeOfDay WallClockTimeOfDay();
 
 Console& ActiveConsole();
 void UseConsole(Console& console);
+// Back to the console in force before any was chosen: no screen, real time.
+void UseHeadlessConsole();

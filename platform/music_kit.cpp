@@ -21,3 +21,4 @@ MusicKit* active = &none;
 
 MusicKit& ActiveMusicKit() { return *active; }
 void UseMusicKit(MusicKit& kit) { active = &kit; }
+void UseNoMusicKit() { active = &none; }

@@ -38,3 +38,5 @@ class MusicKit {
 // The kit in force: until one is chosen, a kit that never plays.
 MusicKit& ActiveMusicKit();
 void UseMusicKit(MusicKit& kit);
+// Back to the kit that never plays.
+void UseNoMusicKit();

@@ -17,3 +17,4 @@ VoiceDriverPort* active = &none;
 
 VoiceDriverPort& ActiveVoiceDriverPort() { return *active; }
 void UseVoiceDriverPort(VoiceDriverPort& port) { active = &port; }
+void UseNoVoiceDriverPort() { active = &none; }

@@ -21,3 +21,5 @@ class VoiceDriverPort {
 // The port in force: until one is chosen, a driver whose initialisation always fails.
 VoiceDriverPort& ActiveVoiceDriverPort();
 void UseVoiceDriverPort(VoiceDriverPort& port);
+// Back to the port whose initialisation always fails.
+void UseNoVoiceDriverPort();

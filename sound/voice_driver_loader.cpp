@@ -65,11 +65,11 @@ bool FindDriverFile(std::string& found) {
 const VoiceDriverState& VoiceDriver() { return state; }
 
 void StartVoiceDriverLoader() {
-  state = VoiceDriverState{};  // a run starts with nothing loaded
+  // A run starts with nothing loaded, so a run-time error while loading finds the driver
+  // not ready.
+  state = VoiceDriverState{};
   state.previousExitHook = ExitProc;
   ExitProc = ReleaseVoiceDriver;
-  state.statusWord = 0;
-  state.ready = false;  // a run-time error while loading finds the driver not ready
   state.ready = LoadVoiceDriver() == 0;
 }
 

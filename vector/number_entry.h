@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "chart/element_buffer.h"
+#include "vector/element_buffer.h"
 
 // The vector's size, 1 to 10; digits at (300, 12) and (308, 12).
 void EnterSize(uint8_t& size);

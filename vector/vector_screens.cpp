@@ -1,18 +1,11 @@
 #include "vector/vector_screens.h"
 
 #include "chart/bar_chart.h"
+#include "chart/press_any_key.h"
 #include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "vector/number_entry.h"
-
-namespace {
-
-constexpr int kPromptX = 250;
-constexpr int kPromptY = 0;
-constexpr const char* kPressAnyKey = "press any key";
-
-}  // namespace
 
 // The menu leaves brown current, and the size entry leaves it again, so both prompts are
 // brown without this screen setting a colour.
@@ -26,9 +19,7 @@ void EnterVector(uint8_t& count, ElementBuffer& elements) {
 // Leaves black current: the prompt is erased by drawing it again in black.
 void ShowVector(uint8_t n, const ElementBuffer& elements) {
   DrawBarRow(n, elements);
-  SetColor(kRed);
-  OutTextXY(kPromptX, kPromptY, kPressAnyKey);
+  WritePressAnyKey();
   ReadKey();
-  SetColor(kBlack);
-  OutTextXY(kPromptX, kPromptY, kPressAnyKey);
+  ErasePressAnyKey();
 }

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "chart/element_buffer.h"
+#include "vector/element_buffer.h"
 
 // Asks for the size, then the elements; writes the count and elements 1 to count.
 void EnterVector(uint8_t& count, ElementBuffer& elements);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "chart/element_buffer.h"
+#include "vector/element_buffer.h"
 
 inline constexpr uint8_t kMaxCount = 10;
 inline constexpr uint8_t kMaxValue = 99;

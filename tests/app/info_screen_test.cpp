@@ -9,18 +9,13 @@
 #include "app/panels.h"
 #include "platform/keyboard.h"
 #include "tests/app/screen_rules.h"
+#include "tests/harness/expected_picture.h"
 #include "tests/harness/harness.h"
 
 namespace {
 
-struct PlacedText {
-  int x, y;
-  std::string text;
-  uint8_t colour;
-};
-
-const std::vector<PlacedText>& InfoTexts() {
-  static const std::vector<PlacedText> texts = {
+const std::vector<TextAt>& InfoTexts() {
+  static const std::vector<TextAt> texts = {
       {100, 70, "Acest program prezinta comparat si exemplifica grafic modul", 2},
       {40, 90, "de functionare al diferitilor algoritmi de sortare. Initial, pentru", 2},
       {40, 110, "exemplificare se va considera un vector de dimensiune 10 avand", 2},
@@ -47,7 +42,7 @@ std::vector<uint8_t> ExpectedInfoScreen() {
   OutTextXY(210, 0, "INFORMATII");
   OutTextXY(211, 1, "INFORMATII");
   SetTextStyle(DefaultFont, HorizDir, 1);
-  for (const PlacedText& t : InfoTexts()) {
+  for (const TextAt& t : InfoTexts()) {
     SetColor(t.colour);
     OutTextXY(t.x, t.y, t.text);
   }
@@ -70,7 +65,7 @@ TEST(InfoScreen, TextsAtTheirPointsAndColours) {
 }
 
 TEST(InfoScreen, SettingsStayOnTheScreenAndClearOfEachOther) {
-  for (const PlacedText& t : InfoTexts()) EXPECT_LE(t.x + 8 * static_cast<int>(t.text.size()), 640) << t.text;
+  for (const TextAt& t : InfoTexts()) EXPECT_LE(t.x + 8 * static_cast<int>(t.text.size()), 640) << t.text;
   EXPECT_LE(250 + 8 * static_cast<int>(kContactAddress1.size()), 425);
   EXPECT_LT(40 + 8 * 26, 250) << "\"Sugestii si comentarii la:\" ends before the first address";
   for (std::string_view setting : {kCreditLine1, kCreditLine2, kContactAddress1, kContactAddress2})

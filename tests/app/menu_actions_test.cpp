@@ -9,9 +9,12 @@
 
 #include "app/demonstration_bracket.h"
 #include "app/main_menu.h"
+#include "app/menu_table.h"
 #include "demos/demos.h"
+#include "platform/music_kit.h"
 #include "tests/app/menu_driver.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/recording_music_kit.h"
 #include "vector/working_vector.h"
 
 namespace {
@@ -25,24 +28,29 @@ struct MusicCall {
 
 std::vector<MusicCall> musicCalls;
 
-void RecordPlay(std::string_view name) {
-  musicCalls.push_back({"PlayTrack(" + std::string(name) + ")", LitPixels(), CurrentGraphicsState()});
-}
-void RecordStop() { musicCalls.push_back({"StopTrack", LitPixels(), CurrentGraphicsState()}); }
-
-// Puts recorders in place of the background music for one test.
+// Hears the background music's switches through a recording kit for one test: a track
+// started is written "PlayTrack(name)", a track stopped "StopTrack".
 class MusicRecording {
  public:
-  MusicRecording() : saved_(MenuMusic) {
+  MusicRecording() {
     musicCalls.clear();
-    MenuMusic = {RecordPlay, RecordStop};
+    kit_.onCall = [](const std::string& call) {
+      if (call.starts_with("StartModule "))
+        Add("PlayTrack(" + call.substr(call.find_last_of('/') + 1) + ")");
+      else if (call == "StopTrack")
+        Add(call);
+    };
+    UseMusicKit(kit_);
   }
-  ~MusicRecording() { MenuMusic = saved_; }
+  ~MusicRecording() { UseNoMusicKit(); }
   MusicRecording(const MusicRecording&) = delete;
   MusicRecording& operator=(const MusicRecording&) = delete;
 
  private:
-  TrackSwitches saved_;
+  static void Add(std::string call) {
+    musicCalls.push_back({std::move(call), LitPixels(), CurrentGraphicsState()});
+  }
+  RecordingMusicKit kit_;
 };
 
 std::vector<std::string> Calls() {
@@ -118,14 +126,29 @@ TEST(DemonstrationBracket, ItemsThreeToNineOnlySwitchTheMusic) {
   }
 }
 
-TEST(MenuActions, EachSortingItemRunsItsOwnMethod) {
-  EXPECT_EQ(SortingDemonstrationOf(3), &InterchangeSortDemo);
-  EXPECT_EQ(SortingDemonstrationOf(4), &BubbleSortDemo);
-  EXPECT_EQ(SortingDemonstrationOf(5), &CountingSortDemo);
-  EXPECT_EQ(SortingDemonstrationOf(6), &DirectInsertionDemo);
-  EXPECT_EQ(SortingDemonstrationOf(7), &DirectSelectionDemo);
-  EXPECT_EQ(SortingDemonstrationOf(8), &BinaryInsertionDemo);
-  for (int item : {1, 2, 9, 10}) EXPECT_EQ(SortingDemonstrationOf(item), nullptr);
+TEST(MenuActions, EachItemRunsItsOwnAction) {
+  struct Case {
+    MenuAction action;
+    Demonstration demonstration;
+  };
+  const Case cases[kMenuItems] = {
+      {EnterTheVector, nullptr},
+      {ShowTheVector, nullptr},
+      {DemonstrateSorting, InterchangeSortDemo},
+      {DemonstrateSorting, BubbleSortDemo},
+      {DemonstrateSorting, CountingSortDemo},
+      {DemonstrateSorting, DirectInsertionDemo},
+      {DemonstrateSorting, DirectSelectionDemo},
+      {DemonstrateSorting, BinaryInsertionDemo},
+      {SearchForAValue, nullptr},
+      {ShowInformation, nullptr},
+  };
+  for (int item = 1; item <= kMenuItems; ++item) {
+    SCOPED_TRACE(item);
+    const Case& c = cases[item - 1];
+    EXPECT_EQ(MenuItemAt(item).action, c.action);
+    EXPECT_EQ(MenuItemAt(item).demonstration, c.demonstration);
+  }
 }
 
 TEST(MenuActions, TheStateAnItemStartsIn) {

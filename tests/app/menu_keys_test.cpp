@@ -8,6 +8,7 @@
 #include "app/menu_table.h"
 #include "app/program.h"
 #include "tests/app/menu_driver.h"
+#include "tests/harness/exit_code.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -147,13 +148,7 @@ TEST(MenuKeys, OneEscAfterSeveralItemsEndsTheProgramWithCodeZero) {
   for (int item : {4, 10, 2, 9, 3, 1, 10}) user.Run(item);
   user.Type("P");
   user.Type("\x1b");
-  int code = -1;
-  try {
-    RunProgram();
-  } catch (const ProgramExit& exit) {
-    code = exit.code;
-  }
-  EXPECT_EQ(code, 0);
+  EXPECT_EQ(ExitCodeOf(RunProgram), 0);
   EXPECT_EQ(h.console.KeysLeft(), 0u);
   EXPECT_FALSE(GraphicsStarted());
 }

@@ -12,8 +12,9 @@
 #include "platform/graphics.h"
 #include "platform/music_kit.h"
 #include "platform/voice_driver_port.h"
+#include "tests/harness/exit_code.h"
 #include "tests/harness/harness.h"
-#include "tests/sound/scratch_directory.h"
+#include "tests/harness/scratch_directory.h"
 #include "vector/working_vector.h"
 
 namespace {
@@ -53,28 +54,15 @@ TEST(StartupOrder, ServicesStartAndStopInTheirOrder) {
   ScratchDirectory::Write(folder.Path() / "CT-VOICE.DRV", driver);
   ScratchDirectory::Write(folder.Path() / "atomix.mod", {1, 2, 3});
 
+  Harness h(Harness::Screen::Closed);
   TrailMusicKit kit;
   TrailVoiceDriver port;
-  MusicKit& previousKit = ActiveMusicKit();
-  VoiceDriverPort& previousPort = ActiveVoiceDriverPort();
   UseMusicKit(kit);
   UseVoiceDriverPort(port);
   trail.clear();
-  SortVector = WorkingVector{};
-
-  Harness h(Harness::Screen::Closed);
   h.console.onKeyWait = [] { trail.push_back("menu waits" + Moment()); };
   h.console.Type("\x1b");
-  int code = -1;
-  try {
-    RunProgram();
-  } catch (const ProgramExit& exit) {
-    code = exit.code;
-  }
-  UseMusicKit(previousKit);
-  UseVoiceDriverPort(previousPort);
-
-  EXPECT_EQ(code, 0);
+  EXPECT_EQ(ExitCodeOf(RunProgram), 0);
   EXPECT_EQ(trail, (std::vector<std::string>{
                        "driver 3 [text]",
                        "driver 5 [text]",

@@ -10,7 +10,10 @@
 #include <chrono>
 #include <ctime>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "app/menu_table.h"
 #include "demos/demos.h"
 #include "platform/console.h"
 #include "platform/delay.h"
@@ -164,20 +167,17 @@ void KeyWait(benchmark::State& state) {
 
 void Register() {
   struct Demo {
-    const char* name;
+    std::string name;
     std::function<void(ElementBuffer&)> run;
   };
-  static const Demo demos[] = {
-      {"Interschimb", [](ElementBuffer& b) { InterchangeSortDemo(10, b); }},
-      {"Bule", [](ElementBuffer& b) { BubbleSortDemo(10, b); }},
-      {"Numarare", [](ElementBuffer& b) { CountingSortDemo(10, b); }},
-      {"InsertieDir", [](ElementBuffer& b) { DirectInsertionDemo(10, b); }},
-      {"SelectieDir", [](ElementBuffer& b) { DirectSelectionDemo(10, b); }},
-      {"InsertieBin", [](ElementBuffer& b) { BinaryInsertionDemo(10, b); }},
-      {"CautareBin_x95", [](ElementBuffer& b) { BinarySearchDemo(10, b, 95); }},
-  };
+  // The sorting items of the menu, by their labels, and the search for a value right of all.
+  std::vector<Demo> demos;
+  for (int item = 1; item <= kMenuItems; ++item)
+    if (Demonstration demo = MenuItemAt(item).demonstration)
+      demos.push_back({std::string(MenuItemAt(item).label), [demo](ElementBuffer& b) { demo(10, b); }});
+  demos.push_back({"CautareBin_x95", [](ElementBuffer& b) { BinarySearchDemo(10, b, 95); }});
   for (const Demo& demo : demos)
-    benchmark::RegisterBenchmark((std::string("DemoPace/") + demo.name).c_str(), MeasureDemo, demo.run)
+    benchmark::RegisterBenchmark(("DemoPace/" + demo.name).c_str(), MeasureDemo, demo.run)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

@@ -10,7 +10,9 @@
 #include "platform/colours.h"
 #include "platform/keyboard.h"
 #include "tests/chart/screen_scene.h"
+#include "tests/harness/chart_recording.h"
 #include "tests/harness/harness.h"
+#include "vector/element_buffer.h"
 
 namespace {
 
@@ -81,10 +83,10 @@ SceneRect Columns(int position) { return {BarLeft(position), 0, BarRight(positio
 TEST(BarChart, DrawBarsStandsEachBarOneRowTallerThanItsValue) {
   Harness h;
   std::vector<std::string> log;
-  ChartLog = &log;
+  RecordChart record(log);
   const std::vector<int> values{1, 7, 42, 99, 50};
   DrawBars(5, Buffer(values));
-  ChartLog = nullptr;
+  record.Stop();
 
   EXPECT_TRUE(ScreenIs(Scene().FreshBars(values)));
   EXPECT_EQ(RowsOf(80, kCyan), "199-200");  // a bar of 1 is two rows high
@@ -111,9 +113,9 @@ TEST(BarChart, DrawBarsOfNoBarsStillPauses) {
 TEST(BarChart, DrawBarRowDrawsTheSameBarsWithoutPausing) {
   Harness h;
   std::vector<std::string> log;
-  ChartLog = &log;
+  RecordChart record(log);
   DrawBarRow(3, Buffer({9, 99, 1}));
-  ChartLog = nullptr;
+  record.Stop();
   EXPECT_TRUE(ScreenIs(Scene().FreshBars({9, 99, 1})));
   EXPECT_EQ(h.console.pauseCount, 0u);
   EXPECT_EQ(log, std::vector<std::string>{"DrawBarRow(3)"});
@@ -134,7 +136,7 @@ TEST_P(PairAnimation, LiftSwapDropLeaveTheShapesOfTheTable) {
   ElementBuffer elements = Buffer(values);
   DrawBars(10, elements);
   std::vector<std::string> log;
-  ChartLog = &log;
+  RecordChart record(log);
 
   PauseWatch lift;
   lift.allowed = {Columns(p), Columns(q)};
@@ -183,7 +185,7 @@ TEST_P(PairAnimation, LiftSwapDropLeaveTheShapesOfTheTable) {
   for (int r = 1; r <= 10; ++r) dropped.Label(r, r == p ? b : r == q ? a : values[size_t(r - 1)]);
   EXPECT_TRUE(ScreenIs(dropped)) << "after DropPair";
 
-  ChartLog = nullptr;
+  record.Stop();
   const std::string pq = std::to_string(p) + "," + std::to_string(q);
   EXPECT_EQ(log, (std::vector<std::string>{"LiftPair(" + pq + ")", "SwapLiftedPair(" + pq + ")",
                                            "DropPair(" + pq + ")"}));
@@ -250,14 +252,14 @@ TEST_P(MoveAnimation, LeavesACopyStandingAtBothPlaces) {
     for (int y = 201 - v; y <= 200; ++y) Line(BarLeft(11), y, BarRight(11), y);
   }
   std::vector<std::string> log;
-  ChartLog = &log;
+  RecordChart record(log);
 
   PauseWatch move;
   const int left = std::min(from, to), right = std::max(from, to);
   move.allowed = {Columns(from), Columns(to), {BarLeft(left), 1, BarRight(right), 100}};
   move.Attach(h);
   MoveBar(uint8_t(from), uint8_t(to), elements);
-  ChartLog = nullptr;
+  record.Stop();
 
   EXPECT_EQ(move.pauses.size(), size_t((101 - v) + (50 * std::abs(to - from) + 1) + 101));
   EXPECT_TRUE(move.AllTwoMs());
@@ -400,12 +402,12 @@ TEST(BarChart, PaceOfEachOperation) {
 TEST(BarChart, SortedPromptWaitsForOneKeyAndLeavesTheNextPending) {
   Harness h;
   std::vector<std::string> log;
-  ChartLog = &log;
+  RecordChart record(log);
   h.console.TypeExtended(kScanDown);
   bool waited = false;
   h.console.onKeyWait = [&] { waited = true; };
   ShowSortedPrompt();
-  ChartLog = nullptr;
+  record.Stop();
   EXPECT_TRUE(waited);
   EXPECT_TRUE(
       ScreenIs(Scene().Text(250, 0, "press any key", kRed).Text(50, 80, "vectorul sortat este...", kRed)));

@@ -12,6 +12,7 @@
 
 #include "chart/bar_chart.h"
 #include "platform/graphics.h"
+#include "tests/harness/expected_picture.h"
 #include "tests/harness/harness.h"
 
 struct SceneRect {
@@ -19,16 +20,10 @@ struct SceneRect {
   uint8_t colour = 3;
 };
 
-struct SceneText {
-  int x, y;
-  std::string text;
-  uint8_t colour;
-};
-
 struct Scene {
   // Texts are drawn in the order given, after the rectangles.
   std::vector<SceneRect> rects;
-  std::vector<SceneText> texts;
+  std::vector<TextAt> texts;
 
   Scene& Rect(int x1, int y1, int x2, int y2, uint8_t colour = 3) {
     rects.push_back({x1, y1, x2, y2, colour});
@@ -55,43 +50,17 @@ struct Scene {
   }
 };
 
-namespace scene_detail {
-
-inline void Draw(const Scene& scene) {
-  for (const SceneRect& r : scene.rects) {
-    SetColor(r.colour);
-    for (int y = r.y1; y <= r.y2; ++y) Line(r.x1, y, r.x2, y);
-  }
-  for (const SceneText& t : scene.texts) {
-    SetColor(t.colour);
-    OutTextXY(t.x, t.y, t.text);
-  }
-}
-
-// Puts a snapshot back on the screen, pixel by pixel.
-inline void Restore(const std::vector<uint8_t>& pixels) {
-  ClearDevice();
-  for (int y = 0; y < kScreenHeight; ++y)
-    for (int x = 0; x < kScreenWidth; ++x) {
-      const uint8_t c = pixels[static_cast<size_t>(y * kScreenWidth + x)];
-      if (c == 0) continue;
-      SetColor(c);
-      Line(x, y, x, y);
-    }
-}
-
-}  // namespace scene_detail
-
 // The framebuffer against the scene; the screen and the current colour are left as they
 // were, so this may run in the middle of an animation.
 inline ::testing::AssertionResult ScreenIs(const Scene& scene) {
   const std::vector<uint8_t> actual = Snapshot();
-  const uint8_t colour = CurrentGraphicsState().colour;
-  ClearDevice();
-  scene_detail::Draw(scene);
-  const std::vector<uint8_t> expected = Snapshot();
-  scene_detail::Restore(actual);
-  SetColor(colour);
+  const std::vector<uint8_t> expected = PictureOf([&] {
+    for (const SceneRect& r : scene.rects) {
+      SetColor(r.colour);
+      for (int y = r.y1; y <= r.y2; ++y) Line(r.x1, y, r.x2, y);
+    }
+    WriteTexts(scene.texts);
+  });
 
   int wrong = 0;
   std::ostringstream first;

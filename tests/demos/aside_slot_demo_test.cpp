@@ -31,14 +31,14 @@ void PrintTo(const MomentCase& c, std::ostream* os) { *os << c.name; }
 // The slot's bar and green label, under its caption.
 std::function<void()> SlotHolds(const DemoScreen& (*screen)(), int value) {
   return [=] {
-    DrawCaption(screen());
+    DrawSlotCaptionOf(screen());
     DrawStandingBar(kAsideSlot, value);
     DrawLabel(kAsideSlot, value);
   };
 }
 
 std::function<void()> SlotEmpty(const DemoScreen& (*screen)()) {
-  return [=] { DrawCaption(screen()); };
+  return [=] { DrawSlotCaptionOf(screen()); };
 }
 
 std::vector<MomentCase> Moments() {
@@ -103,7 +103,7 @@ TEST_P(AsideSlotMoment, ScreenRegionAtThePause) {
   const std::vector<uint8_t>& screen = c.lastPause ? recorder.AtLastPause(c.operation, c.occurrence)
                                                    : recorder.AtFirstPause(c.operation, c.occurrence);
   SaveSnapshot(screen, c.name);
-  EXPECT_TRUE(Pixels(screen, c.region) == Pixels(Reference(c.expected), c.region));
+  EXPECT_TRUE(Pixels(screen, c.region) == Pixels(PictureOf(c.expected), c.region));
 }
 
 INSTANTIATE_TEST_SUITE_P(Demos, AsideSlotMoment, testing::ValuesIn(Moments()),

@@ -62,17 +62,13 @@ void EraseText(int x, int y, const std::string& text) {
   OutTextXY(x, y, text);
 }
 
-struct Rect {
-  int x1, y1, x2, y2;
-};
-
 // Rows y1 to y2 of the whole width hold cyan exactly in `bars` and black everywhere else.
-::testing::AssertionResult OnlyBarsInRows(int y1, int y2, const std::vector<Rect>& bars) {
+::testing::AssertionResult OnlyBarsInRows(int y1, int y2, const std::vector<Region>& bars) {
   int wrong = 0;
   std::string first;
   for (int y = y1; y <= y2; ++y)
     for (int x = 0; x < kScreenWidth; ++x) {
-      const bool inBar = std::any_of(bars.begin(), bars.end(), [&](const Rect& r) {
+      const bool inBar = std::any_of(bars.begin(), bars.end(), [&](const Region& r) {
         return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2;
       });
       const uint8_t expected = inBar ? kCyan : kBlack;
@@ -87,10 +83,10 @@ struct Rect {
 }
 
 // A bar as DrawBars leaves it, and as DropPair leaves it.
-Rect Drawn(int p, int v) { return {BarLeft(p), kBaselineRow - v, BarRight(p), kBaselineRow}; }
-Rect Dropped(int p, int v) { return {BarLeft(p), kBaselineRow + 1 - v, BarRight(p), kBaselineRow}; }
+Region Drawn(int p, int v) { return {BarLeft(p), kBaselineRow - v, BarRight(p), kBaselineRow}; }
+Region Dropped(int p, int v) { return {BarLeft(p), kBaselineRow + 1 - v, BarRight(p), kBaselineRow}; }
 // A raised bar of value v over columns x1 to x2, as the slides leave it.
-Rect Raised(int x1, int x2, int v) { return {x1, 100 - v, x2, 100}; }
+Region Raised(int x1, int x2, int v) { return {x1, 100 - v, x2, 100}; }
 
 const std::vector<std::string> kExplanation = {
     "Fie vectorul A= (a[1], ..., a[n]) si o valoare x. Se cere sa se",

@@ -14,7 +14,7 @@ namespace {
 constexpr Region kRankRows{0, 245, kScreenWidth - 1, 312};
 
 std::vector<uint8_t> RankRow(const std::vector<int>& ranks) {
-  return Pixels(Reference([&] {
+  return Pixels(PictureOf([&] {
                   SetColor(7);
                   OutTextXY(30, 250, "Vector de ranguri:");
                   for (size_t p = 0; p < ranks.size(); ++p)
@@ -50,7 +50,7 @@ TEST(CountingSortDemo, RankRowChangesWhileBothBarsAreUp) {
   SaveSnapshot(recorder.keyWaitScreens[0], "Counting_312_first_prompt");
   EXPECT_TRUE(Pixels(recorder.keyWaitScreens[0], kRankRows) == RankRow({3, 1, 2}));
   constexpr Region kPrompt{250, 0, 400, 20};
-  const std::vector<uint8_t> prompt = Reference([] {
+  const std::vector<uint8_t> prompt = PictureOf([] {
     SetColor(kRed);
     OutTextXY(250, 0, "press any key");
   });
@@ -92,7 +92,7 @@ TEST(CountingSortDemo, SecondScreenShowsTheSortedBarsAtOnce) {
   ASSERT_EQ(recorder.keyWaitTimes.size(), 2u);
   EXPECT_EQ(recorder.keyWaitTimes[0], recorder.keyWaitTimes[1]);
   SaveSnapshot(recorder.keyWaitScreens[1], "Counting_312_second_screen");
-  EXPECT_TRUE(recorder.keyWaitScreens[1] == Reference([] {
+  EXPECT_TRUE(recorder.keyWaitScreens[1] == PictureOf([] {
                 DrawTitleAndExplanation(CountingScreen());
                 SetColor(4);
                 OutTextXY(50, 80, "vectorul sortat este...");
@@ -100,7 +100,7 @@ TEST(CountingSortDemo, SecondScreenShowsTheSortedBarsAtOnce) {
                 DrawBarRow(3, BufferOf({10, 20, 30}));
               }));
   // After the second key the prompt is gone and the rest stays.
-  EXPECT_TRUE(after == Reference([] {
+  EXPECT_TRUE(after == PictureOf([] {
                 DrawTitleAndExplanation(CountingScreen());
                 SetColor(4);
                 OutTextXY(50, 80, "vectorul sortat este...");

@@ -17,26 +17,24 @@
 #include <string_view>
 #include <vector>
 
+#include "app/menu_table.h"
 #include "chart/bar_chart.h"
-#include "chart/element_buffer.h"
 #include "demos/demos.h"
 #include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/png_writer.h"
 #include "tests/chart/screen_scene.h"
+#include "tests/harness/chart_recording.h"
+#include "tests/harness/expected_picture.h"
 #include "tests/harness/harness.h"
+#include "vector/element_buffer.h"
 #include "vector/working_vector.h"
 
-using DemoFunction = void (*)(uint8_t, ElementBuffer&);
-
-struct TextAt {
-  int x;
-  int y;
-  std::string_view text;
-};
+using DemoFunction = Demonstration;
 
 struct DemoScreen {
   std::string_view name;
+  // The demonstration as the menu's item runs it.
   DemoFunction run;
   TextAt title;
   std::vector<TextAt> explanation;
@@ -60,15 +58,6 @@ inline void LoadWorkingVector(const std::vector<int>& values) {
   SortVector.elements = BufferOf(values);
   SortVector.count = static_cast<uint8_t>(values.size());
 }
-
-// Sets ChartLog for the life of a test step, even when the step throws.
-class RecordChart {
- public:
-  explicit RecordChart(std::vector<std::string>& log) { ChartLog = &log; }
-  ~RecordChart() { ChartLog = nullptr; }
-  RecordChart(const RecordChart&) = delete;
-  RecordChart& operator=(const RecordChart&) = delete;
-};
 
 struct DemoRun {
   ElementBuffer buffer;
@@ -227,28 +216,15 @@ inline const std::vector<uint8_t>& Recorder::AtLastPause(const std::string& oper
   return At(last_, operation, occurrence);
 }
 
-// Draws on the cleared screen, then returns what it drew; the screen is left cleared.
-inline std::vector<uint8_t> Reference(const std::function<void()>& draw) {
-  ClearDevice();
-  draw();
-  std::vector<uint8_t> screen = Snapshot();
-  ClearDevice();
-  return screen;
-}
-
 // Parts of a reference picture. The title in brown, the explanation in yellow.
 inline void DrawTitleAndExplanation(const DemoScreen& screen) {
-  SetColor(kBrown);
-  OutTextXY(screen.title.x, screen.title.y, screen.title.text);
-  SetColor(kYellow);
-  for (const TextAt& line : screen.explanation) OutTextXY(line.x, line.y, line.text);
+  WriteTexts({screen.title});
+  WriteTexts(screen.explanation);
 }
 
 // The aside slot's caption in white, where the screen has one.
-inline void DrawCaption(const DemoScreen& screen) {
-  if (screen.caption.text.empty()) return;
-  SetColor(kWhite);
-  OutTextXY(screen.caption.x, screen.caption.y, screen.caption.text);
+inline void DrawSlotCaptionOf(const DemoScreen& screen) {
+  if (!screen.caption.text.empty()) WriteTexts({screen.caption});
 }
 
 // A label in green at position p's label point.
@@ -275,8 +251,8 @@ inline void DrawSortedPrompt() {
 // The same texts as a scene: title in brown, explanation in yellow.
 inline Scene DemoTexts(const DemoScreen& screen) {
   Scene s;
-  s.Text(screen.title.x, screen.title.y, std::string(screen.title.text), kBrown);
-  for (const TextAt& line : screen.explanation) s.Text(line.x, line.y, std::string(line.text), kYellow);
+  s.texts.push_back(screen.title);
+  s.texts.insert(s.texts.end(), screen.explanation.begin(), screen.explanation.end());
   return s;
 }
 
@@ -306,106 +282,106 @@ inline void SaveSnapshot(const std::vector<uint8_t>& screen, const std::string& 
 inline const DemoScreen& BubbleScreen() {
   static const DemoScreen screen{
       "Bubble",
-      BubbleSortDemo,
-      {200, 240, "Sortare prin metoda bulelor"},
+      MenuItemAt(4).demonstration,
+      {200, 240, "Sortare prin metoda bulelor", kBrown},
       {
-          {25, 280, "Introducem notatia a[i]<>a[j] avand semnificatia: se compara a[i]"},
-          {0, 300, "cu a[j]  si  (numai daca a[i]>a[j])  se efectueaza  interschimbarea"},
-          {0, 320, "a[i] <-> a[j]."},
-          {25, 340, "Metoda are n-1 etape. In prima etapa se efectueaza operatiile:"},
-          {0, 360, "a[1]<>a[2]; a[2]<>a[3]; ...; a[n-1]<>a[n]. Dupa aceasta etapa, cel mai"},
-          {0, 380, "mare element este plasat pe ultimul loc. In etapa k se vor efectua"},
-          {0, 400, "operatiile: a[1]<>a[2]; a[2]<>a[3]; ...; a[n-k]<>a[n-k+1].Se va utiliza"},
-          {0, 420, "o variabila booleana pentru a testa daca la o etapa a avut sau nu"},
-          {0, 440, "loc o interschimbare. Daca nu a avut loc inseamna ca elementele"},
-          {0, 460, "vectorului sunt sortate."},
+          {25, 280, "Introducem notatia a[i]<>a[j] avand semnificatia: se compara a[i]", kYellow},
+          {0, 300, "cu a[j]  si  (numai daca a[i]>a[j])  se efectueaza  interschimbarea", kYellow},
+          {0, 320, "a[i] <-> a[j].", kYellow},
+          {25, 340, "Metoda are n-1 etape. In prima etapa se efectueaza operatiile:", kYellow},
+          {0, 360, "a[1]<>a[2]; a[2]<>a[3]; ...; a[n-1]<>a[n]. Dupa aceasta etapa, cel mai", kYellow},
+          {0, 380, "mare element este plasat pe ultimul loc. In etapa k se vor efectua", kYellow},
+          {0, 400, "operatiile: a[1]<>a[2]; a[2]<>a[3]; ...; a[n-k]<>a[n-k+1].Se va utiliza", kYellow},
+          {0, 420, "o variabila booleana pentru a testa daca la o etapa a avut sau nu", kYellow},
+          {0, 440, "loc o interschimbare. Daca nu a avut loc inseamna ca elementele", kYellow},
+          {0, 460, "vectorului sunt sortate.", kYellow},
       },
-      {0, 0, ""}};
+      {0, 0, "", kWhite}};
   return screen;
 }
 
 inline const DemoScreen& InterchangeScreen() {
   static const DemoScreen screen{
       "Interchange",
-      InterchangeSortDemo,
-      {200, 270, "Sortare prin interschimbare"},
+      MenuItemAt(3).demonstration,
+      {200, 270, "Sortare prin interschimbare", kBrown},
       {
-          {25, 320, "Introducem notatia a[i]<>a[j] avand semnificatia: se compara a[i]"},
-          {0, 340, "cu a[j]  si  (numai daca a[i]>a[j])  se efectueaza  interschimbarea"},
-          {0, 360, "a[i] <-> a[j]."},
-          {25, 380, "Metoda are n-1 etape. In prima etapa se efectueaza operatiile:"},
-          {0, 400, "a[1]<>a[2]; a[1]<>a[3]; ...; a[1]<>a[n]. Dupa aceasta etapa, cel mai"},
-          {0, 420, "mic element este plasat pe primul loc. In etapa k se vor efectua"},
-          {0, 440, "operatiile: a[k]<>a[k+1]; a[k]<>a[k+2]; ...; a[k]<>a[n]."},
+          {25, 320, "Introducem notatia a[i]<>a[j] avand semnificatia: se compara a[i]", kYellow},
+          {0, 340, "cu a[j]  si  (numai daca a[i]>a[j])  se efectueaza  interschimbarea", kYellow},
+          {0, 360, "a[i] <-> a[j].", kYellow},
+          {25, 380, "Metoda are n-1 etape. In prima etapa se efectueaza operatiile:", kYellow},
+          {0, 400, "a[1]<>a[2]; a[1]<>a[3]; ...; a[1]<>a[n]. Dupa aceasta etapa, cel mai", kYellow},
+          {0, 420, "mic element este plasat pe primul loc. In etapa k se vor efectua", kYellow},
+          {0, 440, "operatiile: a[k]<>a[k+1]; a[k]<>a[k+2]; ...; a[k]<>a[n].", kYellow},
       },
-      {0, 0, ""}};
+      {0, 0, "", kWhite}};
   return screen;
 }
 
 inline const DemoScreen& CountingScreen() {
   static const DemoScreen screen{
       "Counting",
-      CountingSortDemo,
-      {230, 315, "Sortare prin numarare"},
+      MenuItemAt(5).demonstration,
+      {230, 315, "Sortare prin numarare", kBrown},
       {
-          {25, 360, "Fie vectorul A. Strategia consta in a numara pentru fiecare a[i]"},
-          {0, 380, "cate elemente mai mici  decat el exista;  numerele astfel obtinute"},
-          {0, 400, "le vom memora in vectorul k.  Pe baza acestui  vector  rearanjam"},
-          {0, 420, "elementele lui A in vectorul B  (sunt necesari inca  doi  vectori"},
-          {0, 440, "de lucru k[n] si B[n])."},
+          {25, 360, "Fie vectorul A. Strategia consta in a numara pentru fiecare a[i]", kYellow},
+          {0, 380, "cate elemente mai mici  decat el exista;  numerele astfel obtinute", kYellow},
+          {0, 400, "le vom memora in vectorul k.  Pe baza acestui  vector  rearanjam", kYellow},
+          {0, 420, "elementele lui A in vectorul B  (sunt necesari inca  doi  vectori", kYellow},
+          {0, 440, "de lucru k[n] si B[n]).", kYellow},
       },
-      {0, 0, ""}};
+      {0, 0, "", kWhite}};
   return screen;
 }
 
 inline const DemoScreen& DirectInsertionScreen() {
   static const DemoScreen screen{
       "DirectInsertion",
-      DirectInsertionDemo,
-      {190, 270, "Sortare prin insertie directa"},
+      MenuItemAt(6).demonstration,
+      {190, 270, "Sortare prin insertie directa", kBrown},
       {
-          {25, 320, "Fie j cu proprietatea a[1]<a[2]< ... <a[j-1]. Strategia consta in"},
-          {0, 340, "inserarea lui a[j] in subsirul ordonat anterior.  Pentru aceasta"},
-          {0, 360, "comparam pe rand pe a[j] cu  a[j-1],  a[j-2],  ...  pana cand vom"},
-          {0, 380, "ajunge la primul a[i] avand proprietatea a[i]<a[j]. Ca urmare, vom"},
-          {0, 400, "insera pe a[j] dupa a[i]. Operatia de inserare implica deplasarea"},
-          {0, 420, "spre dreapta a unei secvente. De aceea putem combina deplasarea si"},
-          {0, 440, "compararea."},
+          {25, 320, "Fie j cu proprietatea a[1]<a[2]< ... <a[j-1]. Strategia consta in", kYellow},
+          {0, 340, "inserarea lui a[j] in subsirul ordonat anterior.  Pentru aceasta", kYellow},
+          {0, 360, "comparam pe rand pe a[j] cu  a[j-1],  a[j-2],  ...  pana cand vom", kYellow},
+          {0, 380, "ajunge la primul a[i] avand proprietatea a[i]<a[j]. Ca urmare, vom", kYellow},
+          {0, 400, "insera pe a[j] dupa a[i]. Operatia de inserare implica deplasarea", kYellow},
+          {0, 420, "spre dreapta a unei secvente. De aceea putem combina deplasarea si", kYellow},
+          {0, 440, "compararea.", kYellow},
       },
-      {568, 230, "temp"}};
+      {568, 230, "temp", kWhite}};
   return screen;
 }
 
 inline const DemoScreen& DirectSelectionScreen() {
   static const DemoScreen screen{
       "DirectSelection",
-      DirectSelectionDemo,
-      {190, 290, "Sortare prin selectie directa"},
+      MenuItemAt(7).demonstration,
+      {190, 290, "Sortare prin selectie directa", kBrown},
       {
-          {25, 360, "Strategia este urmatoarea: la fiecare pas se plaseaza un element"},
-          {0, 380, "al vectorului pe pozitia sa finala.  La primul  pas  se  determina"},
-          {0, 400, "a[k]= min{a[1], ..., a[n]} si se efectueaza a[1] <-> a[k]. In general"},
-          {0, 420, "la pasul i (i= 1, ..., n-1) se determina  a[k]= min{a[i], ..., a[n]}"},
-          {0, 440, "si se efectueaza a[i] <-> a[k]."},
+          {25, 360, "Strategia este urmatoarea: la fiecare pas se plaseaza un element", kYellow},
+          {0, 380, "al vectorului pe pozitia sa finala.  La primul  pas  se  determina", kYellow},
+          {0, 400, "a[k]= min{a[1], ..., a[n]} si se efectueaza a[1] <-> a[k]. In general", kYellow},
+          {0, 420, "la pasul i (i= 1, ..., n-1) se determina  a[k]= min{a[i], ..., a[n]}", kYellow},
+          {0, 440, "si se efectueaza a[i] <-> a[k].", kYellow},
       },
-      {572, 230, "min"}};
+      {572, 230, "min", kWhite}};
   return screen;
 }
 
 inline const DemoScreen& BinaryInsertionScreen() {
   static const DemoScreen screen{
       "BinaryInsertion",
-      BinaryInsertionDemo,
-      {190, 290, "Sortare prin insertie binara"},
+      MenuItemAt(8).demonstration,
+      {190, 290, "Sortare prin insertie binara", kBrown},
       {
-          {45, 340, "Fie A= (a[1], ..., a[n])  si  k= {1,2, ..., n}.  Presupunem ca"},
-          {0, 360, "a[1]<=a[2]<= ... <=a[k-1]. Metoda consta in a insera pe a[k] in sirul"},
-          {0, 380, "ordonat mai sus pentru  k= 2, ..., n  determinandu-i  locul  prin"},
-          {0, 400, "cautare binara.Se vor deplasa cu o pozitie spre dreapta elementele"},
-          {0, 420, "a[i], a[i+1], ..., a[k-1] introducand pe pozitia i elementul a[k]."},
-          {0, 440, "Cand k=i nu va fi necesara nici o deplasare."},
+          {45, 340, "Fie A= (a[1], ..., a[n])  si  k= {1,2, ..., n}.  Presupunem ca", kYellow},
+          {0, 360, "a[1]<=a[2]<= ... <=a[k-1]. Metoda consta in a insera pe a[k] in sirul", kYellow},
+          {0, 380, "ordonat mai sus pentru  k= 2, ..., n  determinandu-i  locul  prin", kYellow},
+          {0, 400, "cautare binara.Se vor deplasa cu o pozitie spre dreapta elementele", kYellow},
+          {0, 420, "a[i], a[i+1], ..., a[k-1] introducand pe pozitia i elementul a[k].", kYellow},
+          {0, 440, "Cand k=i nu va fi necesara nici o deplasare.", kYellow},
       },
-      {568, 230, "temp"}};
+      {568, 230, "temp", kWhite}};
   return screen;
 }
 

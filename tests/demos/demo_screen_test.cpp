@@ -52,16 +52,16 @@ TEST(DemoScreens, AsTheBarsPauseAndAtTheClosingPrompt) {
 
       // The binary insertion's caption stands already while the bars pause.
       const bool captionFirst = screen == &BinaryInsertionScreen();
-      EXPECT_TRUE(atBarsPause == Reference([&] {
+      EXPECT_TRUE(atBarsPause == PictureOf([&] {
                     DrawTitleAndExplanation(*screen);
-                    if (captionFirst) DrawCaption(*screen);
+                    if (captionFirst) DrawSlotCaptionOf(*screen);
                     DrawBarRow(n, start);
                   }));
 
       std::vector<int> sorted = c.values;
       std::sort(sorted.begin(), sorted.end());
       const bool counting = screen == &CountingScreen();
-      EXPECT_TRUE(atPrompt == Reference([&] {
+      EXPECT_TRUE(atPrompt == PictureOf([&] {
                     DrawTitleAndExplanation(*screen);
                     if (counting) {
                       // The second screen: the result drawn at once under its heading.

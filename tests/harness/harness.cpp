@@ -3,14 +3,42 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/menu_painting.h"
+#include "app/menu_state.h"
+#include "app/menu_table.h"
+#include "chart/chart_observer.h"
 #include "platform/exit_hooks.h"
 #include "platform/keyboard.h"
+#include "platform/music_kit.h"
 #include "platform/png_writer.h"
+#include "platform/voice_driver_port.h"
+#include "vector/working_vector.h"
+
+namespace {
+
+// Every global and seam a test may have changed, back as the program starts out, so that no
+// test sees what another left behind.
+void ResetProgramState() {
+  ResetKeyboard();
+  ExitProc = nullptr;
+  UseNoMusicKit();
+  UseNoVoiceDriverPort();
+  UseNoChartObserver();
+  SortVector = WorkingVector{};
+  SearchValue = 0;
+  CurrentItem = 1;
+  LastMenuKey = 0;
+  StatusText.clear();
+  HighlightPosition = ScreenPoint{kItemX, kFirstItemY};
+  MenuTable = MenuTexts{};
+  ItemCount = 0;
+}
+
+}  // namespace
 
 Harness::Harness(Screen screen) {
   UseConsole(console);
-  ResetKeyboard();
-  ExitProc = nullptr;
+  ResetProgramState();
   CloseGraph();
   if (screen == Screen::Closed) return;
   int16_t driver = 0, mode = 0;
@@ -23,8 +51,9 @@ Harness::Harness(Screen screen) {
 
 Harness::~Harness() {
   CloseGraph();
-  ExitProc = nullptr;
-  ResetKeyboard();
+  ResetProgramState();
+  // The console dies with the harness; nothing may be left pointing at it.
+  UseHeadlessConsole();
 }
 
 std::string DataDirectory() { return ALGORITMI_BUILD_DATADIR; }

@@ -1,7 +1,11 @@
 #pragma once
-// What most tests start from: a fresh test console in force, the keyboard and the exit
-// hooks reset, and (for screen tests) the graphics screen open and cleared, in the state
-// the main menu leaves for every screen it calls.
+// What most tests start from: a fresh test console in force; the keyboard, the exit hooks,
+// the working vector, the searched value and the menu's state as the program starts out;
+// the music kit, the voice driver port and the chart observer back to their quiet
+// defaults; and (for screen tests) the graphics screen open and cleared, in the state the
+// main menu leaves for every screen it calls. Its end puts all of that back the same way
+// and the headless console in force again. A test installs its own recorders after the
+// harness is made.
 
 #include <cstdint>
 #include <string>

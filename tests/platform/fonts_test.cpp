@@ -11,6 +11,7 @@
 #include "platform/graphics.h"
 #include "platform/stroke_font.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/scratch_directory.h"
 
 namespace fs = std::filesystem;
 
@@ -21,29 +22,15 @@ std::vector<uint8_t> ReadFile(const fs::path& path) {
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// A folder of the test's own, made the current directory while the test runs.
-class ScratchFolder {
+// A folder of the test's own, made the current directory while the test runs, with the
+// graphics library's driver folder inside it.
+class FontFolders {
  public:
-  ScratchFolder() : previous_(fs::current_path()) {
-    path_ = fs::temp_directory_path() / ("algoritmi-fonts-" + std::to_string(::getpid()));
-    fs::remove_all(path_);
-    fs::create_directories(path_ / "driver");
-    fs::current_path(path_);
-  }
-  ~ScratchFolder() {
-    fs::current_path(previous_);
-    fs::remove_all(path_);
-  }
-  fs::path Driver() const { return path_ / "driver"; }
-  fs::path Here() const { return path_; }
+  fs::path Driver() const { return scratch_.Subfolder("driver"); }
+  fs::path Here() const { return scratch_.Path(); }
 
  private:
-  fs::path previous_, path_;
+  ScratchDirectory scratch_;
 };
 
 const std::vector<uint8_t>& RealSmallFont() {
@@ -120,30 +107,30 @@ TEST(StrokeFontFile, SealedFilesWithImpossibleContentsAreRefused) {
 }
 
 TEST(FontLookup, DriverDirectoryFirstThenTheCurrentDirectory) {
-  ScratchFolder scratch;
+  FontFolders scratch;
   EXPECT_EQ(FontAfterSelecting(scratch.Driver()), DefaultFont);  // nowhere
-  WriteFile(scratch.Here() / "LITT.CHR", RealSmallFont());
+  ScratchDirectory::Write(scratch.Here() / "LITT.CHR", RealSmallFont());
   EXPECT_EQ(FontAfterSelecting(scratch.Driver()), SmallFont);  // the current directory
   fs::remove(scratch.Here() / "LITT.CHR");
-  WriteFile(scratch.Driver() / "LITT.CHR", RealSmallFont());
+  ScratchDirectory::Write(scratch.Driver() / "LITT.CHR", RealSmallFont());
   EXPECT_EQ(FontAfterSelecting(scratch.Driver()), SmallFont);
 }
 
 TEST(FontLookup, ALongDriverDirectoryIsKeptWhole) {
-  ScratchFolder scratch;
+  FontFolders scratch;
   fs::path deep = scratch.Driver();
   while (deep.string().size() < 200) deep /= "a-rather-long-folder-name";
   fs::create_directories(deep);
-  WriteFile(deep / "LITT.CHR", RealSmallFont());
+  ScratchDirectory::Write(deep / "LITT.CHR", RealSmallFont());
   EXPECT_EQ(FontAfterSelecting(deep), SmallFont);
 }
 
 TEST(FontLookup, ADamagedFileFallsBackToTheBitmapFontAtSizeOne) {
-  ScratchFolder scratch;
+  FontFolders scratch;
   std::vector<uint8_t> truncated(RealSmallFont().begin(), RealSmallFont().begin() + 100);
   for (const std::vector<uint8_t>& bad :
        {std::vector<uint8_t>{}, truncated, std::vector<uint8_t>(3000, 0x41)}) {
-    WriteFile(scratch.Driver() / "LITT.CHR", bad);
+    ScratchDirectory::Write(scratch.Driver() / "LITT.CHR", bad);
     Harness h(Harness::Screen::Closed);
     int16_t driver = 0, mode = 0;
     InitGraph(driver, mode, scratch.Driver().string());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/harness/exit_code.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -169,6 +170,8 @@ TEST_F(GraphicsTest, SmallFontAtSizeSixAveragesAboutNinePixelsACharacter) {
   EXPECT_LT(perChar, 9.5);
 }
 
+// Only the sanitizer build can fail this one: it asserts nothing, and passes unless some
+// character's drawing writes outside the framebuffer or reads past a font's tables.
 TEST_F(GraphicsTest, EveryByteOfATextIsDrawnOrSkipped) {
   std::string all;
   for (int c = 0; c < 256; ++c) all.push_back(static_cast<char>(c));
@@ -185,13 +188,7 @@ TEST_F(GraphicsTest, EveryByteOfATextIsDrawnOrSkipped) {
 TEST(GraphicsNotStarted, DrawingEndsTheProgramWithTheLibrarysMessage) {
   Harness h(Harness::Screen::Closed);
   testing::internal::CaptureStdout();
-  int code = -1;
-  try {
-    ClearDevice();
-  } catch (const ProgramExit& exit) {
-    code = exit.code;
-  }
-  EXPECT_EQ(code, 1);
+  EXPECT_EQ(ExitCodeOf(ClearDevice), 1);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "BGI Error: Graphics not initialized (use InitGraph)\n");
 }
 

@@ -6,18 +6,10 @@
 
 #include "platform/delay.h"
 #include "platform/exit_hooks.h"
+#include "tests/harness/exit_code.h"
 #include "tests/harness/harness.h"
 
 namespace {
-
-int ExitCodeOf(const std::function<void()>& run) {
-  try {
-    run();
-  } catch (const ProgramExit& exit) {
-    return exit.code;
-  }
-  return -1;
-}
 
 TEST(ReadKey, GivesOneCodePerCallAndExtendedKeysInTwo) {
   Harness h(Harness::Screen::Closed);

@@ -4,6 +4,7 @@
 
 #include "app/program.h"
 #include "platform/graphics.h"
+#include "tests/harness/exit_code.h"
 #include "tests/harness/harness.h"
 #include "vector/working_vector.h"
 
@@ -11,12 +12,7 @@ namespace {
 
 int RunWithKeys(Harness& h, const std::string& keys) {
   h.console.Type(keys);
-  try {
-    RunProgram();
-  } catch (const ProgramExit& exit) {
-    return exit.code;
-  }
-  return -1;
+  return ExitCodeOf(RunProgram);
 }
 
 TEST(Startup, EscAsTheFirstKeyEndsWithExitCodeZeroInTextMode) {

@@ -9,8 +9,8 @@
 
 #include "platform/exit_hooks.h"
 #include "tests/harness/harness.h"
-#include "tests/sound/recording_music_kit.h"
-#include "tests/sound/scratch_directory.h"
+#include "tests/harness/recording_music_kit.h"
+#include "tests/harness/scratch_directory.h"
 
 namespace fs = std::filesystem;
 
@@ -18,18 +18,14 @@ namespace {
 
 class BackgroundMusicTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previousKit = &ActiveMusicKit();
-    UseMusicKit(kit);
-  }
-  void TearDown() override { UseMusicKit(*previousKit); }
+  // The harness puts the quiet kit back at the end.
+  void SetUp() override { UseMusicKit(kit); }
 
   std::string Here(const std::string& name) { return (folder.Path() / name).string(); }
 
   Harness h{Harness::Screen::Closed};
   ScratchDirectory folder;
   RecordingMusicKit kit;
-  MusicKit* previousKit = nullptr;
 };
 
 TEST_F(BackgroundMusicTest, PlayTrackDetectsSetsFullVolumeAndStartsOnTheSoundOutput) {

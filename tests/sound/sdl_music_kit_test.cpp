@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/harness/harness.h"
-#include "tests/sound/scratch_directory.h"
+#include "tests/harness/scratch_directory.h"
 #include "tools/mod_writer.h"
 #include "tools/sample_synth.h"
 

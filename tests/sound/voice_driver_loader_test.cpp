@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "platform/voice_driver_port.h"
+#include "tests/harness/exit_code.h"
 #include "tests/harness/harness.h"
-#include "tests/sound/scratch_directory.h"
+#include "tests/harness/scratch_directory.h"
 
 namespace fs = std::filesystem;
 
@@ -43,30 +44,23 @@ void NoHook() {}
 
 class VoiceDriverLoaderTest : public ::testing::Test {
  protected:
+  // The harness puts the quiet port back at the end.
   void SetUp() override {
-    previousPort = &ActiveVoiceDriverPort();
     UseVoiceDriverPort(driver);
     ExitProc = NoHook;  // the hook the loader must hand on to
   }
-  void TearDown() override { UseVoiceDriverPort(*previousPort); }
 
   // Runs the loader's start-up step, then the program's end; returns the exit code.
   int StartThenEnd() {
     StartVoiceDriverLoader();
     callsAtStart = driver.functions;
-    try {
-      Halt(0);
-    } catch (const ProgramExit& exit) {
-      return exit.code;
-    }
-    return -1;
+    return ExitCodeOf([] { Halt(0); });
   }
 
   Harness h{Harness::Screen::Closed};
   ScratchDirectory folder;
   RecordingVoiceDriver driver;
   std::vector<int> callsAtStart;
-  VoiceDriverPort* previousPort = nullptr;
 };
 
 struct LoadCase {
@@ -172,12 +166,7 @@ TEST_F(VoiceDriverLoaderTest, FileFoundButUnreadableIsARunTimeError) {
     previousRan = 0;
     ExitProc = [] { ++previousRan; };
     testing::internal::CaptureStdout();
-    int code = -1;
-    try {
-      StartVoiceDriverLoader();
-    } catch (const ProgramExit& exit) {
-      code = exit.code;
-    }
+    const int code = ExitCodeOf(StartVoiceDriverLoader);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Runtime error " + std::to_string(c.code) + "\n");
     EXPECT_EQ(code, c.code);
     EXPECT_EQ(previousRan, 1);  // the chain ran through the loader's hook

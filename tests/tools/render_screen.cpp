@@ -19,6 +19,7 @@
 
 #include "app/program.h"
 #include "platform/png_writer.h"
+#include "tests/harness/exit_code.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -76,11 +77,9 @@ int main(int argc, char** argv) {
   }
   int exitCode = -1;
   try {
-    RunProgram();
+    exitCode = ExitCodeOf(RunProgram);
   } catch (const KeyScriptEnded&) {
   } catch (const MomentReached&) {
-  } catch (const ProgramExit& exit) {
-    exitCode = exit.code;
   }
   if (exitCode >= 0) {
     std::fprintf(stderr, "render_screen: the program ended (exit code %d) before the keys ran out\n",

@@ -24,10 +24,10 @@ void PrintTo(const EntryCase& c, std::ostream* os) { *os << '"' << c.keys << '"'
 
 // White digits at the two echo points, and nothing else on the screen.
 std::vector<uint8_t> DigitsShown(const std::string& digits, int firstX, int secondX, int y) {
-  std::vector<ExpectedText> texts;
-  if (!digits.empty()) texts.push_back({firstX, y, kWhite, digits.substr(0, 1)});
-  if (digits.size() > 1) texts.push_back({secondX, y, kWhite, digits.substr(1, 1)});
-  return ScreenShowing(texts);
+  std::vector<TextAt> texts;
+  if (!digits.empty()) texts.push_back({firstX, y, digits.substr(0, 1), kWhite});
+  if (digits.size() > 1) texts.push_back({secondX, y, digits.substr(1, 1), kWhite});
+  return PictureOf(texts);
 }
 
 // The two entries that echo a number at a pair of points on the top row.
@@ -146,17 +146,17 @@ TEST(ElementEntry, TenLinesEighteenPixelsApart) {
 
   std::vector<uint8_t> screen = Snapshot();
   SaveScreen("element_entry");
-  std::vector<ExpectedText> texts;
+  std::vector<TextAt> texts;
   for (int i = 1; i <= 10; ++i) {
     const int y = 80 + 18 * (i - 1);
     const std::string digits = std::to_string(values[i - 1]);
-    texts.push_back({20, y, kBrown, kLabels[i - 1]});
-    texts.push_back({76, y, kWhite, digits.substr(0, 1)});
-    if (digits.size() > 1) texts.push_back({84, y, kWhite, digits.substr(1, 1)});
+    texts.push_back({20, y, kLabels[i - 1], kBrown});
+    texts.push_back({76, y, digits.substr(0, 1), kWhite});
+    if (digits.size() > 1) texts.push_back({84, y, digits.substr(1, 1), kWhite});
   }
-  EXPECT_EQ(screen, ScreenShowing(texts));
+  EXPECT_EQ(screen, PictureOf(texts));
   // The last line stands at y = 242: nothing is drawn lower than its own text.
-  EXPECT_EQ(LitRows(screen).second, LitRows(ScreenShowing({{20, 242, kBrown, "x[10]="}})).second);
+  EXPECT_EQ(LitRows(screen).second, LitRows(PictureOf({{20, 242, "x[10]=", kBrown}})).second);
 }
 
 TEST(ElementEntry, WritesOnlyTheFirstNElements) {

@@ -17,7 +17,7 @@ namespace {
 
 const std::string kSizePrompt = "  Dimensiunea vectorului(1-10):";
 const std::string kElementsPrompt = "  Introduceti elementele vectorului intre 1 si 99:";
-const ExpectedText kPressAnyKey{250, 0, kRed, "press any key"};
+const TextAt kPressAnyKey{250, 0, "press any key", kRed};
 
 WorkingVector StoredTen() {
   WorkingVector v;
@@ -28,12 +28,12 @@ WorkingVector StoredTen() {
 }
 
 // One entry line: the brown label and the white digits of the value typed.
-void AddEntryLine(std::vector<ExpectedText>& texts, int i, const std::string& label, int value) {
+void AddEntryLine(std::vector<TextAt>& texts, int i, const std::string& label, int value) {
   const int y = 80 + 18 * (i - 1);
   const std::string digits = std::to_string(value);
-  texts.push_back({20, y, kBrown, label});
-  texts.push_back({76, y, kWhite, digits.substr(0, 1)});
-  if (digits.size() > 1) texts.push_back({84, y, kWhite, digits.substr(1, 1)});
+  texts.push_back({20, y, label, kBrown});
+  texts.push_back({76, y, digits.substr(0, 1), kWhite});
+  if (digits.size() > 1) texts.push_back({84, y, digits.substr(1, 1), kWhite});
 }
 
 TEST(VectorEntry, SizeThreeOverTenKeepsTheRestUnshown) {
@@ -51,12 +51,12 @@ TEST(VectorEntry, SizeThreeOverTenKeepsTheRestUnshown) {
   EXPECT_EQ(CurrentGraphicsState().colour, kBrown);
 
   std::vector<uint8_t> screen = Snapshot();
-  std::vector<ExpectedText> texts{
-      {2, 12, kBrown, kSizePrompt}, {300, 12, kWhite, "3"}, {2, 40, kBrown, kElementsPrompt}};
+  std::vector<TextAt> texts{
+      {2, 12, kSizePrompt, kBrown}, {300, 12, "3", kWhite}, {2, 40, kElementsPrompt, kBrown}};
   AddEntryLine(texts, 1, "x[1]=", 12);
   AddEntryLine(texts, 2, "x[2]=", 5);
   AddEntryLine(texts, 3, "x[3]=", 99);
-  EXPECT_EQ(screen, ScreenShowing(texts));
+  EXPECT_EQ(screen, PictureOf(texts));
 }
 
 TEST(VectorEntry, SizeTenGivesTenLines) {
@@ -73,26 +73,27 @@ TEST(VectorEntry, SizeTenGivesTenLines) {
 
   std::vector<uint8_t> screen = Snapshot();
   SaveScreen("vector_entry");
-  std::vector<ExpectedText> texts{{2, 12, kBrown, kSizePrompt},
-                                  {300, 12, kWhite, "1"},
-                                  {308, 12, kWhite, "0"},
-                                  {2, 40, kBrown, kElementsPrompt}};
+  std::vector<TextAt> texts{{2, 12, kSizePrompt, kBrown},
+                            {300, 12, "1", kWhite},
+                            {308, 12, "0", kWhite},
+                            {2, 40, kElementsPrompt, kBrown}};
   for (int i = 1; i <= 10; ++i) AddEntryLine(texts, i, labels[i - 1], values[i - 1]);
-  EXPECT_EQ(screen, ScreenShowing(texts));
+  EXPECT_EQ(screen, PictureOf(texts));
 }
 
 // The bars and labels as the chart draws them: bar p of value v fills columns 50p + 30 to
 // 50p + 40 from row 200 - v down to row 200, its label stands at (50p + 30, 215).
 std::vector<uint8_t> BarsShowing(const WorkingVector& v, bool withPrompt) {
-  std::vector<ExpectedText> texts;
+  std::vector<TextAt> texts;
   for (int p = 1; p <= v.count; ++p)
-    texts.push_back({50 * p + 30, 215, kGreen, std::to_string(v.elements[p])});
+    texts.push_back({50 * p + 30, 215, std::to_string(v.elements[p]), kGreen});
   if (withPrompt) texts.push_back(kPressAnyKey);
-  ScreenShowing(texts);
-  SetColor(kCyan);
-  for (int p = 1; p <= v.count; ++p)
-    for (int k = 0; k <= v.elements[p]; ++k) Line(50 * p + 30, 200 - k, 50 * p + 40, 200 - k);
-  return Snapshot();
+  return PictureOf([&] {
+    WriteTexts(texts);
+    SetColor(kCyan);
+    for (int p = 1; p <= v.count; ++p)
+      for (int k = 0; k <= v.elements[p]; ++k) Line(50 * p + 30, 200 - k, 50 * p + 40, 200 - k);
+  });
 }
 
 TEST(VectorDisplay, BarsAndLabelsThenThePromptUntilAKey) {
@@ -132,7 +133,7 @@ TEST(VectorDisplay, NoElementsShowsOnlyThePrompt) {
   ShowVector(0, elements);
   EXPECT_EQ(CurrentGraphicsState().colour, kBlack);
   EXPECT_EQ(LitPixels(), 0);
-  EXPECT_EQ(whileWaiting, ScreenShowing({kPressAnyKey}));
+  EXPECT_EQ(whileWaiting, PictureOf({kPressAnyKey}));
 }
 
 // The wait takes one code: an extended key's 0 ends it, and its scan code is what the

@@ -60,7 +60,7 @@ TEST(ProgramWalk, EveryItemInTurnReturnsToAFreshMenuAndEscEndsWithZero) {
           EXPECT_EQ(CurrentItem, 1);
         }
         EXPECT_TRUE(HoldsAVector(SortVector));
-        EXPECT_TRUE(ScreenIs(freshMenu)) << "the menu with item 1 highlighted, whatever ran before";
+        EXPECT_TRUE(FramebufferEquals(freshMenu)) << "the menu with item 1 highlighted, whatever ran before";
       });
 
   EXPECT_EQ(RunWholeProgram(), 0);

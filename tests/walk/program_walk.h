@@ -16,6 +16,7 @@
 #include "app/program.h"
 #include "platform/graphics.h"
 #include "tests/app/menu_driver.h"
+#include "tests/harness/exit_code.h"
 #include "tests/harness/harness.h"
 #include "vector/working_vector.h"
 
@@ -26,9 +27,7 @@ struct WalkStopped {};
 // -2 when the walk stopped it.
 inline int RunWholeProgram() {
   try {
-    RunProgram();
-  } catch (const ProgramExit& exit) {
-    return exit.code;
+    return ExitCodeOf(RunProgram);
   } catch (const KeyScriptEnded&) {
     return -1;
   } catch (const WalkStopped&) {
@@ -64,7 +63,7 @@ inline std::array<std::vector<uint8_t>, 10> MenuPictures() {
   return pictures;
 }
 
-inline bool ScreenIs(const std::vector<uint8_t>& picture) {
+inline bool FramebufferEquals(const std::vector<uint8_t>& picture) {
   return std::memcmp(FramebufferPixels(), picture.data(), picture.size()) == 0;
 }
 

@@ -121,7 +121,7 @@ TEST(ProgramWalk, RandomKeysLeaveTheProgramSoundAndOneEscEndsIt) {
       if (CurrentItem != highlighted)
         fail("item " + std::to_string(CurrentItem) + " highlighted, not " + std::to_string(highlighted));
       if (FramebufferVersion() != checkedVersion) {  // keys that change nothing draw nothing
-        if (!ScreenIs(menuPictures[static_cast<size_t>(highlighted - 1)]))
+        if (!FramebufferEquals(menuPictures[static_cast<size_t>(highlighted - 1)]))
           fail("the menu screen differs from its picture with item " + std::to_string(highlighted));
         checkedVersion = FramebufferVersion();
       }

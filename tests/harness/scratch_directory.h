@@ -5,14 +5,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ScratchDirectory {
  public:
   ScratchDirectory() : previous_(std::filesystem::current_path()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "algoritmi-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder in " + pattern);
+    path_ = pattern;
     std::filesystem::current_path(path_);
   }
   ~ScratchDirectory() {
@@ -24,6 +27,12 @@ class ScratchDirectory {
   ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
   const std::filesystem::path& Path() const { return path_; }
+  // A folder inside this one, made the first time it is asked for.
+  std::filesystem::path Subfolder(std::string_view name) const {
+    std::filesystem::path folder = path_ / name;
+    std::filesystem::create_directories(folder);
+    return folder;
+  }
 
   static void Write(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
     std::ofstream out(file, std::ios::binary);

@@ -1,0 +1,26 @@
+#pragma once
+// Whoever wants to follow the chart move by move: every operation of the bar chart, and the
+// erasure of the aside slot's bar, tells the observer in force as it begins, before it draws
+// or pauses. The program itself watches nothing, so until one is chosen the observer in
+// force does nothing.
+
+#include <cstdint>
+
+class ChartObserver {
+ public:
+  virtual ~ChartObserver() = default;
+
+  virtual void DrawBars(uint8_t /*n*/) {}
+  virtual void DrawBarRow(uint8_t /*n*/) {}
+  virtual void LiftPair(uint8_t /*p*/, uint8_t /*q*/) {}
+  virtual void SwapLiftedPair(uint8_t /*p*/, uint8_t /*q*/) {}
+  virtual void DropPair(uint8_t /*p*/, uint8_t /*q*/) {}
+  virtual void MoveBar(uint8_t /*from*/, uint8_t /*to*/) {}
+  virtual void EraseSlotBar() {}
+  virtual void ShowSortedPrompt() {}
+};
+
+ChartObserver& ActiveChartObserver();
+void UseChartObserver(ChartObserver& observer);
+// Back to the observer that does nothing.
+void UseNoChartObserver();
