@@ -146,11 +146,11 @@ TEST(FontLookup, ADamagedFileFallsBackToTheBitmapFontAtSizeOne) {
 // A named pipe with no writer would block a plain open for ever; the lookup must pass it by
 // and still find the font in the current directory.
 TEST(FontLookup, ANamedPipeInPlaceOfTheFileIsPassedBy) {
-  ScratchFolder scratch;
+  FontFolders scratch;
   ASSERT_EQ(mkfifo((scratch.Driver() / "LITT.CHR").c_str(), 0600), 0);
   EXPECT_EQ(FontAfterSelecting(scratch.Driver()), DefaultFont);
   ASSERT_EQ(mkfifo((scratch.Here() / "LCOM.CHR").c_str(), 0600), 0);
-  WriteFile(scratch.Here() / "LITT.CHR", RealSmallFont());
+  ScratchDirectory::Write(scratch.Here() / "LITT.CHR", RealSmallFont());
   EXPECT_EQ(FontAfterSelecting(scratch.Driver()), SmallFont);
   Harness h(Harness::Screen::Closed);
   int16_t driver = 0, mode = 0;
@@ -162,13 +162,13 @@ TEST(FontLookup, ANamedPipeInPlaceOfTheFileIsPassedBy) {
 // A font that could not be found is not searched for again at every SetTextStyle, only
 // after the next InitGraph.
 TEST(FontLookup, AFontNotFoundIsSearchedForAgainOnlyAtTheNextInitGraph) {
-  ScratchFolder scratch;
+  FontFolders scratch;
   Harness h(Harness::Screen::Closed);
   int16_t driver = 0, mode = 0;
   InitGraph(driver, mode, scratch.Driver().string());
   SetTextStyle(SmallFont, HorizDir, 6);
   EXPECT_EQ(CurrentGraphicsState().font, DefaultFont);
-  WriteFile(scratch.Driver() / "LITT.CHR", RealSmallFont());
+  ScratchDirectory::Write(scratch.Driver() / "LITT.CHR", RealSmallFont());
   SetTextStyle(SmallFont, HorizDir, 6);
   EXPECT_EQ(CurrentGraphicsState().font, DefaultFont);
   InitGraph(driver, mode, scratch.Driver().string());
