@@ -69,7 +69,7 @@ TEST(InfoScreen, SettingsStayOnTheScreenAndClearOfEachOther) {
   EXPECT_LE(250 + 8 * static_cast<int>(kContactAddress1.size()), 425);
   EXPECT_LT(40 + 8 * 26, 250) << "\"Sugestii si comentarii la:\" ends before the first address";
   for (std::string_view setting : {kCreditLine1, kCreditLine2, kContactAddress1, kContactAddress2})
-    for (unsigned char c : setting) EXPECT_TRUE(c >= 32 && c < 127) << setting;
+    for (char c : setting) EXPECT_TRUE(c >= 32 && c < 127) << setting;
   EXPECT_NE(kContactAddress1.find("@example.org"), std::string_view::npos);
   EXPECT_NE(kContactAddress2.find("@example.org"), std::string_view::npos);
 }

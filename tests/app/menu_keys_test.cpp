@@ -81,7 +81,7 @@ TEST(MenuKeys, OtherCodesRepaintNothing) {
   h.console.Type("phPHph");  // down and up again: a repaint that ends where it began
   h.console.Type("ph ax\x01\t\b");
   for (char c : std::string_view("GKMQ")) h.console.Type(std::string(1, c));
-  for (uint8_t scan : {75, 77, 71, 59, 81, 73}) h.console.TypeExtended(scan);
+  for (uint8_t scan : std::initializer_list<uint8_t>{75, 77, 71, 59, 81, 73}) h.console.TypeExtended(scan);
   h.console.Type("\x1b");
   MainMenu();
   ExpectHighlighted(1);
@@ -93,7 +93,7 @@ TEST(MenuKeys, OtherCodesRepaintNothing) {
     if (before == 0) before = FramebufferVersion();
   };
   quiet.console.Type("ph ax\x01\t\bGKMQ");
-  for (uint8_t scan : {75, 77, 71, 59}) quiet.console.TypeExtended(scan);
+  for (uint8_t scan : std::initializer_list<uint8_t>{75, 77, 71, 59}) quiet.console.TypeExtended(scan);
   quiet.console.Type("\x1b");
   MainMenu();
   EXPECT_EQ(FramebufferVersion(), before) << "not even a redraw";
@@ -162,7 +162,8 @@ TEST(MenuKeys, AThousandItemRunsTakeNoMoreStackThanOne) {
     // Every wait is reached through the same calls from the menu's loop, so at the first
     // wait of each level the frame lies at one address, unless the levels nest.
     if (waits % 3 == 0) levelFrames.push_back(__builtin_frame_address(0));
-    h.console.Type(waits / 3 == kRuns ? "\x1b" : std::string_view("H\rx").substr(waits % 3, 1));
+    h.console.Type(waits / 3 == kRuns ? "\x1b"
+                                      : std::string_view("H\rx").substr(static_cast<size_t>(waits % 3), 1));
     ++waits;
   };
   MainMenu();

@@ -58,7 +58,7 @@ TEST(DrawPanel, SamePatternOverItselfLeavesNoSeam) {
 }
 
 TEST(DrawPanel, PatternBeyondTheTableDrawsAndChangesNothing) {
-  for (uint8_t pattern : {28, 29, 255}) {
+  for (uint8_t pattern : std::initializer_list<uint8_t>{28, 29, 255}) {
     SCOPED_TRACE(pattern);
     Harness h;
     DrawPanel(0, 0, 9, 9, 4, 13);

@@ -26,13 +26,13 @@ namespace {
 double ProcessSeconds() {
   timespec ts;
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return ts.tv_sec + ts.tv_nsec / 1e9;
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
 double PeakMegabytes() {
   rusage usage;
   getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024.0;
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 // The real console, counting the milliseconds of pause asked of it.
@@ -77,9 +77,10 @@ void TimeAgainstNominal(benchmark::State& state, CountingConsole& console,
   double wallMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
   double cpuMs = (ProcessSeconds() - cpuStart) * 1000;
-  state.counters["nominal_ms"] = static_cast<double>(console.askedMs);
+  double nominalMs = static_cast<double>(console.askedMs);
+  state.counters["nominal_ms"] = nominalMs;
   state.counters["wall_ms"] = wallMs;
-  state.counters["over_pct"] = 100 * (wallMs - console.askedMs) / console.askedMs;
+  state.counters["over_pct"] = 100 * (wallMs - nominalMs) / nominalMs;
   state.counters["cpu_pct"] = 100 * cpuMs / wallMs;
   state.counters["peak_rss_mb"] = PeakMegabytes();
 }

@@ -107,7 +107,7 @@ TEST_P(AsideSlotMoment, ScreenRegionAtThePause) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Demos, AsideSlotMoment, testing::ValuesIn(Moments()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Whatever the slot held, even a tall bar, its columns are black from row 100 to 200 at
 // the first pause after it is emptied.

@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "valoare gasita pe pozitia 6"},
         SearchCase{"SingleElementMissed", {50}, 60, {1}, false, 4148, "valoarea 60 nu a fost gasita"},
         SearchCase{"SingleElementFound", {50}, 50, {1}, true, 3464, "valoare gasita pe pozitia 1"}),
-    [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SearchCase>& test) { return std::string(test.param.name); });
 
 // Every probe path depends only on how x compares with the elements, so small values cover them
 // all and keep the animations short.
@@ -231,7 +231,7 @@ TEST(BinarySearchDemoTest, ProbesStayWithinTheBoundAndFindExactlyThePresentValue
         EXPECT_LE(static_cast<int>(probes.size()), maxProbes[n]);
         EXPECT_EQ(stoppedRaised, present);
         if (present) {
-          EXPECT_EQ(sorted[probes.back() - 1], x);
+          EXPECT_EQ(sorted[static_cast<size_t>(probes.back() - 1)], x);
           EXPECT_TRUE(
               ShowsText(50, 250, "valoare gasita pe pozitia " + std::to_string(probes.back()), kMagenta));
         } else {

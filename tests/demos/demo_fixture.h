@@ -137,7 +137,7 @@ struct Region {
 inline std::vector<uint8_t> Pixels(const std::vector<uint8_t>& screen, Region r) {
   std::vector<uint8_t> out;
   for (int y = r.y1; y <= r.y2; ++y)
-    for (int x = r.x1; x <= r.x2; ++x) out.push_back(screen[y * kScreenWidth + x]);
+    for (int x = r.x1; x <= r.x2; ++x) out.push_back(screen[static_cast<size_t>(y * kScreenWidth + x)]);
   return out;
 }
 

@@ -71,8 +71,8 @@ TEST(DemoScreens, AsTheBarsPauseAndAtTheClosingPrompt) {
                       DrawBarRow(n, buffer);
                     } else {
                       for (int p = 1; p <= n; ++p) {
-                        DrawLabel(p, sorted[p - 1]);
-                        DrawStandingBar(p, sorted[p - 1]);
+                        DrawLabel(p, sorted[static_cast<size_t>(p - 1)]);
+                        DrawStandingBar(p, sorted[static_cast<size_t>(p - 1)]);
                       }
                       DrawSortedPrompt();
                     }

@@ -153,7 +153,7 @@ TEST_P(DemoSequence, ShowsTheMethodsStepsAndSortsTheBuffer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Demos, DemoSequence, testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The probes of the binary search over the prefix 10, 20, 30, 40, with x at position 5.
 struct ProbeCase {

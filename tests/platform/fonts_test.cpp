@@ -67,7 +67,9 @@ TEST(StrokeFontFile, DamagedFilesAreRefusedWhole) {
   const std::vector<uint8_t>& good = RealSmallFont();
   EXPECT_FALSE(DecodeStrokeFont({}));
   for (size_t length = 0; length < good.size(); ++length)
-    ASSERT_FALSE(DecodeStrokeFont(std::vector<uint8_t>(good.begin(), good.begin() + length))) << length;
+    ASSERT_FALSE(DecodeStrokeFont(
+        std::vector<uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(length))))
+        << length;
   std::mt19937 random(7);
   for (int i = 0; i < 200; ++i) {
     std::vector<uint8_t> flipped = good;
@@ -178,7 +180,7 @@ TEST(FontLookup, AFontNotFoundIsSearchedForAgainOnlyAtTheNextInitGraph) {
 
 TEST(FontLookup, FontsTheProgramDoesNotShipFallBack) {
   Harness h(Harness::Screen::Open);
-  for (uint8_t font : {1, 3, 4, 9, 10, 11, 200}) {
+  for (uint8_t font : std::initializer_list<uint8_t>{1, 3, 4, 9, 10, 11, 200}) {
     SetTextStyle(font, HorizDir, 5);
     EXPECT_EQ(CurrentGraphicsState().font, DefaultFont) << int(font);
     EXPECT_EQ(CurrentGraphicsState().charSize, 1);

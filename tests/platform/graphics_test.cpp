@@ -76,7 +76,7 @@ TEST_F(GraphicsTest, UserPatternIsAnchoredToTheScreen) {
   Bar(3, 5, 20, 30);
   for (int y = 5; y <= 30; ++y)
     for (int x = 3; x <= 20; ++x) {
-      bool on = (hatch[y % 8] >> (7 - x % 8)) & 1;
+      bool on = (hatch[static_cast<size_t>(y % 8)] >> (7 - x % 8)) & 1;
       ASSERT_EQ(GetPixel(x, y), on ? 8 : 0) << x << "," << y;
     }
   // Two bars side by side join without a seam: the same pixels as one bar.
@@ -138,7 +138,7 @@ TEST_F(GraphicsTest, BitmapTextSitsAtItsTopLeftPoint) {
   OutTextXY(100, 50, "Hx");
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 16; ++x) {
-      uint8_t expected = one[(50 + y) * kScreenWidth + 100 + x];
+      uint8_t expected = one[static_cast<size_t>((50 + y) * kScreenWidth + 100 + x)];
       ASSERT_EQ(GetPixel(100 + 2 * x, 50 + 2 * y), expected);
       ASSERT_EQ(GetPixel(101 + 2 * x, 51 + 2 * y), expected);
     }
@@ -165,7 +165,7 @@ TEST_F(GraphicsTest, StrokedTextStaysRightOfAndBelowItsPoint) {
 TEST_F(GraphicsTest, SmallFontAtSizeSixAveragesAboutNinePixelsACharacter) {
   SetTextStyle(SmallFont, HorizDir, 6);
   const std::string text = "Strategia este urmatoarea: la fiecare pas se plaseaza un element";
-  double perChar = double(TextWidth(text)) / text.size();
+  double perChar = double(TextWidth(text)) / double(text.size());
   EXPECT_GT(perChar, 8.3);
   EXPECT_LT(perChar, 9.5);
 }

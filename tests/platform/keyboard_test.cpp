@@ -108,12 +108,12 @@ TEST(DelayAndRandom, RandomStaysInRangeAndRandomizeFollowsTheTimeOfDay) {
     int r = Random(100);
     ASSERT_GE(r, 0);
     ASSERT_LT(r, 100);
-    ++seen[r];
+    ++seen[static_cast<size_t>(r)];
     if (i < 20) first.push_back(r);
   }
   for (int count : seen) EXPECT_GT(count, 10);  // every value comes up
   Randomize();
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(Random(100), first[i]);
+  for (int expected : first) EXPECT_EQ(Random(100), expected);
   h.console.timeOfDay.hundredths += 1;
   Randomize();
   std::vector<int> other;

@@ -25,7 +25,7 @@ std::vector<uint8_t> SmallModule() {
   module.samples[0].data = Tone(261.63, ToneShape{});
   module.order = {0};
   module.patterns.resize(1);
-  for (int row = 0; row < kModRows; row += 4) module.patterns[0].rows[row][0] = {1, NotePeriod(12), 0, 0};
+  for (size_t row = 0; row < kModRows; row += 4) module.patterns[0].rows[row][0] = {1, NotePeriod(12), 0, 0};
   module.patterns[0].rows[0][1] = {0, 0, kEffectSetSpeed, 6};
   return WriteMod(module);
 }

@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
   uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
   if (output.size() > 4 && output.substr(output.size() - 4) == ".wav") {
     out.write("RIFF", 4), PutLe(out, 36 + dataBytes, 4), out.write("WAVEfmt ", 8);
-    PutLe(out, 16, 4), PutLe(out, 1, 2), PutLe(out, 2, 2), PutLe(out, rate, 4), PutLe(out, rate * 4, 4);
+    PutLe(out, 16, 4), PutLe(out, 1, 2), PutLe(out, 2, 2), PutLe(out, static_cast<uint32_t>(rate), 4),
+        PutLe(out, static_cast<uint32_t>(rate) * 4, 4);
     PutLe(out, 4, 2), PutLe(out, 16, 2), out.write("data", 4), PutLe(out, dataBytes, 4);
   }
   for (int16_t s : samples) PutLe(out, static_cast<uint16_t>(s), 2);
