@@ -73,17 +73,17 @@ void ConsoleCore::Dispatch(const ConsoleEvent& event) {
 }
 
 void ConsoleCore::KeyDown(const KeyPress& key) {
-  swallowText_ = false;  // any text from here on is this key's
-  if (frozen_) {
-    // A key held since before the freeze repeats; only a new key ends it.
-    if (key.repeat || IsModifierKey(key)) return;
-    if (IsBreakKey(key)) RequestBreak();
+  swallowText_ = false;   // any text from here on is this key's
+  if (IsBreakKey(key)) {  // first: Ctrl+ScrollLock is a break though ScrollLock is a lock key
+    RequestBreak();
     frozen_ = false;
-    swallowText_ = true;
     return;
   }
-  if (IsBreakKey(key)) {
-    RequestBreak();
+  if (frozen_) {
+    // A key held since before the freeze repeats; only a new key ends it, and is swallowed.
+    if (key.repeat || IsModifierKey(key)) return;
+    frozen_ = false;
+    swallowText_ = true;
     return;
   }
   if (IsFreezeKey(key)) {
