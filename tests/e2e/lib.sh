@@ -38,12 +38,13 @@ finish() {
   exit 0
 }
 
-# Starts Xvfb on a free display with a 24-bit screen.
+# Starts Xvfb on a free display with a 24-bit screen, 1600 by 1200 unless $1 gives the
+# size (as 800x450).
 start_xvfb() {
-  local n
+  local n size=${1:-1600x1200}
   for n in $(seq 200 299); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$n"
     local i
@@ -55,6 +56,12 @@ start_xvfb() {
   done
   echo "cannot start Xvfb"
   exit 1
+}
+
+# Ends the Xvfb of start_xvfb, so that a test can start another of another size.
+stop_xvfb() {
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  XVFB_PID=""
 }
 
 # Starts the program in its data folder (extra arguments are passed to it) and waits
