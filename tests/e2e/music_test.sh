@@ -20,7 +20,8 @@ start_program_in() {
 
 expect_exit_zero() {
   wait_exit 10
-  [ "$EXIT_CODE" = "0" ] && pass "$1: exit code 0" || fail "$1: exit code $EXIT_CODE"
+  [ "$EXIT_CODE" = "0" ] && pass "$1: exit code 0" ||
+    { fail "$1: exit code $EXIT_CODE"; grep -v '^ALSA' "$WORK/stdout" "$WORK/stderr" | sed 's/^/    /'; }
 }
 
 # $1 the name of the check, $2 the capture, then the tracks expected in turn.
