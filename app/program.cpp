@@ -11,7 +11,7 @@
 #include "vector/working_vector.h"
 
 void RunProgram() {
-  StartKeyboardAndDelay();
+  ResetKeyboard();
   StartVoiceDriverLoader();
   StartMusicPlayer();
   // The graphics library needs no start-up step of its own here.

@@ -5,6 +5,8 @@
 #include <ctime>
 #include <thread>
 
+#include "platform/exit_hooks.h"
+
 TimeOfDay WallClockTimeOfDay() {
   auto now = std::chrono::system_clock::now();
   std::time_t t = std::chrono::system_clock::to_time_t(now);
@@ -22,7 +24,8 @@ class HeadlessConsole final : public Console {
   bool OpenScreen() override { return false; }
   void CloseScreen() override {}
   void Pause(uint16_t ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-  void WaitForKeystroke() override { Terminate(1); }  // no keyboard without a screen
+  // No keyboard without a screen: the program ends, through its exit hooks.
+  void WaitForKeystroke() override { Halt(1); }
   TimeOfDay Now() override { return WallClockTimeOfDay(); }
   void Terminate(int exitCode) override { std::exit(exitCode); }
 };
@@ -31,6 +34,8 @@ HeadlessConsole headless;
 Console* active = &headless;
 
 }  // namespace
+
+Console& TheHeadlessConsole() { return headless; }
 
 Console& ActiveConsole() { return *active; }
 void UseConsole(Console& console) { active = &console; }

@@ -33,6 +33,10 @@ class Console {
 // The local time of day by the wall clock, for the consoles that run in real time.
 TimeOfDay WallClockTimeOfDay();
 
+// The console in force before one is chosen: no screen, real time, and no keyboard, so a
+// key wait ends the program with exit code 1.
+Console& TheHeadlessConsole();
+
 Console& ActiveConsole();
 void UseConsole(Console& console);
 // Back to the console in force before any was chosen: no screen, real time.

@@ -64,7 +64,8 @@ void RequireGraphics() {
   Halt(1);
 }
 
-void Touch() { ++framebufferVersion; }
+// A presenter compares versions to tell whether anything was drawn since it last looked.
+void BumpFramebufferVersion() { ++framebufferVersion; }
 
 // The box around everything drawn since the presenter last took it, so that showing a
 // frame converts only what changed.
@@ -206,7 +207,7 @@ void InitGraph(int16_t& driver, int16_t& mode, const std::string& directory) {
   state = GraphicsState{};
   std::memset(framebuffer, 0, sizeof framebuffer);
   MarkDirty(0, 0, kScreenWidth - 1, kScreenHeight - 1);
-  Touch();
+  BumpFramebufferVersion();
 }
 
 void CloseGraph() {
@@ -219,7 +220,7 @@ void ClearDevice() {
   RequireGraphics();
   std::memset(framebuffer, 0, sizeof framebuffer);
   MarkDirty(0, 0, kScreenWidth - 1, kScreenHeight - 1);
-  Touch();
+  BumpFramebufferVersion();
 }
 
 void SetColor(uint8_t colour) {
@@ -230,7 +231,7 @@ void SetColor(uint8_t colour) {
 void Line(int x1, int y1, int x2, int y2) {
   RequireGraphics();
   DrawLine(Wrap16(x1), Wrap16(y1), Wrap16(x2), Wrap16(y2), state.colour);
-  Touch();
+  BumpFramebufferVersion();
 }
 
 void OutTextXY(int x, int y, std::string_view text) {
@@ -241,7 +242,7 @@ void OutTextXY(int x, int y, std::string_view text) {
     StrokeText(*font, x, y, text, true);
   else
     DrawBitmapText(x, y, text);
-  Touch();
+  BumpFramebufferVersion();
 }
 
 int TextWidth(std::string_view text) {
@@ -286,7 +287,7 @@ void Bar(int x1, int y1, int x2, int y2) {
     uint8_t row = pattern[y & 7];
     for (int x = left; x <= right; ++x) PutPixel(x, y, ((row >> (7 - (x & 7))) & 1) ? state.fillColour : 0);
   }
-  Touch();
+  BumpFramebufferVersion();
 }
 
 const GraphicsState& CurrentGraphicsState() { return state; }

@@ -42,8 +42,6 @@ void ResetKeyboard() {
   typeAhead.Clear();
 }
 
-void StartKeyboardAndDelay() { ResetKeyboard(); }
-
 uint8_t ReadKey() {
   for (;;) {
     if (BreakRequested()) Halt(kBreakExitCode);

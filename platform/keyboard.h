@@ -15,9 +15,6 @@ inline constexpr uint8_t kScanDown = 80;
 // Exit code of a program ended by a break request.
 inline constexpr int kBreakExitCode = 255;
 
-// The start-up step of the keyboard and delay services.
-void StartKeyboardAndDelay();
-
 // Waits for a key and returns one code. A pending break request ends the program here,
 // with exit code 255, before any code is returned.
 uint8_t ReadKey();
@@ -49,5 +46,6 @@ KeyBuffer& TypeAhead();
 // A break request (Ctrl+Break, Ctrl+C, SIGINT). Safe to call from a signal handler.
 void RequestBreak();
 bool BreakRequested();
-// Forgets the pending break and a half-read extended key; for a new run in tests.
+// Forgets the keys typed ahead, the pending break and a half-read extended key: the start-up
+// step of the keyboard (the pauses need none), and a new run in tests.
 void ResetKeyboard();

@@ -38,23 +38,31 @@ finish() {
   exit 0
 }
 
-# Starts Xvfb on a free display with a 24-bit screen.
+# Starts Xvfb on a free display with a 24-bit screen, 1600 by 1200 unless $1 gives the
+# size (as 800x450). Xvfb itself picks the display and tells its number once it listens:
+# a number chosen here by looking for free ones could be chosen at the same moment by a
+# test running beside this one, and the two would share one server, each program seeing
+# the other's window and losing its display when the other test ends.
 start_xvfb() {
-  local n
-  for n in $(seq 200 299); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":$n"
-    local i
-    for i in $(seq 1 50); do
-      if xdpyinfo >/dev/null 2>&1; then return 0; fi
-      sleep 0.1
-    done
-    kill "$XVFB_PID" 2>/dev/null
+  local size=${1:-1600x1200} number="$WORK/display-number" i
+  : >"$number"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for i in $(seq 1 100); do
+    if [ -s "$number" ]; then
+      export DISPLAY=":$(tr -d '[:space:]' <"$number")"
+      xdpyinfo >/dev/null 2>&1 && return 0
+    fi
+    sleep 0.1
   done
   echo "cannot start Xvfb"
   exit 1
+}
+
+# Ends the Xvfb of start_xvfb, so that a test can start another of another size.
+stop_xvfb() {
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  XVFB_PID=""
 }
 
 # Starts the program in its data folder (extra arguments are passed to it) and waits

@@ -1,8 +1,10 @@
 // Key presses of a modern keyboard as the codes a PC keyboard gave.
 
-#include "platform/sdl/pc_keys.h"
+#include "platform/pc_keys.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/sdl/sdl_key_press.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ TEST(PcKeys, KeyPressesGiveTheirPcCodes) {
       {"caps lock", Key(SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK), -1, 0},
   };
   for (const Case& c : cases) {
-    std::optional<Keystroke> key = KeystrokeOfKeyDown(c.key);
+    std::optional<Keystroke> key = KeystrokeOfKeyPress(KeyPressOfSdl(c.key));
     if (c.code < 0) {
       EXPECT_FALSE(key) << c.name;
       continue;
@@ -69,15 +71,16 @@ TEST(PcKeys, KeyPressesGiveTheirPcCodes) {
 }
 
 TEST(PcKeys, TextGivesCharacterCodes) {
-  EXPECT_EQ(KeystrokeOfText('H', KMOD_LSHIFT)->code, 72);  // the menu's "H" moves up like the arrow
-  EXPECT_EQ(KeystrokeOfText('P', KMOD_NONE)->code, 80);
-  EXPECT_EQ(KeystrokeOfText('7', KMOD_NUM)->code, '7');
-  EXPECT_EQ(KeystrokeOfText(' ', KMOD_NONE)->code, ' ');
-  EXPECT_EQ(KeystrokeOfText(0xe9, KMOD_RALT)->code, 0xe9);  // AltGr types characters
-  EXPECT_EQ(KeystrokeOfText(0x103, KMOD_NONE)->code, '?');  // beyond one byte: still a key
-  EXPECT_FALSE(KeystrokeOfText('c', KMOD_LCTRL));           // chords come from the key press
-  EXPECT_FALSE(KeystrokeOfText('x', KMOD_LALT));
-  EXPECT_FALSE(KeystrokeOfText(127, KMOD_NONE));
+  EXPECT_EQ(KeystrokeOfText('H', KeyModsOfSdl(KMOD_LSHIFT))->code,
+            72);  // the menu's "H" moves up like the arrow
+  EXPECT_EQ(KeystrokeOfText('P', KeyModsOfSdl(KMOD_NONE))->code, 80);
+  EXPECT_EQ(KeystrokeOfText('7', KeyModsOfSdl(KMOD_NUM))->code, '7');
+  EXPECT_EQ(KeystrokeOfText(' ', KeyModsOfSdl(KMOD_NONE))->code, ' ');
+  EXPECT_EQ(KeystrokeOfText(0xe9, KeyModsOfSdl(KMOD_RALT))->code, 0xe9);  // AltGr types characters
+  EXPECT_EQ(KeystrokeOfText(0x103, KeyModsOfSdl(KMOD_NONE))->code, '?');  // beyond one byte: still a key
+  EXPECT_FALSE(KeystrokeOfText('c', KeyModsOfSdl(KMOD_LCTRL)));           // chords come from the key press
+  EXPECT_FALSE(KeystrokeOfText('x', KeyModsOfSdl(KMOD_LALT)));
+  EXPECT_FALSE(KeystrokeOfText(127, KeyModsOfSdl(KMOD_NONE)));
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// The three small parts a backend gives the console core: its clock, its events and its
+// way of showing the framebuffer. The core holds every rule over them (pace, freeze,
+// break keys, when to show what), so a window, a web page and a scripted test console
+// behave alike.
+
+#include <cstdint>
+
+#include "platform/console_event.h"
+
+using Micros = int64_t;
+
+class ConsoleClock {
+ public:
+  virtual ~ConsoleClock() = default;
+  // Monotonic microseconds.
+  virtual Micros Now() = 0;
+  // Returns at `when` or a little later; used for the long stretches of a wait.
+  virtual void SleepUntil(Micros when) = 0;
+  // Returns at `when`, to the microsecond as near as the machine allows; used for the last
+  // short stretch of a pause, which a sleep would overshoot.
+  virtual void SpinUntil(Micros when) = 0;
+};
+
+class ConsoleEventSource {
+ public:
+  virtual ~ConsoleEventSource() = default;
+  // Takes the next waiting event; false when none waits.
+  virtual bool Poll(ConsoleEvent& event) = 0;
+  // Waits up to `timeout` for an event; false when none came.
+  virtual bool Wait(ConsoleEvent& event, Micros timeout) = 0;
+};
+
+// A box of the 640 by 480 screen, both corners included.
+struct ScreenBox {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  friend bool operator==(const ScreenBox&, const ScreenBox&) = default;
+};
+
+class ScreenPresenter {
+ public:
+  virtual ~ScreenPresenter() = default;
+  // Shows the framebuffer's pixels inside `box`; with `wholeScreen`, the whole picture
+  // and its surroundings (box is then the whole screen). False when it could show nothing.
+  virtual bool Present(const ScreenBox& box, bool wholeScreen) = 0;
+  // Alt+Enter: to full screen and back.
+  virtual void ToggleFullScreen() = 0;
+};

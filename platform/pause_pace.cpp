@@ -1,0 +1,16 @@
+#include "platform/pause_pace.h"
+
+#include <algorithm>
+
+Micros PausePace::Begin(Micros start, uint16_t ms) {
+  if (start - lastEnd_ > kSameAnimationGap) debt_ = 0;
+  Micros wanted = Micros{ms} * 1000;
+  Micros repaid = std::min(debt_, wanted / 2);
+  debt_ -= repaid;
+  return start + wanted - repaid;
+}
+
+void PausePace::End(Micros end, Micros deadline) {
+  lastEnd_ = end;
+  debt_ = std::min(debt_ + (end - deadline), kMaxDebt);
+}

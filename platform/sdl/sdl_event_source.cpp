@@ -1,0 +1,60 @@
+#include "platform/sdl/sdl_event_source.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <csignal>
+
+#include "platform/sdl/process_signals.h"
+#include "platform/sdl/sdl_key_press.h"
+
+namespace {
+
+constexpr int kTermExitCode = 128 + SIGTERM;
+
+// The event the core needs from an SDL event; false for the events it has no use for.
+bool Translate(const SDL_Event& sdl, ConsoleEvent& event) {
+  switch (sdl.type) {
+    case SDL_QUIT:
+      event.kind = ConsoleEvent::Kind::Quit;
+      event.exitCode = 0;
+      return true;
+    case SDL_WINDOWEVENT: event.kind = ConsoleEvent::Kind::WindowChanged; return true;
+    case SDL_KEYDOWN:
+      event.kind = ConsoleEvent::Kind::KeyDown;
+      event.key = KeyPressOfSdl(sdl.key.keysym, sdl.key.repeat != 0);
+      return true;
+    case SDL_TEXTINPUT:
+      event.kind = ConsoleEvent::Kind::Text;
+      event.key = KeyPress{};
+      event.key.mods = KeyModsOfSdl(static_cast<uint16_t>(SDL_GetModState()));
+      event.text = sdl.text.text;
+      return true;
+    default: return false;
+  }
+}
+
+bool Terminated(ConsoleEvent& event) {
+  if (!TerminationRequested()) return false;
+  event.kind = ConsoleEvent::Kind::Quit;
+  event.exitCode = kTermExitCode;
+  return true;
+}
+
+}  // namespace
+
+bool SdlEventSource::Poll(ConsoleEvent& event) {
+  if (Terminated(event)) return true;
+  if (!windowOpen_) return false;
+  SDL_Event sdl;
+  while (SDL_PollEvent(&sdl))
+    if (Translate(sdl, event)) return true;
+  return false;
+}
+
+bool SdlEventSource::Wait(ConsoleEvent& event, Micros timeout) {
+  if (Terminated(event)) return true;
+  SDL_Event sdl;
+  int ms = static_cast<int>(std::max<Micros>(1, timeout / 1000));
+  return SDL_WaitEventTimeout(&sdl, ms) && Translate(sdl, event);
+}

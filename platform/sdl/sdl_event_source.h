@@ -1,0 +1,15 @@
+#pragma once
+// The SDL window's events, and SIGTERM, as the console core's events.
+
+#include "platform/console_backend.h"
+
+class SdlEventSource final : public ConsoleEventSource {
+ public:
+  // Events are read only while the window is open.
+  void SetWindowOpen(bool open) { windowOpen_ = open; }
+  bool Poll(ConsoleEvent& event) override;
+  bool Wait(ConsoleEvent& event, Micros timeout) override;
+
+ private:
+  bool windowOpen_ = false;
+};

@@ -1,0 +1,59 @@
+#include "platform/sdl/sdl_window_presenter.h"
+
+#include <array>
+
+#include "platform/graphics.h"
+
+void SdlWindowPresenter::SetWindow(SDL_Window* window) {
+  window_ = window;
+  shownWidth_ = shownHeight_ = -1;
+}
+
+bool SdlWindowPresenter::Present(const ScreenBox& box, bool wholeScreen) {
+  if (!window_) return false;
+  // Asked for each time: SDL makes a new surface when the window's size changed.
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return false;
+  PictureLayout layout = LayoutPicture(surface->w, surface->h);
+  ScreenBox shown = box;
+  if (wholeScreen || surface->w != shownWidth_ || surface->h != shownHeight_) {
+    wholeScreen = true;
+    shown = ScreenBox{0, 0, kScreenWidth - 1, kScreenHeight - 1};
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  }
+  std::array<uint32_t, 16> colours;
+  for (size_t i = 0; i < colours.size(); ++i)
+    colours[i] = SDL_MapRGB(surface->format, static_cast<Uint8>(kVgaPalette[i] >> 16),
+                            static_cast<Uint8>(kVgaPalette[i] >> 8), static_cast<Uint8>(kVgaPalette[i]));
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  CopyScaled(FramebufferPixels(), shown, layout, colours,
+             PixelSurface{static_cast<uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch,
+                          surface->format->BytesPerPixel});
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  shownWidth_ = surface->w;
+  shownHeight_ = surface->h;
+  if (wholeScreen) {
+    SDL_UpdateWindowSurface(window_);
+    return true;
+  }
+  ScreenBox area;
+  if (SurfaceArea(layout, shown, surface->w, surface->h, area)) {
+    SDL_Rect rect{area.x1, area.y1, area.x2 - area.x1 + 1, area.y2 - area.y1 + 1};
+    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+  }
+  return true;
+}
+
+void SdlWindowPresenter::ToggleFullScreen() {
+  if (!window_) return;
+  if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
+    SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowFullscreen(window_, 0);
+  // Without a window manager SDL hears nothing of the window getting its old size back and
+  // keeps the full screen's size, so the picture would be laid out for a surface the window
+  // no longer has. Setting the size tells SDL, and makes it a new surface.
+  if (windowedWidth_ > 0 && windowedHeight_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+}

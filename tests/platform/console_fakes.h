@@ -1,0 +1,119 @@
+#pragma once
+// A backend for the console core made of a virtual clock, a script of events at given
+// times and a presenter that records what it was asked to show.
+
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/console_backend.h"
+#include "platform/key_press.h"
+
+// Thrown when the core waits for an event past the end of the script.
+struct EventScriptEnded {};
+
+class VirtualClock final : public ConsoleClock {
+ public:
+  Micros now = 0;
+  // Added to every wake-up, as a busy system wakes a program late.
+  Micros lateBy = 0;
+  Micros Now() override { return now; }
+  void SleepUntil(Micros when) override { now = std::max(now, when) + lateBy; }
+  void SpinUntil(Micros when) override { now = std::max(now, when) + lateBy; }
+};
+
+class ScriptedEvents final : public ConsoleEventSource {
+ public:
+  explicit ScriptedEvents(VirtualClock& clock) : clock_(clock) {}
+
+  void At(Micros when, ConsoleEvent event) { script_.push_back({when, std::move(event)}); }
+  bool Empty() const { return script_.empty(); }
+
+  bool Poll(ConsoleEvent& event) override {
+    if (script_.empty() || script_.front().when > clock_.now) return false;
+    return Take(event);
+  }
+  bool Wait(ConsoleEvent& event, Micros timeout) override {
+    if (script_.empty()) {
+      if (++idleWaits_ > 1000) throw EventScriptEnded{};
+      clock_.now += timeout;
+      return false;
+    }
+    if (script_.front().when > clock_.now + timeout) {
+      clock_.now += timeout;
+      return false;
+    }
+    clock_.now = std::max(clock_.now, script_.front().when);
+    return Take(event);
+  }
+
+ private:
+  struct Timed {
+    Micros when;
+    ConsoleEvent event;
+  };
+  bool Take(ConsoleEvent& event) {
+    idleWaits_ = 0;
+    event = std::move(script_.front().event);
+    script_.pop_front();
+    return true;
+  }
+  VirtualClock& clock_;
+  std::deque<Timed> script_;
+  int idleWaits_ = 0;
+};
+
+class RecordingPresenter final : public ScreenPresenter {
+ public:
+  struct Showing {
+    Micros at;
+    ScreenBox box;
+    bool wholeScreen;
+  };
+  explicit RecordingPresenter(VirtualClock& clock) : clock_(clock) {}
+  std::vector<Showing> shown;
+  int toggles = 0;
+  bool refuse = false;  // as a window with no surface yet
+  // Virtual time that showing a frame takes.
+  Micros cost = 0;
+
+  bool Present(const ScreenBox& box, bool wholeScreen) override {
+    if (refuse) return false;
+    shown.push_back({clock_.now, box, wholeScreen});
+    clock_.now += cost;
+    return true;
+  }
+  void ToggleFullScreen() override { ++toggles; }
+
+ private:
+  VirtualClock& clock_;
+};
+
+inline ConsoleEvent KeyDown(uint16_t usage, char32_t layoutChar = 0, KeyMods mods = 0, bool repeat = false) {
+  ConsoleEvent event;
+  event.kind = ConsoleEvent::Kind::KeyDown;
+  event.key = KeyPress{usage, layoutChar, mods, repeat};
+  return event;
+}
+
+inline ConsoleEvent Text(std::string text, KeyMods mods = 0) {
+  ConsoleEvent event;
+  event.kind = ConsoleEvent::Kind::Text;
+  event.key.mods = mods;
+  event.text = std::move(text);
+  return event;
+}
+
+inline ConsoleEvent WindowChanged() {
+  ConsoleEvent event;
+  event.kind = ConsoleEvent::Kind::WindowChanged;
+  return event;
+}
+
+inline ConsoleEvent Quit(int exitCode) {
+  ConsoleEvent event;
+  event.kind = ConsoleEvent::Kind::Quit;
+  event.exitCode = exitCode;
+  return event;
+}
