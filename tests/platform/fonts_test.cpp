@@ -8,6 +8,7 @@
 #include <random>
 
 #include "platform/bitmap_font.h"
+#include "platform/diagnostics.h"
 #include "platform/graphics.h"
 #include "platform/stroke_font.h"
 #include "tests/harness/harness.h"
@@ -80,7 +81,9 @@ TEST(StrokeFontFile, DamagedFilesAreRefusedWhole) {
   const std::vector<uint8_t>& good = RealSmallFont();
   EXPECT_FALSE(DecodeStrokeFont({}));
   for (size_t length = 0; length < good.size(); ++length)
-    ASSERT_FALSE(DecodeStrokeFont(std::vector<uint8_t>(good.begin(), good.begin() + length))) << length;
+    ASSERT_FALSE(DecodeStrokeFont(
+        std::vector<uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(length))))
+        << length;
   std::mt19937 random(7);
   for (int i = 0; i < 200; ++i) {
     std::vector<uint8_t> flipped = good;
@@ -127,6 +130,42 @@ TEST(FontLookup, DriverDirectoryFirstThenTheCurrentDirectory) {
   fs::remove(scratch.Here() / "LITT.CHR");
   WriteFile(scratch.Driver() / "LITT.CHR", RealSmallFont());
   EXPECT_EQ(FontAfterSelecting(scratch.Driver()), SmallFont);
+}
+
+std::vector<std::string> notes;
+void KeepNote(std::string_view note) { notes.emplace_back(note); }
+
+// A font that cannot be used is named once a screen (per InitGraph), however often it is
+// selected; a font that loads is never named.
+TEST(FontLookup, AFontThatCannotBeUsedIsNamedOncePerScreen) {
+  ScratchFolder scratch;
+  const std::string driver = scratch.Driver().string();
+  const std::string damaged = "cannot use the font file " + driver + "/LITT.CHR, the 8x8 font stands in";
+  WriteFile(scratch.Driver() / "LITT.CHR", std::vector<uint8_t>(3000, 0x41));
+  struct Case {
+    std::string directory;
+    std::vector<uint8_t> selected;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {driver, {SmallFont, SmallFont, DefaultFont, SmallFont}, {damaged}},
+      {driver + "/", {SmallFont}, {damaged}},
+      {driver,
+       {ComplexFont, SmallFont, ComplexFont},
+       {"cannot use the font file " + driver + "/LCOM.CHR, the 8x8 font stands in", damaged}},
+      {"", {SmallFont}, {"cannot use the font file LITT.CHR, the 8x8 font stands in"}},
+      {DataDirectory(), {SmallFont, ComplexFont}, {}},
+  };
+  UseProblemSink(KeepNote);
+  for (const Case& c : cases) {
+    notes.clear();
+    Harness h(Harness::Screen::Closed);
+    int16_t graphicsDriver = 0, mode = 0;
+    InitGraph(graphicsDriver, mode, c.directory);
+    for (uint8_t font : c.selected) SetTextStyle(font, HorizDir, 6);
+    EXPECT_EQ(notes, c.expected) << "in \"" << c.directory << "\"";
+  }
+  UseProblemSink(nullptr);
 }
 
 TEST(FontLookup, ALongDriverDirectoryIsKeptWhole) {
@@ -191,7 +230,7 @@ TEST(FontLookup, AFontNotFoundIsSearchedForAgainOnlyAtTheNextInitGraph) {
 
 TEST(FontLookup, FontsTheProgramDoesNotShipFallBack) {
   Harness h(Harness::Screen::Open);
-  for (uint8_t font : {1, 3, 4, 9, 10, 11, 200}) {
+  for (uint8_t font : std::initializer_list<uint8_t>{1, 3, 4, 9, 10, 11, 200}) {
     SetTextStyle(font, HorizDir, 5);
     EXPECT_EQ(CurrentGraphicsState().font, DefaultFont) << int(font);
     EXPECT_EQ(CurrentGraphicsState().charSize, 1);
