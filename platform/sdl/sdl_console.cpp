@@ -15,6 +15,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/sdl/pc_keys.h"
+#include "platform/sdl/window_icon.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ class SdlConsoleImpl final : public Console {
       CloseScreen();
       return false;
     }
+    SetWindowIcon(window_);
     SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
     SDL_StartTextInput();
     wholeScreenDue_ = true;
