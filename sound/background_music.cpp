@@ -35,14 +35,11 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
          });
 }
 
-}  // namespace
-
-namespace {
-
+// Where a track missing from the current directory is looked for; empty for nowhere.
 std::string fallbackDirectory;
 
-// The name's path against `base` ("." and ".." resolved), its file name matched to the
-// folder's entry without regard to case.
+// The path with "." and ".." resolved, its file name matched to the folder's entry without
+// regard to case.
 fs::path MatchedPath(fs::path path) {
   std::error_code error;
   path = path.lexically_normal();
