@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps test-deps configure build run test check-sources unit-test asan-test e2e-test bench goldens install uninstall format clean
+.PHONY: all deps test-deps package-deps deb configure build run test check-sources unit-test asan-test e2e-test bench goldens install uninstall format clean
 
 all: build
 
@@ -14,13 +14,16 @@ deps:
 test-deps:
 	@bash scripts/install-deps.sh --test
 
+package-deps:
+	@bash scripts/install-deps.sh --package
+
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# The program reads its music from the current directory, so it runs where the data lies.
+# The program finds its fonts and music in build/data from any folder; it runs there as ever.
 run: build
 	cd $(BUILD)/data && ../algoritmi
 
@@ -35,7 +38,7 @@ test: test-deps check-sources
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DALGORITMI_TESTS=ON -DALGORITMI_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE 'e2e|package'
 
 bench: test-deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALGORITMI_TESTS=ON >/dev/null
@@ -47,6 +50,13 @@ goldens: test-deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALGORITMI_TESTS=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target remake_goldens
 	$(BUILD)/tests/tools/remake_goldens
+
+# The Debian package, built for /usr in a folder of its own: $(BUILD)/algoritmi_<version>_<arch>.deb.
+deb: deps package-deps
+	@rm -f $(BUILD)/algoritmi_*.deb
+	@mkdir -p $(BUILD)
+	@cp "$$(bash scripts/make-deb.sh $(BUILD)/package $(JOBS) | tail -n 1)" $(BUILD)/
+	@ls $(BUILD)/algoritmi_*.deb
 
 install: build
 	cmake --install $(BUILD)

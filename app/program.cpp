@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include <string>
+
 #include "app/driver_directory.h"
 #include "app/main_menu.h"
 #include "app/music_tracks.h"
@@ -14,11 +16,15 @@ void RunProgram() {
   ResetKeyboard();
   StartVoiceDriverLoader();
   StartMusicPlayer();
+  // The data folder holds the music as well as the fonts: an installed program started from
+  // any folder still plays it.
+  const std::string dataDirectory = DriverDirectory();
+  SetMusicFallbackDirectory(dataDirectory);
   // The graphics library needs no start-up step of its own here.
   PlayTrack(kMenuTrack);  // the menu track starts while the screen is still in text mode
   RandomizeVector(SortVector.elements);
   int16_t driver = 0, mode = 0;
-  InitGraph(driver, mode, DriverDirectory());
+  InitGraph(driver, mode, dataDirectory);
   ClearDevice();  // with no screen, this is where the program stops with the library's message
   MainMenu();
   StopTrack();

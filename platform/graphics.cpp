@@ -9,6 +9,7 @@
 
 #include "platform/bitmap_font.h"
 #include "platform/console.h"
+#include "platform/diagnostics.h"
 #include "platform/exit_hooks.h"
 #include "platform/stroke_font.h"
 
@@ -181,12 +182,17 @@ bool LoadFont(uint8_t font) {
   if (loadedFonts[font] || fontSearched[font]) return loadedFonts[font].has_value();
   fontSearched[font] = true;
   std::string name = std::string(kFontStems[font]) + ".CHR";
+  std::string path = name;
   if (!fontDirectory.empty()) {
-    std::string dir = fontDirectory;
-    if (dir.back() != '/') dir += '/';
-    loadedFonts[font] = LoadStrokeFont(dir + name);
+    path = fontDirectory;
+    if (path.back() != '/') path += '/';
+    path += name;
+    loadedFonts[font] = LoadStrokeFont(path);
   }
   if (!loadedFonts[font]) loadedFonts[font] = LoadStrokeFont(name);
+  // The screens still work in the 8 by 8 font, but their texts no longer fit as laid out:
+  // the user is told which file to put back.
+  if (!loadedFonts[font]) ReportProblem("cannot use the font file " + path + ", the 8x8 font stands in");
   return loadedFonts[font].has_value();
 }
 

@@ -64,12 +64,18 @@ std::vector<uint8_t> StoredZlib(const std::vector<uint8_t>& raw) {
 }  // namespace
 
 bool WriteScreenPng(const std::string& path, const uint8_t* pixels) {
+  return WritePalettePng(path, pixels, kScreenWidth, kScreenHeight);
+}
+
+bool WritePalettePng(const std::string& path, const uint8_t* pixels, int width, int height) {
+  if (width <= 0 || height <= 0) return false;
+  const size_t columns = static_cast<size_t>(width), rows = static_cast<size_t>(height);
   std::vector<uint8_t> raw;
-  raw.reserve((kScreenWidth * 3 + 1) * kScreenHeight);
-  for (int y = 0; y < kScreenHeight; ++y) {
+  raw.reserve((columns * 3 + 1) * rows);
+  for (size_t y = 0; y < rows; ++y) {
     raw.push_back(0);  // no row filter
-    for (int x = 0; x < kScreenWidth; ++x) {
-      uint32_t rgb = kVgaPalette[pixels[y * kScreenWidth + x] & 15];
+    for (size_t x = 0; x < columns; ++x) {
+      uint32_t rgb = kVgaPalette[pixels[y * columns + x] & 15];
       raw.push_back(static_cast<uint8_t>(rgb >> 16));
       raw.push_back(static_cast<uint8_t>(rgb >> 8));
       raw.push_back(static_cast<uint8_t>(rgb));
@@ -77,8 +83,8 @@ bool WriteScreenPng(const std::string& path, const uint8_t* pixels) {
   }
   std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   std::vector<uint8_t> header;
-  PutU32(header, kScreenWidth);
-  PutU32(header, kScreenHeight);
+  PutU32(header, static_cast<uint32_t>(width));
+  PutU32(header, static_cast<uint32_t>(height));
   header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit RGB
   PutChunk(png, "IHDR", header);
   PutChunk(png, "IDAT", StoredZlib(raw));

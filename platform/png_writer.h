@@ -6,3 +6,5 @@
 
 // Writes the framebuffer (kScreenWidth by kScreenHeight palette indices) in the VGA colours.
 bool WriteScreenPng(const std::string& path, const uint8_t* pixels);
+// Writes a picture of `width` by `height` palette indices, row by row, in the VGA colours.
+bool WritePalettePng(const std::string& path, const uint8_t* pixels, int width, int height);

@@ -4,10 +4,16 @@
 set -euo pipefail
 
 runtime=(cmake g++ make pkg-config libsdl2-dev libxmp-dev hershey-fonts-data)
-testing=(libgtest-dev libbenchmark-dev libx11-dev xvfb xdotool imagemagick x11-utils clang-format)
+# `make deb`: Debian's build flags and shared-library dependencies, and CPack's look at files.
+packaging=(dpkg-dev file)
+# The package's test also reads it with Debian's and the desktop's own validators.
+testing=("${packaging[@]}" lintian desktop-file-utils appstream man-db libgtest-dev libbenchmark-dev libx11-dev xvfb xdotool imagemagick x11-utils clang-format)
 
 packages=("${runtime[@]}")
-if [ "${1:-}" = "--test" ]; then packages+=("${testing[@]}"); fi
+case "${1:-}" in
+  --test) packages+=("${testing[@]}") ;;
+  --package) packages+=("${packaging[@]}") ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

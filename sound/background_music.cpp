@@ -6,6 +6,7 @@
 #include <cctype>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/exit_hooks.h"
 #include "platform/music_kit.h"
@@ -34,6 +35,28 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
          });
 }
 
+// Where a track missing from the current directory is looked for; empty for nowhere.
+std::string fallbackDirectory;
+
+// The path with "." and ".." resolved, its file name matched to the folder's entry without
+// regard to case.
+fs::path MatchedPath(fs::path path) {
+  std::error_code error;
+  path = path.lexically_normal();
+  // The track names are written for a file system that ignores case: take the entry that
+  // matches exactly, or else the first (in name order) that matches without regard to case.
+  std::string wanted = path.filename().string();
+  if (wanted.empty() || fs::exists(path, error)) return path;
+  fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::string best;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::string entry = it->path().filename().string();
+    if (SameIgnoringCase(entry, wanted) && (best.empty() || entry < best)) best = entry;
+  }
+  if (!best.empty()) path.replace_filename(best);
+  return path;
+}
+
 }  // namespace
 
 std::string TrackPath(std::string_view name) {
@@ -43,19 +66,17 @@ std::string TrackPath(std::string_view name) {
   // A full path longer than the system takes would name no file at all; the name as it was
   // given, against the current directory, still opens the same file.
   if (!error && (here / path).native().size() < PATH_MAX) path = here / path;
-  path = path.lexically_normal();
-  // The track names are written for a file system that ignores case: take the entry that
-  // matches exactly, or else the first (in name order) that matches without regard to case.
-  std::string wanted = path.filename().string();
-  if (wanted.empty() || fs::exists(path, error)) return path.string();
-  fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  std::string best;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    std::string entry = it->path().filename().string();
-    if (SameIgnoringCase(entry, wanted) && (best.empty() || entry < best)) best = entry;
-  }
-  if (!best.empty()) path.replace_filename(best);
-  return path.string();
+  return MatchedPath(path).string();
+}
+
+void SetMusicFallbackDirectory(std::string directory) { fallbackDirectory = std::move(directory); }
+
+std::string PlayedTrackPath(std::string_view name) {
+  std::string path = TrackPath(name);
+  std::error_code error;
+  if (fallbackDirectory.empty() || fs::path(name).is_absolute() || fs::exists(path, error)) return path;
+  fs::path there = MatchedPath(fs::path(fallbackDirectory) / fs::path(name));
+  return fs::exists(there, error) ? there.string() : path;
 }
 
 void StartMusicPlayer() {
@@ -68,7 +89,8 @@ void PlayTrack(std::string_view name) {
   MusicKit& kit = ActiveMusicKit();
   kit.DetectOutputs();
   kit.SetChannelVolumes(kFullVolume, kFullVolume, kFullVolume, kFullVolume);
-  kit.StartModule(playResult, kSoundOutput, kSampleRate, kNormalEffects, kLoopFromStart, TrackPath(name));
+  kit.StartModule(playResult, kSoundOutput, kSampleRate, kNormalEffects, kLoopFromStart,
+                  PlayedTrackPath(name));
 }
 
 void StopTrack() { ActiveMusicKit().StopTrack(); }

@@ -4,5 +4,7 @@
 
 // Starts SDL audio once; false when it cannot start (and it is not tried again).
 bool StartSdlAudio();
+// Says once in a run, on standard error, that the music is off for want of a sound device.
+void ReportNoSoundDevice();
 // Shuts SDL audio down; the next StartSdlAudio tries afresh.
 void StopSdlAudio();

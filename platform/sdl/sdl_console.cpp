@@ -11,6 +11,7 @@
 #include "platform/sdl/process_signals.h"
 #include "platform/sdl/sdl_event_source.h"
 #include "platform/sdl/sdl_window_presenter.h"
+#include "platform/sdl/window_icon.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ class SdlConsoleImpl final : public Console {
       CloseScreen();
       return false;
     }
+    SetWindowIcon(window_);
     // Only a hint: the picture is cut, never overrun, when a window manager ignores it.
     SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
     SDL_StartTextInput();

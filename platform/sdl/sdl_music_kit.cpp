@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/regular_file.h"
+#include "platform/sdl/muted_standard_error.h"
 #include "platform/sdl/sdl_audio.h"
 
 namespace {
@@ -116,6 +117,7 @@ class SdlMusicKitImpl final : public MusicKit {
       if (output == kSoundOutput && !OpenDevice(rate)) {
         soundOutputFailed_ = true;
         present_ &= ~(1u << kSoundOutput);
+        ReportNoSoundDevice();
         output = kSilentOutput;
       }
       if (output == kSoundOutput) {
@@ -170,7 +172,10 @@ class SdlMusicKitImpl final : public MusicKit {
     wanted.callback = &SdlMusicKitImpl::MixInto;
     wanted.userdata = this;
     // No changes allowed: SDL converts to the device's own format and rate.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    {
+      MutedStandardError muted;
+      device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    }
     if (!device_) return false;
     deviceRate_ = rate;
     SDL_PauseAudioDevice(device_, 0);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program's ways in and out: Esc, no display, a break, a close request; and the
-# window showing exactly the framebuffer.
+# window showing exactly the framebuffer. With its fonts missing or damaged, it runs on and
+# names each file it could not use, in one line.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 
@@ -33,5 +34,29 @@ message=$(head -n 1 "$WORK/nodisplay")
 [ "$code" = "1" ] && pass "without a display the exit code is 1" || fail "without a display the exit code was $code"
 [ "$message" = "BGI Error: Graphics not initialized (use InitGraph)" ] && pass "without a display the library's message is shown" ||
   fail "without a display the message was: $message"
+
+# Fonts: LITT.CHR damaged and LCOM.CHR missing in the folder named for them, none in the
+# current folder. The sound goes to a file, so that the lines are the fonts' alone.
+fonts="$WORK/fonts"
+empty="$WORK/empty"
+mkdir -p "$fonts" "$empty"
+head -c 100 "$DATA/LITT.CHR" >"$fonts/LITT.CHR"
+(cd "$empty" && exec env ALGORITMI_DRIVER_DIR="$fonts" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/fonts.raw" \
+  "$PROGRAM") >"$WORK/stdout" 2>"$WORK/stderr" &
+APP_PID=$!
+WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --name "^Algoritmi de sortare$" 2>/dev/null | head -n 1)
+focus_window
+send_keys Up Return # the information screen, in the complex font
+sleep 0.5
+send_keys space Escape
+wait_exit 10; code=$EXIT_CODE
+[ "$code" = "0" ] && pass "without usable fonts the program runs and ends with exit code 0" ||
+  fail "without usable fonts the exit code was $code"
+printf 'algoritmi: cannot use the font file %s, the 8x8 font stands in\n' "$fonts/LITT.CHR" "$fonts/LCOM.CHR" >"$WORK/font-lines"
+if cmp -s "$WORK/stderr" "$WORK/font-lines" && [ ! -s "$WORK/stdout" ]; then
+  pass "without usable fonts: one line for each font file, naming it, and nothing else"
+else
+  fail "without usable fonts it wrote: $(tr '\n' ';' <"$WORK/stdout") $(tr '\n' ';' <"$WORK/stderr")"
+fi
 
 finish

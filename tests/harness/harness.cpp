@@ -7,11 +7,13 @@
 #include "app/menu_state.h"
 #include "app/menu_table.h"
 #include "chart/chart_observer.h"
+#include "platform/diagnostics.h"
 #include "platform/exit_hooks.h"
 #include "platform/keyboard.h"
 #include "platform/music_kit.h"
 #include "platform/png_writer.h"
 #include "platform/voice_driver_port.h"
+#include "sound/background_music.h"
 #include "vector/working_vector.h"
 
 namespace {
@@ -24,6 +26,8 @@ void ResetProgramState() {
   UseNoMusicKit();
   UseNoVoiceDriverPort();
   UseNoChartObserver();
+  SetMusicFallbackDirectory("");
+  UseProblemSink(nullptr);
   SortVector = WorkingVector{};
   SearchValue = 0;
   CurrentItem = 1;

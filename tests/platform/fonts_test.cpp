@@ -8,6 +8,7 @@
 #include <random>
 
 #include "platform/bitmap_font.h"
+#include "platform/diagnostics.h"
 #include "platform/graphics.h"
 #include "platform/stroke_font.h"
 #include "tests/harness/harness.h"
@@ -116,6 +117,41 @@ TEST(FontLookup, DriverDirectoryFirstThenTheCurrentDirectory) {
   fs::remove(scratch.Here() / "LITT.CHR");
   ScratchDirectory::Write(scratch.Driver() / "LITT.CHR", RealSmallFont());
   EXPECT_EQ(FontAfterSelecting(scratch.Driver()), SmallFont);
+}
+
+std::vector<std::string> notes;
+void KeepNote(std::string_view note) { notes.emplace_back(note); }
+
+// A font that cannot be used is named once a screen (per InitGraph), however often it is
+// selected; a font that loads is never named.
+TEST(FontLookup, AFontThatCannotBeUsedIsNamedOncePerScreen) {
+  FontFolders scratch;
+  const std::string driver = scratch.Driver().string();
+  const std::string damaged = "cannot use the font file " + driver + "/LITT.CHR, the 8x8 font stands in";
+  ScratchDirectory::Write(scratch.Driver() / "LITT.CHR", std::vector<uint8_t>(3000, 0x41));
+  struct Case {
+    std::string directory;
+    std::vector<uint8_t> selected;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {driver, {SmallFont, SmallFont, DefaultFont, SmallFont}, {damaged}},
+      {driver + "/", {SmallFont}, {damaged}},
+      {driver,
+       {ComplexFont, SmallFont, ComplexFont},
+       {"cannot use the font file " + driver + "/LCOM.CHR, the 8x8 font stands in", damaged}},
+      {"", {SmallFont}, {"cannot use the font file LITT.CHR, the 8x8 font stands in"}},
+      {DataDirectory(), {SmallFont, ComplexFont}, {}},
+  };
+  for (const Case& c : cases) {
+    notes.clear();
+    Harness h(Harness::Screen::Closed);  // which sends the notes to standard error again at its end
+    UseProblemSink(KeepNote);
+    int16_t graphicsDriver = 0, mode = 0;
+    InitGraph(graphicsDriver, mode, c.directory);
+    for (uint8_t font : c.selected) SetTextStyle(font, HorizDir, 6);
+    EXPECT_EQ(notes, c.expected) << "in \"" << c.directory << "\"";
+  }
 }
 
 TEST(FontLookup, ALongDriverDirectoryIsKeptWhole) {

@@ -18,7 +18,7 @@ namespace {
 
 class BackgroundMusicTest : public ::testing::Test {
  protected:
-  // The harness puts the quiet kit back at the end.
+  // The harness puts the quiet kit back, and forgets the fallback folder, at the end.
   void SetUp() override { UseMusicKit(kit); }
 
   std::string Here(const std::string& name) { return (folder.Path() / name).string(); }
@@ -60,6 +60,34 @@ TEST_F(BackgroundMusicTest, TrackPathPrefersTheExactNameThenTheFirstInNameOrder)
   EXPECT_EQ(TrackPath("atomix.mod"), Here("Atomix.mod"));
   ScratchDirectory::Write("atomix.mod", {1});
   EXPECT_EQ(TrackPath("atomix.mod"), Here("atomix.mod"));
+}
+
+// The current directory first; the data folder only for a track the current directory lacks.
+TEST_F(BackgroundMusicTest, ATrackMissingHereIsTakenFromTheFallbackDirectory) {
+  fs::create_directories("data");
+  const std::string data = Here("data");
+  ScratchDirectory::Write("circ.mod", {1});
+  ScratchDirectory::Write("data/circ.mod", {1});
+  ScratchDirectory::Write("data/ATOMIX.MOD", {1});
+  struct Case {
+    const char* name;
+    std::string fallback, path;
+  };
+  const std::vector<Case> cases = {
+      {"circ.mod", data, Here("circ.mod")},                // in both: the current directory's
+      {"atomix.mod", data, data + "/ATOMIX.MOD"},          // only in the data folder, matched by case
+      {"./atomix.mod", data + "/", data + "/ATOMIX.MOD"},  // dots and a trailing slash
+      {"missing.mod", data, Here("missing.mod")},          // nowhere: the current directory's path
+      {"atomix.mod", "", Here("atomix.mod")},              // no fallback set
+      {"atomix.mod", Here("nonexistent"), Here("atomix.mod")},
+  };
+  for (const Case& c : cases) {
+    SetMusicFallbackDirectory(c.fallback);
+    EXPECT_EQ(PlayedTrackPath(c.name), c.path) << c.name << " with " << c.fallback;
+  }
+  SetMusicFallbackDirectory(data);
+  PlayTrack("atomix.mod");
+  EXPECT_EQ(kit.calls.back(), "StartModule 7 14422 0 4 " + data + "/ATOMIX.MOD");
 }
 
 // A path longer than 255 characters is handed over whole: cut, it would name no file.

@@ -1,0 +1,25 @@
+#include "platform/sdl/muted_standard_error.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+MutedStandardError::MutedStandardError() {
+  std::fflush(stderr);
+  int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (nowhere < 0) return;
+  saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+  if (saved_ >= 0 && dup2(nowhere, STDERR_FILENO) < 0) {
+    close(saved_);
+    saved_ = -1;
+  }
+  close(nowhere);
+}
+
+MutedStandardError::~MutedStandardError() {
+  if (saved_ < 0) return;
+  std::fflush(stderr);
+  dup2(saved_, STDERR_FILENO);
+  close(saved_);
+}
