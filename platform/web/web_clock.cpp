@@ -12,19 +12,21 @@ constexpr Micros kFrameMicros = 1000000 / 60;
 constexpr Micros kFrameSlack = 2000;
 
 // Resolves at the next animation frame, or after `ms` when the page draws none.
+// clang-format off
 EM_ASYNC_JS(double, WaitForAnimationFrame, (double ms), {
-  return await new Promise(resolve = > {
+  return await new Promise(function(resolve) {
     let done = false;
-    const finish = () = > {
+    function finish() {
       if (!done) {
         done = true;
         resolve(performance.now());
       }
-    };
+    }
     requestAnimationFrame(finish);
     setTimeout(finish, Math.max(ms, 20));
   });
 });
+// clang-format on
 
 }  // namespace
 

@@ -13,6 +13,7 @@ namespace {
 
 // The page's test and benchmark read how the program stands: how many key waits it has
 // begun, whether it is frozen, and the framebuffer's version.
+// clang-format off
 EM_JS(void, ReportToPage, (int keyWaits, int frozen, double version), {
   Module.keyWaits = keyWaits;
   Module.frozen = frozen != 0;
@@ -23,8 +24,9 @@ EM_JS(void, ReportToPage, (int keyWaits, int frozen, double version), {
 // instance, and nothing is thrown into the browser's console on the way out.
 EM_ASYNC_JS(void, EndInPage, (int exitCode), {
   if (Module.onProgramEnd) Module.onProgramEnd(exitCode);
-  await new Promise(() = > {});
+  await new Promise(function() {});
 });
+// clang-format on
 
 class WebConsoleImpl final : public Console {
  public:

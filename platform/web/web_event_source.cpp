@@ -12,33 +12,34 @@ enum PageEventKind { kNone = 0, kKey = 1, kText = 2, kWindow = 3 };
 
 // Takes the next of the page's queued events: its kind, and its code or text into `name`,
 // its unshifted character, modifiers and repeat flag into `numbers`.
+// clang-format off
 EM_JS(int, TakePageEvent, (char* name, int nameSize, int* numbers), {
   const event = Module.pageEvents.shift();
   if (!event) return 0;
-  stringToUTF8(event.kind == = "text" ? event.text : (event.code || ""), name, nameSize);
+  stringToUTF8(event.kind == "text" ? event.text : (event.code || ""), name, nameSize);
   HEAP32[numbers >> 2] = event.layoutChar || 0;
   HEAP32[(numbers >> 2) + 1] = event.mods || 0;
   HEAP32[(numbers >> 2) + 2] = event.repeat ? 1 : 0;
-  return {key : 1, text : 2, window : 3}[event.kind] || 0;
+  if (event.kind == "key") return 1;
+  if (event.kind == "text") return 2;
+  if (event.kind == "window") return 3;
+  return 0;
 });
 
 // Resolves when the page queues an event, or after `ms`.
 EM_ASYNC_JS(void, WaitForPageEvent, (double ms), {
   if (Module.pageEvents.length) return;
-  await new Promise(resolve = > {
-    const timer = setTimeout(() = >
-                                  {
-                                    Module.wakeProgram = null;
-                                    resolve();
-                                  },
-                             ms);
-    Module.wakeProgram = () = > {
+  await new Promise(function(resolve) {
+    function wake() {
       clearTimeout(timer);
       Module.wakeProgram = null;
       resolve();
-    };
+    }
+    const timer = setTimeout(wake, ms);
+    Module.wakeProgram = wake;
   });
 });
+// clang-format on
 
 bool Translate(int kind, const char* name, const std::array<int, 3>& numbers, ConsoleEvent& event) {
   switch (kind) {

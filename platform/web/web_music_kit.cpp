@@ -16,14 +16,19 @@ constexpr uint16_t kRefusedBusy = 1;
 constexpr uint16_t kRefusedFile = 2;
 constexpr uint16_t kRefusedModule = 3;
 
-EM_JS(int, PageCanPlay, (), { return typeof AudioContext != "undefined" && !!Module.playMusic; });
+// clang-format off
+EM_JS(int, PageCanPlay, (), {
+  return typeof AudioContext != "undefined" && !!Module.playMusic;
+});
 
-EM_JS(void, PlayInPage, (const uint8_t* bytes, int size, int loops),
-      { Module.playMusic(HEAPU8.slice(bytes, bytes + size), loops != 0); });
+EM_JS(void, PlayInPage, (const uint8_t* bytes, int size, int loops), {
+  Module.playMusic(HEAPU8.slice(bytes, bytes + size), loops != 0);
+});
 
 EM_JS(void, StopInPage, (), {
   if (Module.stopMusic) Module.stopMusic();
 });
+// clang-format on
 
 class WebMusicKitImpl final : public MusicKit {
  public:
