@@ -12,10 +12,11 @@
 namespace {
 
 // The page's test and benchmark read how the program stands: how many key waits it has
-// begun, whether it is frozen, and the framebuffer's version.
+// begun, whether it waits for a key now, whether it is frozen, and the framebuffer's version.
 // clang-format off
-EM_JS(void, ReportToPage, (int keyWaits, int frozen, double version), {
+EM_JS(void, ReportToPage, (int keyWaits, int waiting, int frozen, double version), {
   Module.keyWaits = keyWaits;
+  Module.waitingForKey = waiting != 0;
   Module.frozen = frozen != 0;
   Module.framebufferVersion = version;
 });
@@ -55,8 +56,10 @@ class WebConsoleImpl final : public Console {
 
   void WaitForKeystroke() override {
     if (TypeAhead().Empty()) ++keyWaits_;
+    waiting_ = true;
     Report();
     core_.WaitForKeystroke();
+    waiting_ = false;
     Report();
   }
 
@@ -69,11 +72,13 @@ class WebConsoleImpl final : public Console {
 
  private:
   void Report() {
-    ReportToPage(keyWaits_, core_.Frozen() ? 1 : 0, static_cast<double>(FramebufferVersion()));
+    ReportToPage(keyWaits_, waiting_ ? 1 : 0, core_.Frozen() ? 1 : 0,
+                 static_cast<double>(FramebufferVersion()));
   }
 
   bool open_ = false;
   int keyWaits_ = 0;
+  bool waiting_ = false;
   WebClock clock_;
   WebEventSource events_;
   CanvasPresenter presenter_;

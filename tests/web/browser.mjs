@@ -92,3 +92,34 @@ export function siteDir(buildWeb) {
   if (!existsSync(join(dir, 'index.html'))) throw new Error(`${dir} holds no site: make web first`);
   return dir;
 }
+
+// The names xdotool and render_screen give keys, as puppeteer names them.
+const PUPPETEER_KEYS = { Return: 'Enter', space: ' ', Escape: 'Escape', BackSpace: 'Backspace', Tab: 'Tab',
+  Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight' };
+
+// The program as the page runs it, driven a key at a time: each key is pressed once the
+// program waits for a key it has not yet been given, so no key lands in the type-ahead
+// buffer before its time, as a person types. `keys` is the whole script so far, in
+// render_screen's names.
+export class PageProgram {
+  constructor(page) {
+    this.page = page;
+    this.keys = [];
+    this.waitsSeen = 0;
+  }
+
+  async untilWaiting(timeout = 120000) {
+    await this.page.waitForFunction(
+      (seen) => window.algoritmi?.waitingForKey && window.algoritmi.keyWaits > seen,
+      { timeout, polling: 10 }, this.waitsSeen);
+    this.waitsSeen = await keyWaits(this.page);
+  }
+
+  async press(...names) {
+    for (const name of names) {
+      await this.untilWaiting();
+      await this.page.keyboard.press(PUPPETEER_KEYS[name] || name);
+      this.keys.push(name);
+    }
+  }
+}
