@@ -1,13 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program needs to build, run and be tested.
+# Installs the Debian packages the program needs to build, run and be tested; with --web,
+# also those of the web page (emscripten, Node.js, and Chromium for its tests).
 # Only what is missing is installed; with nothing missing it does nothing.
 set -euo pipefail
 
 runtime=(cmake g++ make pkg-config libsdl2-dev libxmp-dev hershey-fonts-data)
 testing=(libgtest-dev libbenchmark-dev libx11-dev xvfb xdotool imagemagick x11-utils clang-format)
 
+# Debian's emscripten works offline; its JavaScript optimiser needs Debian's acorn.
+web=(emscripten node-acorn chromium)
+
 packages=("${runtime[@]}")
-if [ "${1:-}" = "--test" ]; then packages+=("${testing[@]}"); fi
+for option in "$@"; do
+  case "$option" in
+    --test) packages+=("${testing[@]}") ;;
+    --web)
+      packages+=("${web[@]}")
+      # Node.js and npm from Debian, unless the machine has its own already.
+      command -v node >/dev/null || packages+=(nodejs)
+      command -v npm >/dev/null || packages+=(npm)
+      ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -12,9 +12,11 @@
 namespace {
 
 // The page's test and benchmark read how the program stands: how many key waits it has
-// begun, whether it waits for a key now, whether it is frozen, and the framebuffer's version.
+// begun, whether it waits for a key now, whether it is frozen, the framebuffer's version
+// and the milliseconds of pauses asked for.
 // clang-format off
-EM_JS(void, ReportToPage, (int keyWaits, int waiting, int frozen, double version), {
+EM_JS(void, ReportToPage, (int keyWaits, int waiting, int frozen, double version, double pausedMs), {
+  Module.pausedMs = pausedMs;
   Module.keyWaits = keyWaits;
   Module.waitingForKey = waiting != 0;
   Module.frozen = frozen != 0;
@@ -49,6 +51,7 @@ class WebConsoleImpl final : public Console {
   }
 
   void Pause(uint16_t ms) override {
+    pausedMs_ += ms;
     clock_.PauseBegins(ms);
     core_.Pause(ms);
     Report();
@@ -73,12 +76,13 @@ class WebConsoleImpl final : public Console {
  private:
   void Report() {
     ReportToPage(keyWaits_, waiting_ ? 1 : 0, core_.Frozen() ? 1 : 0,
-                 static_cast<double>(FramebufferVersion()));
+                 static_cast<double>(FramebufferVersion()), pausedMs_);
   }
 
   bool open_ = false;
   int keyWaits_ = 0;
   bool waiting_ = false;
+  double pausedMs_ = 0;  // all the pauses asked for, for the benchmark's nominal times
   WebClock clock_;
   WebEventSource events_;
   CanvasPresenter presenter_;
