@@ -41,7 +41,7 @@ try {
   await program.press('Return', '1', '0', 'Return', ...values.flatMap((v) => [...String(v), 'Return']));
   const names = { 3: 'interchange', 4: 'bubble', 5: 'counting', 6: 'direct insertion', 7: 'direct selection',
     8: 'binary insertion', 9: 'binary search' };
-  console.log(`${'what (web page)'.padEnd(28)} ${'nominal ms'.padStart(12)} ${'wall ms'.padStart(12)} ${'over %'.padStart(9)} ${'cpu %'.padStart(9)} ${'peak MiB'.padStart(10)}`);
+  console.log(`${'what'.padEnd(28)} ${'nominal ms'.padStart(12)} ${'wall ms'.padStart(12)} ${'over %'.padStart(9)} ${'cpu %'.padStart(9)} ${'peak MiB'.padStart(10)}`);
   for (const item of [3, 4, 5, 6, 7, 8, 9]) {
     await program.press(...Array(item - 1).fill('Down'));
     const keys = item === 9 ? ['Return', '9', '5', 'Return'] : ['Return'];
@@ -55,13 +55,13 @@ try {
     const wall = Date.now() - start;
     program.waitsSeen--;
     const nominal = (await page.evaluate(() => window.algoritmi.pausedMs)) - asked;
-    row(`${names[item]} demonstration`, nominal, wall, (100 * (wall - nominal) / nominal).toFixed(2));
+    row(`web: ${names[item]}`, nominal, wall, (100 * (wall - nominal) / nominal).toFixed(2));
     await program.press('space');
     if (item === 5) await program.press('space');
   }
   firstMenu.sort((a, b) => a - b);
-  row('opening to the first menu', '-', Math.round(firstMenu[1]), '-');
-  row(`site size (KiB)`, '-', Math.round(bytesUnder(site) / 1024), '-');
+  row('web: opening to first menu', '-', Math.round(firstMenu[1]), '-');
+  row('web: site size (KiB)', '-', Math.round(bytesUnder(site) / 1024), '-');
   if (errors.length) console.log(`the page logged: ${errors.join('; ')}`);
 } finally {
   await browser.close();

@@ -1,8 +1,10 @@
 // The program in the web page, in headless Chromium: the canvas equals the harness's
 // framebuffer for the same keys (the menu, a typed vector's display, every demonstration's
-// closing screen, the menu again after the program ended and started anew), the Pause key
-// freezes a demonstration until a key, the music sounds after the first key, at the menu
-// and in a demonstration, and the page logs no error.
+// closing screen, the menu again after the program ended and started anew, a key from the
+// buttons under it), the Pause key freezes a demonstration until a key, the program's keys
+// never act on the page while Ctrl chords stay the browser's, Ctrl+C is no break and
+// Ctrl+Break is, the music sounds after the first key, at the menu and in a demonstration,
+// and the page logs no error.
 //   node tests/web/page_test.mjs <build-web> <native build>
 import { join, resolve } from 'node:path';
 import { PageProgram, launch, openPage, serve, siteDir } from './browser.mjs';
@@ -95,8 +97,43 @@ try {
     if (!/s-a terminat/.test(line)) throw new Error(`the end line reads "${line}"`);
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => window.algoritmi.waitingForKey && !window.algoritmiPage.ended, { timeout: 20000 });
-    const fresh = new PageProgram(page);
-    await expectScreen(fresh, 'menu-again');
+    program.keys = [];
+    program.waitsSeen = 0;
+    await expectScreen(program, 'menu-again');
+  });
+
+  await check('the program\'s keys never act on the page; Ctrl chords stay the browser\'s', async () => {
+    await page.evaluate(() => {
+      const seen = {};
+      const note = (e) => { seen[`${e.ctrlKey ? 'Ctrl+' : ''}${e.code}`] = e.defaultPrevented; };
+      window.addEventListener('keydown', note);
+      window.noteDefaults = () => { window.removeEventListener('keydown', note); return seen; };
+    });
+    for (const key of ['ArrowUp', 'ArrowDown', 'Tab', 'Space', 'Backspace']) await page.keyboard.press(key);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyC');
+    await page.keyboard.up('Control');
+    const seen = await page.evaluate(() => window.noteDefaults());
+    const want = { ArrowUp: true, ArrowDown: true, Tab: true, Space: true, Backspace: true, 'Ctrl+KeyC': false };
+    for (const [key, value] of Object.entries(want)) {
+      if (seen[key] !== value) throw new Error(`${key}: default prevented ${seen[key]}, wanted ${value}`);
+    }
+  });
+  program.keys.push('Up', 'Down', 'Tab', 'space', 'BackSpace');
+  await check('Ctrl+C is no break in the page, and the buttons under the picture give keys', async () => {
+    await page.evaluate(() => {
+      const button = document.querySelector('#touch-keys button[data-code="ArrowDown"]');
+      button.dispatchEvent(new PointerEvent('pointerdown', { bubbles: true }));
+    });
+    program.keys.push('Down');
+    await expectScreen(program, 'menu-after-button');
+    if (await page.evaluate(() => window.algoritmiPage.ended)) throw new Error('the program ended');
+  });
+  await check('Ctrl+Break (Ctrl+Pause) ends the program', async () => {
+    await page.keyboard.down('Control');
+    await page.keyboard.press('Pause');
+    await page.keyboard.up('Control');
+    await page.waitForFunction(() => window.algoritmiPage.ended, { timeout: 10000 });
   });
 
   await page.screenshot({ path: join(outDir, 'page.png') });
