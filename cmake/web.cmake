@@ -41,7 +41,7 @@ target_link_options(algoritmi PRIVATE
   -sMODULARIZE=1 -sEXPORT_NAME=createAlgoritmi
   -sEXPORTED_RUNTIME_METHODS=FS -sFORCE_FILESYSTEM=1
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
-  -sINCOMING_MODULE_JS_API=canvas,preRun,print,printErr,pageEvents,onProgramEnd,playMusic,stopMusic)
+  -sINCOMING_MODULE_JS_API=canvas,preRun,print,printErr,pageEvents,onProgramEnd,playMusic,stopMusic,muteMusic)
 
 # The page, its player and the data beside the program.
 set(SITE_FILES

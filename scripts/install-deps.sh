@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program needs to build, run and be tested; with --web,
-# also those of the web page (emscripten, Node.js, and Chromium for its tests).
+# also those of the web page (emscripten and Node.js). The tests' Chromium drives the page.
 # Only what is missing is installed; with nothing missing it does nothing.
 set -euo pipefail
 
 runtime=(cmake g++ make pkg-config libsdl2-dev libxmp-dev hershey-fonts-data)
-testing=(libgtest-dev libbenchmark-dev libx11-dev xvfb xdotool imagemagick x11-utils clang-format)
+testing=(libgtest-dev libbenchmark-dev libx11-dev xvfb xdotool imagemagick x11-utils clang-format chromium)
 
 # Debian's emscripten works offline; its JavaScript optimiser needs Debian's acorn.
-web=(emscripten node-acorn chromium)
+web=(emscripten node-acorn)
 
 packages=("${runtime[@]}")
 for option in "$@"; do

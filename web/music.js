@@ -9,6 +9,7 @@ export class PageMusic {
     this.player = null;
     this.ready = false;
     this.wanted = null;
+    this.muted = false;
   }
 
   get started() { return this.context !== null; }
@@ -25,6 +26,7 @@ export class PageMusic {
     this.analyser.connect(this.context.destination);
     this.player = new ChiptuneJsPlayer({ context: this.context, repeatCount: -1 });
     this.player.gain.connect(this.analyser);
+    this.player.setVol(this.muted ? 0 : 1);
     this.player.onInitialized(() => {
       this.ready = true;
       this.apply();
@@ -51,6 +53,12 @@ export class PageMusic {
     this.player.play(this.wanted.bytes.buffer.slice(0));
   }
 
+  // M at the keyboard: the track plays on, unheard.
+  setMuted(muted) {
+    this.muted = muted;
+    if (this.player) this.player.setVol(muted ? 0 : 1);
+  }
+
   // The loudest sample of the output's last 2048, 0 when silent.
   level() {
     if (!this.analyser) return 0;
@@ -59,7 +67,4 @@ export class PageMusic {
     return samples.reduce((loudest, s) => Math.max(loudest, Math.abs(s)), 0);
   }
 
-  close() {
-    this.stop();
-  }
 }

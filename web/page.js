@@ -41,6 +41,7 @@ async function start() {
     onProgramEnd: () => end(),
     playMusic: (bytes, loops) => music.play(bytes, loops),
     stopMusic: () => music.stop(),
+    muteMusic: (muted) => music.setMuted(muted),
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   };
