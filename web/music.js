@@ -34,6 +34,7 @@ export class PageMusic {
   }
 
   play(bytes, loops) {
+    this.tracksStarted = (this.tracksStarted || 0) + 1;
     this.wanted = { bytes, loops };
     this.apply();
   }

@@ -129,6 +129,8 @@ window.algoritmiPage = {
   get program() { return program; },
   get ended() { return ended; },
   musicLevel: () => music.level(),
+  get tracksStarted() { return music.tracksStarted || 0; },
+  get playing() { return music.wanted !== null; },
 };
 
 start();

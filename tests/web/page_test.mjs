@@ -57,6 +57,7 @@ try {
   // A short vector keeps every demonstration quick: 30, 10, 20.
   await program.press('Return', '3', 'Return', '3', '0', 'Return', '1', '0', 'Return', '2', '0', 'Return');
   await check('music at the menu after the first key', () => musicLevelHeard(page));
+  const menuTracks = await page.evaluate(() => window.algoritmiPage.tracksStarted);
   await check('the menu after the vector was typed', () => expectScreen(program, 'menu-after-entry'));
   await program.press('Down', 'Return');
   await check('the typed vector\'s display', () => expectScreen(program, 'display'));
@@ -65,7 +66,6 @@ try {
   for (const item of [3, 4, 5, 6, 7, 8]) {
     await program.press(...Array(item - 1).fill('Down'), 'Return');
     if (item === 4) {
-      await check('music in a demonstration', () => musicLevelHeard(page));
       await check('Pause freezes the demonstration, a key resumes it', async () => {
         await page.keyboard.press('Pause');
         await page.waitForFunction(() => window.algoritmi.frozen, { timeout: 5000, polling: 10 });
@@ -76,6 +76,11 @@ try {
         await page.keyboard.press('x');  // swallowed: it only ends the freeze
         await page.waitForFunction((v) => !window.algoritmi.frozen && window.algoritmi.framebufferVersion !== v,
           { timeout: 10000, polling: 10 }, before);
+      });
+      await check('music in a demonstration, its own track', async () => {
+        const tracks = await page.evaluate(() => window.algoritmiPage.tracksStarted);
+        if (tracks <= menuTracks) throw new Error('the demonstration started no track of its own');
+        await musicLevelHeard(page);
       });
     }
     await check(`item ${item}'s closing screen`, () => expectScreen(program, `item-${item}`));
@@ -93,6 +98,7 @@ try {
     await program.untilWaiting();
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => window.algoritmiPage.ended, { timeout: 10000 });
+    if (await page.evaluate(() => window.algoritmiPage.playing)) throw new Error('the music plays on');
     const line = await page.$eval('#ended', (el) => (el.hidden ? '' : el.textContent));
     if (!/s-a terminat/.test(line)) throw new Error(`the end line reads "${line}"`);
     await page.keyboard.press('Enter');
