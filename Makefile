@@ -36,7 +36,7 @@ web: build web-deps
 # The page in headless Chromium against the harness's pictures (render_screen of a test build).
 web-test:
 	@JOBS=$(JOBS) bash scripts/build-web.sh $(BUILD) $(WEB_BUILD)
-	ALGORITMI_NPM_MODULES=$(CURDIR)/$(WEB_BUILD)/npm/node_modules node tests/web/page_test.mjs $(WEB_BUILD) $(BUILD)
+	ALGORITMI_NPM_MODULES=$(abspath $(WEB_BUILD))/npm/node_modules node tests/web/page_test.mjs $(WEB_BUILD) $(BUILD)
 
 # The sources' layout and the direction of their includes, checked before anything is built.
 check-sources: test-deps
@@ -57,7 +57,7 @@ bench: test-deps
 	@cmake --build $(BUILD) -j $(JOBS)
 	bash tests/e2e/run_benchmarks.sh $(BUILD)
 	@JOBS=$(JOBS) bash scripts/build-web.sh $(BUILD) $(WEB_BUILD)
-	ALGORITMI_NPM_MODULES=$(CURDIR)/$(WEB_BUILD)/npm/node_modules node tests/web/page_bench.mjs $(WEB_BUILD)
+	ALGORITMI_NPM_MODULES=$(abspath $(WEB_BUILD))/npm/node_modules node tests/web/page_bench.mjs $(WEB_BUILD)
 
 # Re-makes the golden screens in tests/goldens after an intended change of the pictures.
 goldens: test-deps

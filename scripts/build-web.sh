@@ -6,10 +6,11 @@
 #   build-web.sh [native-build-dir] [web-build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-native=${1:-build}
-web=${2:-build-web}
+absolute() { case "$1" in /*) echo "$1" ;; *) echo "$PWD/$1" ;; esac; }
+native=$(absolute "${1:-build}")
+web=$(absolute "${2:-build-web}")
 export NODE_PATH=/usr/share/nodejs
-export EM_CACHE="$PWD/$web/em-cache"
+export EM_CACHE="$web/em-cache"
 if [ ! -e "$EM_CACHE/sysroot_install.stamp" ]; then
   mkdir -p "$EM_CACHE"
   cp -rs /usr/share/emscripten/cache/. "$EM_CACHE/"
@@ -20,6 +21,6 @@ if ! cmp -s web/package-lock.json "$web/npm/package-lock.json" || [ ! -d "$web/n
   cp web/package.json web/package-lock.json "$web/npm/"
   (cd "$web/npm" && npm ci --no-audit --no-fund --loglevel=error)
 fi
-emcmake cmake -S . -B "$web" -DCMAKE_BUILD_TYPE=Release -DALGORITMI_NATIVE_DATADIR="$PWD/$native/data" \
-  -DALGORITMI_NPM_MODULES="$PWD/$web/npm/node_modules" >/dev/null
+emcmake cmake -S . -B "$web" -DCMAKE_BUILD_TYPE=Release -DALGORITMI_NATIVE_DATADIR="$native/data" \
+  -DALGORITMI_NPM_MODULES="$web/npm/node_modules" >/dev/null
 cmake --build "$web" -j "${JOBS:-2}"

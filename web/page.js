@@ -49,9 +49,13 @@ async function start() {
   createAlgoritmi(program);
 }
 
+// As the desktop's window closes, the picture goes: a black canvas and the line under it.
 function end() {
   ended = true;
   music.stop();
+  const context = canvas.getContext('2d', { alpha: false });
+  context.fillStyle = '#000';
+  context.fillRect(0, 0, canvas.width, canvas.height);
   endedLine.hidden = false;
   fit();
   again.focus();

@@ -101,6 +101,9 @@ try {
     if (await page.evaluate(() => window.algoritmiPage.playing)) throw new Error('the music plays on');
     const line = await page.$eval('#ended', (el) => (el.hidden ? '' : el.textContent));
     if (!/s-a terminat/.test(line)) throw new Error(`the end line reads "${line}"`);
+    const lit = await page.evaluate(() => document.getElementById('screen').getContext('2d')
+      .getImageData(0, 0, 640, 480).data.some((v, i) => i % 4 !== 3 && v !== 0));
+    if (lit) throw new Error('the picture stays on the page');
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => window.algoritmi.waitingForKey && !window.algoritmiPage.ended, { timeout: 20000 });
     program.keys = [];
