@@ -1,10 +1,11 @@
 # The two set-up commands: `make run` and `make test`. Everything else is a step of theirs.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+WEB_BUILD  ?= build-web
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps test-deps package-deps deb configure build run test check-sources unit-test asan-test e2e-test bench goldens install uninstall format clean
+.PHONY: all deps test-deps web-deps package-deps deb configure build run web web-test test check-sources unit-test asan-test e2e-test bench goldens install uninstall format clean
 
 all: build
 
@@ -12,7 +13,10 @@ deps:
 	@bash scripts/install-deps.sh
 
 test-deps:
-	@bash scripts/install-deps.sh --test
+	@bash scripts/install-deps.sh --test --web
+
+web-deps:
+	@bash scripts/install-deps.sh --web
 
 package-deps:
 	@bash scripts/install-deps.sh --package
@@ -27,6 +31,16 @@ build: configure
 run: build
 	cd $(BUILD)/data && ../algoritmi
 
+# The web page in $(WEB_BUILD)/site, to be served by any static server; the native build
+# makes its fonts and music first.
+web: build web-deps
+	@JOBS=$(JOBS) bash scripts/build-web.sh $(BUILD) $(WEB_BUILD)
+
+# The page in headless Chromium against the harness's pictures (render_screen of a test build).
+web-test:
+	@JOBS=$(JOBS) bash scripts/build-web.sh $(BUILD) $(WEB_BUILD)
+	ALGORITMI_NPM_MODULES=$(abspath $(WEB_BUILD))/npm/node_modules node tests/web/page_test.mjs $(WEB_BUILD) $(BUILD)
+
 # The sources' layout and the direction of their includes, checked before anything is built.
 check-sources: test-deps
 	@bash scripts/check-format.sh
@@ -39,11 +53,14 @@ test: test-deps check-sources
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE 'e2e|package'
+	@$(MAKE) --no-print-directory web-test
 
 bench: test-deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALGORITMI_TESTS=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 	bash tests/e2e/run_benchmarks.sh $(BUILD)
+	@JOBS=$(JOBS) bash scripts/build-web.sh $(BUILD) $(WEB_BUILD)
+	ALGORITMI_NPM_MODULES=$(abspath $(WEB_BUILD))/npm/node_modules node tests/web/page_bench.mjs $(WEB_BUILD)
 
 # Re-makes the golden screens in tests/goldens after an intended change of the pictures.
 goldens: test-deps
@@ -68,4 +85,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

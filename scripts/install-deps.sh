@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program needs to build, run and be tested.
+# Installs the Debian packages the program needs to build, run and be tested; with --web,
+# also those of the web page (emscripten and Node.js). The tests' Chromium drives the page.
 # Only what is missing is installed; with nothing missing it does nothing.
 set -euo pipefail
 
@@ -7,13 +8,24 @@ runtime=(cmake g++ make pkg-config libsdl2-dev libxmp-dev hershey-fonts-data)
 # `make deb`: Debian's build flags and shared-library dependencies, and CPack's look at files.
 packaging=(dpkg-dev file)
 # The package's test also reads it with Debian's and the desktop's own validators.
-testing=("${packaging[@]}" lintian desktop-file-utils appstream man-db libgtest-dev libbenchmark-dev libx11-dev xvfb xdotool imagemagick x11-utils clang-format)
+testing=("${packaging[@]}" lintian desktop-file-utils appstream man-db libgtest-dev libbenchmark-dev libx11-dev xvfb xdotool imagemagick x11-utils clang-format chromium)
+
+# Debian's emscripten works offline; its JavaScript optimiser needs Debian's acorn.
+web=(emscripten node-acorn)
 
 packages=("${runtime[@]}")
-case "${1:-}" in
-  --test) packages+=("${testing[@]}") ;;
-  --package) packages+=("${packaging[@]}") ;;
-esac
+for option in "$@"; do
+  case "$option" in
+    --test) packages+=("${testing[@]}") ;;
+    --package) packages+=("${packaging[@]}") ;;
+    --web)
+      packages+=("${web[@]}")
+      # Node.js and npm from Debian, unless the machine has its own already.
+      command -v node >/dev/null || packages+=(nodejs)
+      command -v npm >/dev/null || packages+=(npm)
+      ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

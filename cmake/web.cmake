@@ -1,0 +1,72 @@
+# The program as a web page, built with emscripten: the same libraries above platform/,
+# the page's console in platform/web/, no SDL and no libxmp. The fonts and the music are
+# made by the native build's tools (ALGORITMI_NATIVE_DATADIR) and copied into the site,
+# and the page's music player comes from npm (ALGORITMI_NPM_MODULES).
+
+set(ALGORITMI_NATIVE_DATADIR "${CMAKE_SOURCE_DIR}/build/data" CACHE PATH "The native build's data folder")
+set(ALGORITMI_NPM_MODULES "${CMAKE_BINARY_DIR}/npm/node_modules" CACHE PATH "Where npm ci put the page's packages")
+set(ALGORITMI_SITE "${CMAKE_BINARY_DIR}/site")
+
+# Exceptions are real C++ exceptions here too, and ASYNCIFY lets the program's pauses and
+# key waits block as they do on the desktop while the browser goes on between them.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+include_directories(${CMAKE_SOURCE_DIR})
+
+file(GLOB PLATFORM_CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.cpp)
+add_library(platform_core STATIC ${PLATFORM_CORE_SOURCES})
+file(GLOB PLATFORM_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
+add_library(platform_web STATIC ${PLATFORM_WEB_SOURCES})
+target_link_libraries(platform_web PUBLIC platform_core)
+
+add_subdirectory(chart)
+add_subdirectory(vector)
+add_subdirectory(demos)
+add_subdirectory(sound)
+
+# The page puts the data in /data, and the program starts there.
+file(GLOB APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
+list(REMOVE_ITEM APP_SOURCES ${CMAKE_SOURCE_DIR}/app/main.cpp)
+add_library(app_core STATIC ${APP_SOURCES})
+target_link_libraries(app_core PUBLIC demos vector chart sound platform_core)
+target_compile_definitions(app_core PRIVATE ALGORITMI_BUILD_DATADIR="/data" ALGORITMI_INSTALL_DATADIR="/data"
+                                            ALGORITMI_INSTALL_BINDIR="/bin")
+
+add_executable(algoritmi ${CMAKE_SOURCE_DIR}/web/web_main.cpp)
+target_link_libraries(algoritmi PRIVATE app_core platform_web)
+set_target_properties(algoritmi PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ALGORITMI_SITE} SUFFIX ".js")
+target_link_options(algoritmi PRIVATE
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sMODULARIZE=1 -sEXPORT_NAME=createAlgoritmi
+  -sEXPORTED_RUNTIME_METHODS=FS -sFORCE_FILESYSTEM=1
+  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+  -sINCOMING_MODULE_JS_API=canvas,preRun,print,printErr,pageEvents,onProgramEnd,playMusic,stopMusic,muteMusic)
+
+# The page, its player and the data beside the program.
+set(SITE_FILES
+  ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.css ${CMAKE_SOURCE_DIR}/web/page.js
+  ${CMAKE_SOURCE_DIR}/web/keys.js ${CMAKE_SOURCE_DIR}/web/music.js)
+set(DATA_FILES LITT.CHR LCOM.CHR atomix.mod circ.mod HERSHEY-FONTS.txt)
+set(PLAYER_FILES chiptune3.js chiptune3.worklet.js libopenmpt.worklet.js LICENSE)
+set(SITE_OUTPUTS)
+foreach(file ${SITE_FILES})
+  get_filename_component(name ${file} NAME)
+  add_custom_command(OUTPUT ${ALGORITMI_SITE}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${file} ${ALGORITMI_SITE}/${name}
+                     DEPENDS ${file})
+  list(APPEND SITE_OUTPUTS ${ALGORITMI_SITE}/${name})
+endforeach()
+foreach(name ${DATA_FILES})
+  add_custom_command(OUTPUT ${ALGORITMI_SITE}/data/${name}
+                     COMMAND ${CMAKE_COMMAND} -E copy ${ALGORITMI_NATIVE_DATADIR}/${name} ${ALGORITMI_SITE}/data/${name}
+                     DEPENDS ${ALGORITMI_NATIVE_DATADIR}/${name})
+  list(APPEND SITE_OUTPUTS ${ALGORITMI_SITE}/data/${name})
+endforeach()
+foreach(name ${PLAYER_FILES})
+  add_custom_command(OUTPUT ${ALGORITMI_SITE}/chiptune3/${name}
+                     COMMAND ${CMAKE_COMMAND} -E copy ${ALGORITMI_NPM_MODULES}/chiptune3/${name}
+                             ${ALGORITMI_SITE}/chiptune3/${name}
+                     DEPENDS ${ALGORITMI_NPM_MODULES}/chiptune3/${name})
+  list(APPEND SITE_OUTPUTS ${ALGORITMI_SITE}/chiptune3/${name})
+endforeach()
+add_custom_target(site ALL DEPENDS ${SITE_OUTPUTS})

@@ -1,0 +1,51 @@
+#include "platform/web/canvas_presenter.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "platform/graphics.h"
+
+namespace {
+
+// The canvas's pixels, four bytes each (red, green, blue, opaque), as ImageData takes them.
+std::array<uint8_t, size_t{kScreenWidth} * kScreenHeight * 4> rgba;
+
+// clang-format off
+EM_JS(void, PutCanvasBox, (const uint8_t* pixels, int x, int y, int width, int height), {
+  const canvas = Module.canvas;
+  if (!canvas) return;
+  const context = canvas.getContext("2d", {alpha: false});
+  const image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4), 640, 480);
+  context.putImageData(image, 0, 0, x, y, width, height);
+  Module.presents = (Module.presents || 0) + 1;
+});
+// clang-format on
+
+}  // namespace
+
+bool CanvasPresenter::Present(const ScreenBox& box, bool wholeScreen) {
+  ScreenBox shown = box;
+  if (wholeScreen) shown = ScreenBox{0, 0, kScreenWidth - 1, kScreenHeight - 1};
+  shown.x1 = std::clamp(shown.x1, 0, kScreenWidth - 1);
+  shown.x2 = std::clamp(shown.x2, 0, kScreenWidth - 1);
+  shown.y1 = std::clamp(shown.y1, 0, kScreenHeight - 1);
+  shown.y2 = std::clamp(shown.y2, 0, kScreenHeight - 1);
+  if (shown.x2 < shown.x1 || shown.y2 < shown.y1) return true;
+  const uint8_t* pixels = FramebufferPixels();
+  for (int y = shown.y1; y <= shown.y2; ++y) {
+    for (int x = shown.x1; x <= shown.x2; ++x) {
+      size_t at = static_cast<size_t>(y) * kScreenWidth + static_cast<size_t>(x);
+      uint32_t colour = kVgaPalette[pixels[at] & 15];
+      uint8_t* out = &rgba[at * 4];
+      out[0] = static_cast<uint8_t>(colour >> 16);
+      out[1] = static_cast<uint8_t>(colour >> 8);
+      out[2] = static_cast<uint8_t>(colour);
+      out[3] = 255;
+    }
+  }
+  PutCanvasBox(rgba.data(), shown.x1, shown.y1, shown.x2 - shown.x1 + 1, shown.y2 - shown.y1 + 1);
+  return true;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Shows the framebuffer in the page's canvas, 640 by 480 of its own pixels (the page's
+// style scales it). Only the box that changed is converted and put, so a step of an
+// animation costs a few lines, not a whole frame.
+
+#include "platform/console_backend.h"
+
+class CanvasPresenter final : public ScreenPresenter {
+ public:
+  bool Present(const ScreenBox& box, bool wholeScreen) override;
+  // The page itself answers Alt+Enter and F11: the Fullscreen API takes a request only
+  // from inside the key's own event handler.
+  void ToggleFullScreen() override {}
+};

@@ -1,0 +1,7 @@
+#pragma once
+#include "platform/console.h"
+
+// The console of the web page: the page's canvas, its keys and buttons, and
+// performance.now(), with the console core's rules over them. The program ends by telling
+// the page and standing still; the page starts a new one.
+Console& WebConsole();

@@ -1,0 +1,17 @@
+#pragma once
+// The page's keys as the console core's events. The page queues what its keyboard, its
+// buttons and its window do (web/page.js); this takes them one by one.
+
+#include <functional>
+
+#include "platform/console_backend.h"
+
+class WebEventSource final : public ConsoleEventSource {
+ public:
+  bool Poll(ConsoleEvent& event) override;
+  // Gives the thread to the browser until an event comes or the time is up.
+  bool Wait(ConsoleEvent& event, Micros timeout) override;
+
+  // Runs before each wait, while the program still holds the thread.
+  std::function<void()> beforeWait;
+};

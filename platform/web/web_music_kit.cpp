@@ -1,0 +1,83 @@
+#include "platform/web/web_music_kit.h"
+
+#include <emscripten.h>
+
+#include <vector>
+
+#include "platform/regular_file.h"
+
+namespace {
+
+// Far above any MOD file; a bigger file is not taken for one.
+constexpr size_t kMaxModuleBytes = 16 << 20;
+// A MOD file's header ends with its signature at byte 1080.
+constexpr size_t kModHeaderBytes = 1084;
+constexpr uint16_t kRefusedBusy = 1;
+constexpr uint16_t kRefusedFile = 2;
+constexpr uint16_t kRefusedModule = 3;
+
+// clang-format off
+EM_JS(int, PageCanPlay, (), {
+  return typeof AudioContext != "undefined" && !!Module.playMusic;
+});
+
+EM_JS(void, PlayInPage, (const uint8_t* bytes, int size, int loops), {
+  Module.playMusic(HEAPU8.slice(bytes, bytes + size), loops != 0);
+});
+
+EM_JS(void, StopInPage, (), {
+  if (Module.stopMusic) Module.stopMusic();
+});
+// clang-format on
+
+class WebMusicKitImpl final : public MusicKit {
+ public:
+  void Start() override {}
+
+  void DetectOutputs() override {
+    present_ = 1u << kSilentOutput;
+    if (PageCanPlay()) present_ |= 1u << kSoundOutput;
+  }
+
+  // The program always plays at full volume; the player has no channel scales.
+  void SetChannelVolumes(uint8_t, uint8_t, uint8_t, uint8_t) override {}
+
+  void StartModule(uint16_t& result, uint16_t device, uint16_t, uint16_t, uint16_t endOfSongMode,
+                   const std::string& fileName) override {
+    if (playing_) {
+      result = kRefusedBusy;
+      return;
+    }
+    std::vector<uint8_t> bytes;
+    if (!ReadRegularFile(fileName, kMaxModuleBytes, bytes)) {
+      result = kRefusedFile;
+      return;
+    }
+    if (bytes.size() < kModHeaderBytes) {
+      result = kRefusedModule;
+      return;
+    }
+    bool sounds = device < kOutputCount && (present_ >> device & 1u) && device == kSoundOutput;
+    if (sounds) PlayInPage(bytes.data(), static_cast<int>(bytes.size()), endOfSongMode == kLoopFromStart);
+    playing_ = true;
+    sounding_ = sounds;
+    result = 0;
+  }
+
+  void StopTrack() override {
+    if (!playing_) return;
+    if (sounding_) StopInPage();
+    playing_ = sounding_ = false;
+  }
+
+ private:
+  uint32_t present_ = 1u << kSilentOutput;
+  bool playing_ = false, sounding_ = false;
+};
+
+}  // namespace
+
+MusicKit& WebMusicKit() {
+  static WebMusicKitImpl kit;
+  return kit;
+}

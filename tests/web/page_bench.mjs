@@ -1,0 +1,69 @@
+// The page's figures in headless Chromium, in the rows of tests/e2e/run_benchmarks.sh: the
+// pace of every demonstration on the ten falling values 99 to 90 against its nominal time
+// (the pauses it asked for), the time from opening the page to the first menu, and the
+// site's size.
+//   node tests/web/page_bench.mjs <build-web>
+import { readdirSync, statSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { PageProgram, launch, openPage, serve, siteDir } from './browser.mjs';
+
+const site = siteDir(resolve(process.argv[2] || 'build-web'));
+const row = (what, nominal, wall, over) =>
+  console.log(`${what.padEnd(28)} ${String(nominal).padStart(12)} ${String(wall).padStart(12)} ${String(over).padStart(9)} ${'-'.padStart(9)} ${'-'.padStart(10)}`);
+
+function bytesUnder(dir) {
+  return readdirSync(dir).reduce((sum, name) => {
+    const path = join(dir, name);
+    const info = statSync(path);
+    return sum + (info.isDirectory() ? bytesUnder(path) : info.size);
+  }, 0);
+}
+
+const server = await serve(site);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const browser = await launch();
+try {
+  // Opening to the first menu shown, since the navigation began; three openings, the median.
+  const firstMenu = [];
+  for (let i = 0; i < 3; i++) {
+    const { page } = await openPage(browser, url);
+    firstMenu.push(await page.evaluate(() => new Promise((resolve) => {
+      const look = () => (window.algoritmi?.waitingForKey && window.algoritmi.presents
+        ? resolve(performance.now()) : requestAnimationFrame(look));
+      look();
+    })));
+    await page.close();
+  }
+
+  const { page, errors } = await openPage(browser, url);
+  const program = new PageProgram(page);
+  const values = [99, 98, 97, 96, 95, 94, 93, 92, 91, 90];
+  await program.press('Return', '1', '0', 'Return', ...values.flatMap((v) => [...String(v), 'Return']));
+  const names = { 3: 'interchange', 4: 'bubble', 5: 'counting', 6: 'direct insertion', 7: 'direct selection',
+    8: 'binary insertion', 9: 'binary search' };
+  console.log(`${'what'.padEnd(28)} ${'nominal ms'.padStart(12)} ${'wall ms'.padStart(12)} ${'over %'.padStart(9)} ${'cpu %'.padStart(9)} ${'peak MiB'.padStart(10)}`);
+  for (const item of [3, 4, 5, 6, 7, 8, 9]) {
+    await program.press(...Array(item - 1).fill('Down'));
+    const keys = item === 9 ? ['Return', '9', '5', 'Return'] : ['Return'];
+    await program.press(...keys.slice(0, -1));
+    await program.untilWaiting();
+    program.waitsSeen--;
+    const asked = await page.evaluate(() => window.algoritmi.pausedMs);
+    const start = Date.now();
+    await program.press(keys.at(-1));
+    await program.untilWaiting();
+    const wall = Date.now() - start;
+    program.waitsSeen--;
+    const nominal = (await page.evaluate(() => window.algoritmi.pausedMs)) - asked;
+    row(`web: ${names[item]}`, nominal, wall, (100 * (wall - nominal) / nominal).toFixed(2));
+    await program.press('space');
+    if (item === 5) await program.press('space');
+  }
+  firstMenu.sort((a, b) => a - b);
+  row('web: opening to first menu', '-', Math.round(firstMenu[1]), '-');
+  row('web: site size (KiB)', '-', Math.round(bytesUnder(site) / 1024), '-');
+  if (errors.length) console.log(`the page logged: ${errors.join('; ')}`);
+} finally {
+  await browser.close();
+  server.close();
+}

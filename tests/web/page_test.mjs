@@ -1,0 +1,157 @@
+// The program in the web page, in headless Chromium: the canvas equals the harness's
+// framebuffer for the same keys (the menu, a typed vector's display, every demonstration's
+// closing screen, the menu again after the program ended and started anew, a key from the
+// buttons under it), the Pause key freezes a demonstration until a key, the program's keys
+// never act on the page while Ctrl chords stay the browser's, Ctrl+C is no break and
+// Ctrl+Break is, the music sounds after the first key, at the menu and in a demonstration,
+// and the page logs no error.
+//   node tests/web/page_test.mjs <build-web> <native build>
+import { join, resolve } from 'node:path';
+import { PageProgram, launch, openPage, serve, siteDir } from './browser.mjs';
+import { expectCanvasMatches, harnessPicture } from './screen_compare.mjs';
+
+const buildWeb = resolve(process.argv[2] || 'build-web');
+const native = resolve(process.argv[3] || 'build');
+const renderScreen = join(native, 'tests/tools/render_screen');
+const outDir = join(buildWeb, 'test-output');
+
+let failures = 0;
+async function check(name, body) {
+  try {
+    await body();
+    console.log(`PASS ${name}`);
+  } catch (error) {
+    failures++;
+    console.log(`FAIL ${name}: ${error.message}`);
+  }
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function expectScreen(program, name) {
+  await program.untilWaiting();
+  program.waitsSeen--;  // the next key goes into this same wait
+  await expectCanvasMatches(program.page, harnessPicture(renderScreen, outDir, name, program.keys), name, outDir);
+}
+
+async function musicLevelHeard(page) {
+  for (let i = 0; i < 60; i++) {
+    if ((await page.evaluate(() => window.algoritmiPage.musicLevel())) > 0.001) return;
+    await sleep(100);
+  }
+  throw new Error('the page\'s audio output stays silent');
+}
+
+const server = await serve(siteDir(buildWeb));
+const browser = await launch();
+try {
+  const { page, errors } = await openPage(browser, `http://127.0.0.1:${server.address().port}/`);
+  const program = new PageProgram(page);
+
+  await check('the menu', () => expectScreen(program, 'menu'));
+  await check('the line under the picture tells that sound starts at the first key', async () => {
+    const note = await page.$eval('#note', (el) => (el.hidden ? '' : el.textContent));
+    if (!/prima tasta/.test(note)) throw new Error(`the note reads "${note}"`);
+  });
+
+  // A short vector keeps every demonstration quick: 30, 10, 20.
+  await program.press('Return', '3', 'Return', '3', '0', 'Return', '1', '0', 'Return', '2', '0', 'Return');
+  await check('music at the menu after the first key', () => musicLevelHeard(page));
+  const menuTracks = await page.evaluate(() => window.algoritmiPage.tracksStarted);
+  await check('the menu after the vector was typed', () => expectScreen(program, 'menu-after-entry'));
+  await program.press('Down', 'Return');
+  await check('the typed vector\'s display', () => expectScreen(program, 'display'));
+  await program.press('space');
+
+  for (const item of [3, 4, 5, 6, 7, 8]) {
+    await program.press(...Array(item - 1).fill('Down'), 'Return');
+    if (item === 4) {
+      await check('Pause freezes the demonstration, a key resumes it', async () => {
+        await page.keyboard.press('Pause');
+        await page.waitForFunction(() => window.algoritmi.frozen, { timeout: 5000, polling: 10 });
+        const before = await page.evaluate(() => window.algoritmi.framebufferVersion);
+        await sleep(3500);  // beyond the bars' first showing, after which the sorting moves them
+        const after = await page.evaluate(() => ({ v: window.algoritmi.framebufferVersion, f: window.algoritmi.frozen }));
+        if (!after.f || after.v !== before) throw new Error(`frozen ${after.f}, framebuffer ${before} then ${after.v}`);
+        await page.keyboard.press('x');  // swallowed: it only ends the freeze
+        await page.waitForFunction((v) => !window.algoritmi.frozen && window.algoritmi.framebufferVersion !== v,
+          { timeout: 10000, polling: 10 }, before);
+      });
+      await check('music in a demonstration, its own track', async () => {
+        const tracks = await page.evaluate(() => window.algoritmiPage.tracksStarted);
+        if (tracks <= menuTracks) throw new Error('the demonstration started no track of its own');
+        await musicLevelHeard(page);
+      });
+    }
+    await check(`item ${item}'s closing screen`, () => expectScreen(program, `item-${item}`));
+    await program.press('space');
+    if (item === 5) {
+      await check('the counting sort\'s result', () => expectScreen(program, 'item-5-result'));
+      await program.press('space');
+    }
+  }
+  await program.press(...Array(8).fill('Down'), 'Return', '2', '0', 'Return');
+  await check('the binary search\'s closing screen', () => expectScreen(program, 'item-9'));
+  await program.press('space');
+
+  await check('Esc at the menu ends the program, and a key starts it again', async () => {
+    await program.untilWaiting();
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => window.algoritmiPage.ended, { timeout: 10000 });
+    if (await page.evaluate(() => window.algoritmiPage.playing)) throw new Error('the music plays on');
+    const line = await page.$eval('#ended', (el) => (el.hidden ? '' : el.textContent));
+    if (!/s-a terminat/.test(line)) throw new Error(`the end line reads "${line}"`);
+    const lit = await page.evaluate(() => document.getElementById('screen').getContext('2d')
+      .getImageData(0, 0, 640, 480).data.some((v, i) => i % 4 !== 3 && v !== 0));
+    if (lit) throw new Error('the picture stays on the page');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => window.algoritmi.waitingForKey && !window.algoritmiPage.ended, { timeout: 20000 });
+    program.keys = [];
+    program.waitsSeen = 0;
+    await expectScreen(program, 'menu-again');
+  });
+
+  await check('the program\'s keys never act on the page; Ctrl chords stay the browser\'s', async () => {
+    await page.evaluate(() => {
+      const seen = {};
+      const note = (e) => { seen[`${e.ctrlKey ? 'Ctrl+' : ''}${e.code}`] = e.defaultPrevented; };
+      window.addEventListener('keydown', note);
+      window.noteDefaults = () => { window.removeEventListener('keydown', note); return seen; };
+    });
+    for (const key of ['ArrowUp', 'ArrowDown', 'Tab', 'Space', 'Backspace']) await page.keyboard.press(key);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyC');
+    await page.keyboard.up('Control');
+    const seen = await page.evaluate(() => window.noteDefaults());
+    const want = { ArrowUp: true, ArrowDown: true, Tab: true, Space: true, Backspace: true, 'Ctrl+KeyC': false };
+    for (const [key, value] of Object.entries(want)) {
+      if (seen[key] !== value) throw new Error(`${key}: default prevented ${seen[key]}, wanted ${value}`);
+    }
+  });
+  program.keys.push('Up', 'Down', 'Tab', 'space', 'BackSpace');
+  await check('Ctrl+C is no break in the page, and the buttons under the picture give keys', async () => {
+    await page.evaluate(() => {
+      const button = document.querySelector('#touch-keys button[data-code="ArrowDown"]');
+      button.dispatchEvent(new PointerEvent('pointerdown', { bubbles: true }));
+    });
+    program.keys.push('Down');
+    await expectScreen(program, 'menu-after-button');
+    if (await page.evaluate(() => window.algoritmiPage.ended)) throw new Error('the program ended');
+  });
+  await check('Ctrl+Break (Ctrl+Pause) ends the program', async () => {
+    await page.keyboard.down('Control');
+    await page.keyboard.press('Pause');
+    await page.keyboard.up('Control');
+    await page.waitForFunction(() => window.algoritmiPage.ended, { timeout: 10000 });
+  });
+
+  await page.screenshot({ path: join(outDir, 'page.png') });
+  await check('the page logged no error', async () => {
+    if (errors.length) throw new Error(errors.join('; '));
+  });
+} finally {
+  await browser.close();
+  server.close();
+}
+console.log(failures ? `${failures} web check(s) failed` : 'all web checks passed');
+process.exit(failures ? 1 : 0);
