@@ -46,7 +46,9 @@ inline KeyStrokeEvents PressOfPause() { return {KeyDown(hid::kPause)}; }
 inline KeyStrokeEvents PressOfSpace() { return {KeyDown(hid::kSpace, ' '), Text(" ")}; }
 inline KeyStrokeEvents PressOfEsc() { return {KeyDown(hid::kEscape, 27)}; }
 // + as most layouts give it: Shift with the '=' key.
-inline KeyStrokeEvents PressOfPlus() { return {KeyDown(hid::kEquals, '=', kModLeftShift), Text("+", kModLeftShift)}; }
+inline KeyStrokeEvents PressOfPlus() {
+  return {KeyDown(hid::kEquals, '=', kModLeftShift), Text("+", kModLeftShift)};
+}
 inline KeyStrokeEvents PressOfMinus() { return {KeyDown(hid::kMinus, '-'), Text("-")}; }
 inline KeyStrokeEvents PressOfMute() { return {KeyDown(hid::kA + ('m' - 'a'), 'm'), Text("m")}; }
 // A letter key, which is none of the controls.

@@ -24,7 +24,9 @@ void TestConsole::PressNow(KeyStrokeEvents press) {
 }
 
 void TestConsole::PressWhenFrozen(KeyStrokeEvents press) {
-  for (ConsoleEvent& event : press) events_.whenFrozen.push_back(std::move(event));
+  // Only the key: a frozen program takes no text, and the key's own text is swallowed.
+  for (ConsoleEvent& event : press)
+    if (event.kind == ConsoleEvent::Kind::KeyDown) events_.whenFrozen.push_back(std::move(event));
 }
 
 size_t TestConsole::PressesLeft() const {
@@ -95,6 +97,7 @@ bool TestConsole::Events::Poll(ConsoleEvent& event) {
 bool TestConsole::Events::Wait(ConsoleEvent& event, Micros) {
   if (Poll(event)) return true;
   if (console_.core_.Frozen()) {
+    if (console_.onFrozen) console_.onFrozen();
     if (whenFrozen.empty()) throw KeyScriptEnded{};
     console_.clock_.now += kFrozenLapse;
     event = std::move(whenFrozen.front());

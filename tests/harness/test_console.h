@@ -54,6 +54,8 @@ class TestConsole final : public Console {
   std::function<void()> onKeyWait;
   // Called at every move mark, with its number (from 0), before the core hears of it.
   std::function<void(uint64_t mark)> onMark;
+  // Called whenever the program stands frozen and waits for a press.
+  std::function<void()> onFrozen;
 
   // Characters typed as they are (Enter is '\r', Backspace '\b', Esc '\x1b').
   void Type(std::string_view keys);
@@ -70,7 +72,8 @@ class TestConsole final : public Console {
   // A key pressed now: the core sees it at the next pause or key wait.
   void PressNow(KeyStrokeEvents press);
   // A key pressed while the program stands frozen, the next time it does (presses given
-  // this way are taken one at a time, each a kFrozenLapse after the last).
+  // this way are taken one at a time, each a kFrozenLapse after the last; onFrozen is called
+  // before each).
   void PressWhenFrozen(KeyStrokeEvents press);
   size_t PressesLeft() const;
 
