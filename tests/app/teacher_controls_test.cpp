@@ -283,9 +283,9 @@ TEST(TeacherControls, MSwitchesTheMusicOffAndOnAtAnyTimeAndIsNoKey) {
   const MenuRun plain = RunMenu(keys);
   std::vector<std::string> statuses;
   const MenuRun muted = RunMenu(keys, [&](Harness& h, MenuRun&) {
-    h.console.PressNow(PressOfMute());           // at the menu: off
-    h.console.PressAtPause(10, PressOfMute());   // in the animation: on
-    h.console.PressAtPause(500, PressOfMute());  // off again, to the end
+    h.console.PressNow(PressOfMute());          // at the menu: off
+    h.console.PressAtPause(10, PressOfMute());  // in the animation: on
+    h.console.PressAtMark(3, PressOfMute());    // off again as the fourth move begins
     h.console.onMark = [&](uint64_t) { statuses.push_back(h.console.ControlStatus()); };
   });
   std::vector<std::string> switches;
@@ -295,9 +295,12 @@ TEST(TeacherControls, MSwitchesTheMusicOffAndOnAtAnyTimeAndIsNoKey) {
   EXPECT_EQ(WithoutFreezes(muted.chart), plain.chart);
   EXPECT_EQ(muted.screensAtKeyWaits, plain.screensAtKeyWaits);
   EXPECT_EQ(muted.elapsedMicros, plain.elapsedMicros);
-  ASSERT_GE(statuses.size(), 3u);
-  EXPECT_EQ(statuses.front(), "fara muzica");
+  ASSERT_GE(statuses.size(), 5u);
+  EXPECT_EQ(statuses[0], "fara muzica");
+  EXPECT_EQ(statuses[1], "fara muzica");  // the bars' pause came between
   EXPECT_EQ(statuses[2], "");
+  EXPECT_EQ(statuses[3], "");  // heard at the move's first pause
+  EXPECT_EQ(statuses[4], "fara muzica");
   EXPECT_EQ(muted.statusAtEnd, "fara muzica");
   // The tracks still switch as they did: the kit plays them unheard.
   std::vector<std::string> rest;
