@@ -38,10 +38,10 @@ void DrawSearchedBar(uint8_t x) {
     Line(BarLeft(kAsideSlot), kBaselineRow - k, BarRight(kAsideSlot), kBaselineRow - k);
 }
 
-// Each slide is one move of the animation, as the chart's own are.
 // Steps of both slides at probe m: the two raised bars close in until 29 columns part them.
 int SlideSpan(uint8_t m) { return 25 * (kAsideSlot - m); }
 
+// Each slide is one move of the animation, as the chart's lifts and drops are.
 void SlideTogether(uint8_t m, uint8_t probed, uint8_t x) {
   MarkMoveBegins();
   for (int k = 0; k <= SlideSpan(m) - 20; ++k)
