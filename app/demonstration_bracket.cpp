@@ -1,6 +1,7 @@
 #include "app/demonstration_bracket.h"
 
 #include "app/music_tracks.h"
+#include "platform/animation_leave.h"
 #include "platform/graphics.h"
 #include "sound/background_music.h"
 #include "vector/working_vector.h"
@@ -10,7 +11,13 @@ void RunDemonstrationBracket(Demonstration demo, ElementBuffer& buffer) {
   PlayTrack(kDemonstrationTrack);
   // A copy, so that no demonstration sorts the vector the user typed.
   buffer = SortVector.elements;
-  demo(SortVector.count, buffer);
+  try {
+    LeavableAnimation leavable;
+    demo(SortVector.count, buffer);
+  } catch (const AnimationLeft&) {
+    // Esc in the animation: back to the menu as from the closing prompt. Nothing the
+    // demonstration holds outlives it but `buffer`, a copy, and the screen, cleared below.
+  }
   StopTrack();
   PlayTrack(kMenuTrack);
   ClearDevice();

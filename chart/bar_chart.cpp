@@ -41,6 +41,7 @@ void DrawRow(uint8_t n, BarHeights heights) {
 std::string NumberLabel(int value) { return std::to_string(value); }
 
 void DrawBars(uint8_t n, BarHeights heights) {
+  MarkMoveBegins();
   ActiveChartObserver().DrawBars(n);
   DrawRow(n, heights);
   Delay(kBarsShownMs);
@@ -52,6 +53,7 @@ void DrawBarRow(uint8_t n, BarHeights heights) {
 }
 
 void LiftPair(uint8_t p, uint8_t q, BarHeights heights) {
+  MarkMoveBegins();
   ActiveChartObserver().LiftPair(p, q);
   const int a = heights[p];
   const int b = heights[q];
@@ -68,6 +70,7 @@ void LiftPair(uint8_t p, uint8_t q, BarHeights heights) {
 }
 
 void SwapLiftedPair(uint8_t p, uint8_t q, BarHeights heights) {
+  MarkMoveBegins();
   ActiveChartObserver().SwapLiftedPair(p, q);
   const int a = heights[p];
   const int b = heights[q];
@@ -85,6 +88,7 @@ void SwapLiftedPair(uint8_t p, uint8_t q, BarHeights heights) {
 }
 
 void DropPair(uint8_t p, uint8_t q, BarHeights heights) {
+  MarkMoveBegins();
   ActiveChartObserver().DropPair(p, q);
   const int a = heights[p];
   const int b = heights[q];
@@ -103,6 +107,7 @@ void DropPair(uint8_t p, uint8_t q, BarHeights heights) {
 }
 
 void MoveBar(uint8_t from, uint8_t to, BarHeights heights) {
+  MarkMoveBegins();
   ActiveChartObserver().MoveBar(from, to);
   const int v = heights[from];
 

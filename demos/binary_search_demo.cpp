@@ -7,6 +7,7 @@
 #include "demos/demos.h"
 #include "demos/sort_ascending.h"
 #include "platform/colours.h"
+#include "platform/delay.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 
@@ -40,7 +41,9 @@ void DrawSearchedBar(uint8_t x) {
 // Steps of both slides at probe m: the two raised bars close in until 29 columns part them.
 int SlideSpan(uint8_t m) { return 25 * (kAsideSlot - m); }
 
+// Each slide is one move of the animation, as the chart's lifts and drops are.
 void SlideTogether(uint8_t m, uint8_t probed, uint8_t x) {
+  MarkMoveBegins();
   for (int k = 0; k <= SlideSpan(m) - 20; ++k)
     SidewaysStep(
         {{BarRight(m) + k, BarLeft(m) + k, probed}, {BarLeft(kAsideSlot) - k, BarRight(kAsideSlot) - k, x}});
@@ -48,6 +51,7 @@ void SlideTogether(uint8_t m, uint8_t probed, uint8_t x) {
 
 // The first ten steps go over columns already drawn and erased; the bars then travel home.
 void SlideBack(uint8_t m, uint8_t probed, uint8_t x) {
+  MarkMoveBegins();
   for (int k = SlideSpan(m); k >= 10; --k)
     SidewaysStep({{BarLeft(m) - 10 + k, BarLeft(m) + k, probed},
                   {BarRight(kAsideSlot) + 10 - k, BarRight(kAsideSlot) - k, x}});

@@ -26,6 +26,10 @@ class Console {
 
   virtual TimeOfDay Now() = 0;
 
+  // The chart is about to begin one move of an animation: where a step through the
+  // animation stops. Nothing to do for a console that does not step.
+  virtual void MarkMoveBegins() {}
+
   // Ends the process (or, in tests, the run) with this exit code. The exit hooks have run.
   [[noreturn]] virtual void Terminate(int exitCode) = 0;
 };

@@ -5,6 +5,7 @@
 // behave alike.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/console_event.h"
 
@@ -45,4 +46,7 @@ class ScreenPresenter {
   virtual bool Present(const ScreenBox& box, bool wholeScreen) = 0;
   // Alt+Enter: to full screen and back.
   virtual void ToggleFullScreen() = 0;
+  // What of the teacher's controls is in force (platform/control_status.h), for the
+  // window's title; empty when nothing differs from the start.
+  virtual void ShowStatus(const std::string& /*status*/) {}
 };

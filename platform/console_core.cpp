@@ -2,17 +2,39 @@
 
 #include <algorithm>
 
+#include "platform/animation_leave.h"
 #include "platform/console_keys.h"
+#include "platform/control_keys.h"
+#include "platform/control_status.h"
 #include "platform/exit_hooks.h"
 #include "platform/keyboard.h"
+#include "platform/music_kit.h"
 #include "platform/pc_keys.h"
 #include "platform/utf8_decoder.h"
+
+namespace {
+
+// Marks the span of an animation, however it is left (a step, an Esc, a quit).
+class AnimationSpan {
+ public:
+  explicit AnimationSpan(bool& flag) : flag_(flag), previous_(flag) { flag = true; }
+  ~AnimationSpan() { flag_ = previous_; }
+  AnimationSpan(const AnimationSpan&) = delete;
+  AnimationSpan& operator=(const AnimationSpan&) = delete;
+
+ private:
+  bool& flag_;
+  bool previous_;
+};
+
+}  // namespace
 
 ConsoleCore::ConsoleCore(ConsoleClock& clock, ConsoleEventSource& events, ScreenPresenter& presenter)
     : clock_(clock), events_(events), presenter_(presenter) {}
 
 void ConsoleCore::Pause(uint16_t ms) {
-  Micros deadline = pace_.Begin(clock_.Now(), ms);
+  AnimationSpan span(animating_);
+  Micros deadline = pace_.BeginLength(clock_.Now(), speed_.Length(ms));
   for (;;) {
     TakeEvents();
     if (frozen_) {
@@ -32,8 +54,17 @@ void ConsoleCore::Pause(uint16_t ms) {
   pace_.End(clock_.Now(), deadline);
 }
 
+void ConsoleCore::MarkMoveBegins() {
+  if (!stepping_) return;
+  AnimationSpan span(animating_);
+  stepping_ = false;
+  SetFrozen(true);
+  StayFrozen();
+}
+
 void ConsoleCore::WaitForKeystroke() {
-  pace_.Forgive();  // a key wait ends an animation
+  pace_.Forgive();    // a key wait ends an animation
+  stepping_ = false;  // and with it any step through it
   for (;;) {
     TakeEvents();
     if (frozen_) StayFrozen();
@@ -53,14 +84,35 @@ Micros ConsoleCore::StayFrozen() {
   Micros since = clock_.Now();
   while (frozen_) {
     if (BreakRequested()) {
-      frozen_ = false;
+      SetFrozen(false);
+      stepping_ = false;
       break;
     }
     ShowIfDue();
     ConsoleEvent event;
     if (events_.Wait(event, kKeyWaitSliceMicros)) Dispatch(event);
   }
-  return clock_.Now() - since;
+  Micros frozen = clock_.Now() - since;
+  frozenMicros_ += frozen;
+  return frozen;
+}
+
+void ConsoleCore::SetFrozen(bool frozen) {
+  frozen_ = frozen;
+  ShowStatusIfChanged();
+}
+
+void ConsoleCore::ShowStatusIfChanged() {
+  std::string status = ControlStatus(frozen_, speed_, muted_);
+  if (status == shownStatus_) return;
+  shownStatus_ = status;
+  presenter_.ShowStatus(status);
+}
+
+void ConsoleCore::LeaveAnimation() {
+  stepping_ = false;
+  SetFrozen(false);
+  throw AnimationLeft{};
 }
 
 void ConsoleCore::Dispatch(const ConsoleEvent& event) {
@@ -72,22 +124,38 @@ void ConsoleCore::Dispatch(const ConsoleEvent& event) {
   }
 }
 
+bool ConsoleCore::AnyTimeControl(const KeyPress& key) {
+  Control control = ControlOfKey(key);
+  if (control != Control::Faster && control != Control::Slower && control != Control::Mute) return false;
+  swallowText_ = true;
+  if (key.repeat) return true;
+  if (control == Control::Faster) speed_.Faster();
+  if (control == Control::Slower) speed_.Slower();
+  if (control == Control::Mute) {
+    muted_ = !muted_;
+    ActiveMusicKit().SetMuted(muted_);
+  }
+  ShowStatusIfChanged();
+  return true;
+}
+
 void ConsoleCore::KeyDown(const KeyPress& key) {
   swallowText_ = false;   // any text from here on is this key's
   if (IsBreakKey(key)) {  // first: Ctrl+ScrollLock is a break though ScrollLock is a lock key
     RequestBreak();
-    frozen_ = false;
+    stepping_ = false;
+    SetFrozen(false);
     return;
   }
+  if (AnyTimeControl(key)) return;
   if (frozen_) {
-    // A key held since before the freeze repeats; only a new key ends it, and is swallowed.
-    if (key.repeat || IsModifierKey(key)) return;
-    frozen_ = false;
-    swallowText_ = true;
+    KeyDownFrozen(key);
     return;
   }
-  if (IsFreezeKey(key)) {
-    if (!key.repeat) frozen_ = true;
+  Control control = ControlOfKey(key);
+  if (IsFreezeKey(key) || (animating_ && control == Control::FreezeOrStep)) {
+    swallowText_ = true;
+    if (!key.repeat) SetFrozen(true);
     return;
   }
   if (IsFullScreenKey(key)) {
@@ -97,11 +165,29 @@ void ConsoleCore::KeyDown(const KeyPress& key) {
     }
     return;
   }
+  if (animating_) {
+    // A key typed during an animation is kept for no later screen: it would end the
+    // closing prompt before anyone saw it.
+    swallowText_ = true;
+    if (control == Control::Leave && !key.repeat && AnimationMayBeLeft()) LeaveAnimation();
+    return;
+  }
   if (auto keystroke = KeystrokeOfKeyPress(key)) TypeAhead().Push(*keystroke);
 }
 
+void ConsoleCore::KeyDownFrozen(const KeyPress& key) {
+  // A key held since before the freeze repeats; only a new key ends it, and is swallowed.
+  if (key.repeat || IsModifierKey(key)) return;
+  swallowText_ = true;
+  Control control = ControlOfKey(key);
+  if (animating_ && control == Control::Leave && AnimationMayBeLeft()) LeaveAnimation();
+  // In an animation, Pause or Space runs it on to where its next move begins.
+  if (animating_ && control == Control::FreezeOrStep) stepping_ = true;
+  SetFrozen(false);
+}
+
 void ConsoleCore::TypeText(const ConsoleEvent& event) {
-  if (frozen_ || swallowText_) return;
+  if (frozen_ || swallowText_ || animating_) return;
   ForEachCodePoint(event.text, [&](char32_t cp) {
     if (auto keystroke = KeystrokeOfText(cp, event.key.mods)) TypeAhead().Push(*keystroke);
   });

@@ -3,11 +3,20 @@
 // presses become PC keystrokes in the type-ahead buffer, the break keys request a break,
 // the Pause key freezes the program until the next key, Alt+Enter toggles full screen,
 // pauses keep their pace, and the screen is shown from inside pauses and key waits.
+//
+// The teacher's controls (platform/control_keys.h) live here too, so that every backend has
+// them: inside a pause, Pause or Space freezes the animation and, frozen, steps it on to
+// the start of its next move; Esc leaves the demonstration (platform/animation_leave.h);
+// every other key is dropped rather than typed ahead. At any time + and - change the pace
+// and M turns the music off and on; the presenter hears what is in force.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/console_backend.h"
+#include "platform/key_press.h"
 #include "platform/pause_pace.h"
+#include "platform/pause_speed.h"
 #include "platform/screen_refresh.h"
 
 class ConsoleCore {
@@ -25,20 +34,34 @@ class ConsoleCore {
   void ScreenOpened(Micros frameInterval) { refresh_.Open(frameInterval); }
   void ScreenClosed() { refresh_.Close(); }
 
-  // Console::Pause and Console::WaitForKeystroke.
+  // Console::Pause, Console::WaitForKeystroke and Console::MarkMoveBegins.
   void Pause(uint16_t ms);
   void WaitForKeystroke();
+  void MarkMoveBegins();
 
   bool Frozen() const { return frozen_; }
+  // A step is under way: the animation freezes again where its next move begins.
+  bool Stepping() const { return stepping_; }
+  bool Muted() const { return muted_; }
+  const PauseSpeed& Speed() const { return speed_; }
   const PausePace& Pace() const { return pace_; }
+  // All the time spent frozen so far.
+  Micros FrozenMicros() const { return frozenMicros_; }
 
  private:
   void TakeEvents();
   void Dispatch(const ConsoleEvent& event);
   void KeyDown(const KeyPress& key);
+  // The key presses of the teacher's controls; true when the key was one and is used up.
+  bool AnyTimeControl(const KeyPress& key);
+  void KeyDownFrozen(const KeyPress& key);
   void TypeText(const ConsoleEvent& event);
   // Waits while frozen; returns the time it waited.
   Micros StayFrozen();
+  void SetFrozen(bool frozen);
+  // Esc in a demonstration's animation: throws AnimationLeft.
+  [[noreturn]] void LeaveAnimation();
+  void ShowStatusIfChanged();
   void ShowIfDue() { refresh_.ShowIfDue(presenter_, clock_); }
 
   ConsoleClock& clock_;
@@ -46,7 +69,15 @@ class ConsoleCore {
   ScreenPresenter& presenter_;
   ScreenRefresh refresh_;
   PausePace pace_;
+  PauseSpeed speed_;
   bool frozen_ = false;
-  // The key that ended a freeze is swallowed, and so is the text it typed, which follows it.
+  bool stepping_ = false;
+  bool muted_ = false;
+  // Inside a pause, or frozen where a move begins: an animation runs.
+  bool animating_ = false;
+  Micros frozenMicros_ = 0;
+  std::string shownStatus_;
+  // The key that ended a freeze is swallowed, and so is the text it typed, which follows it;
+  // so are the controls' keys and every key pressed during an animation.
   bool swallowText_ = false;
 };

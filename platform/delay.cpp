@@ -13,6 +13,8 @@ void Delay(uint16_t ms) {
   ActiveConsole().Pause(ms);
 }
 
+void MarkMoveBegins() { ActiveConsole().MarkMoveBegins(); }
+
 int Random(int n) {
   if (n <= 0) return 0;
   return std::uniform_int_distribution<int>(0, n - 1)(generator);

@@ -12,6 +12,7 @@ class NoMusicKit final : public MusicKit {
     result = 1;
   }
   void StopTrack() override {}
+  void SetMuted(bool) override {}
 };
 
 NoMusicKit none;

@@ -33,6 +33,8 @@ class MusicKit {
                            uint16_t endOfSongMode, const std::string& fileName) = 0;
   // Ends the track that plays and gives back what it took; nothing when none plays.
   virtual void StopTrack() = 0;
+  // The music off (silence now and for every track started later) or on again.
+  virtual void SetMuted(bool muted) = 0;
 };
 
 // The kit in force: until one is chosen, a kit that never plays.

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-Micros PausePace::Begin(Micros start, uint16_t ms) {
+Micros PausePace::BeginLength(Micros start, Micros wanted) {
   if (start - lastEnd_ > kSameAnimationGap) debt_ = 0;
-  Micros wanted = Micros{ms} * 1000;
   Micros repaid = std::min(debt_, wanted / 2);
   debt_ -= repaid;
   return start + wanted - repaid;

@@ -16,7 +16,9 @@ inline constexpr Micros kMaxDebt = 50000;
 class PausePace {
  public:
   // The deadline of a pause of `ms` milliseconds that starts at `start`.
-  Micros Begin(Micros start, uint16_t ms);
+  Micros Begin(Micros start, uint16_t ms) { return BeginLength(start, Micros{ms} * 1000); }
+  // The same for a pause of `wanted` microseconds.
+  Micros BeginLength(Micros start, Micros wanted);
   // The pause ended at `end`; its deadline, moved on by any time spent frozen, was `deadline`.
   void End(Micros end, Micros deadline);
   // A key wait: nothing is owed to the next animation.

@@ -83,6 +83,7 @@ class SdlConsoleImpl final : public Console {
 
   void Pause(uint16_t ms) override { core_.Pause(ms); }
   void WaitForKeystroke() override { core_.WaitForKeystroke(); }
+  void MarkMoveBegins() override { core_.MarkMoveBegins(); }
   TimeOfDay Now() override { return WallClockTimeOfDay(); }
 
   void Terminate(int exitCode) override {

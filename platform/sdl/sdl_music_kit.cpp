@@ -144,6 +144,13 @@ class SdlMusicKitImpl final : public MusicKit {
     output_ = -1;
   }
 
+  // The track goes on, unheard: the mixer plays silence in its place.
+  void SetMuted(bool muted) override {
+    if (device_) SDL_LockAudioDevice(device_);
+    muted_ = muted;
+    if (device_) SDL_UnlockAudioDevice(device_);
+  }
+
   int Output() const { return output_; }
 
   void Close() {
@@ -191,7 +198,7 @@ class SdlMusicKitImpl final : public MusicKit {
   // SDL's audio thread, under the device lock.
   static void MixInto(void* self, Uint8* stream, int length) {
     auto* kit = static_cast<SdlMusicKitImpl*>(self);
-    if (kit->mixed_)
+    if (kit->mixed_ && !kit->muted_)
       kit->mixed_->Mix(stream, length, kit->volumes_.load());
     else
       std::memset(stream, 0, static_cast<size_t>(length));
@@ -205,6 +212,7 @@ class SdlMusicKitImpl final : public MusicKit {
   SDL_AudioDeviceID device_ = 0;
   int deviceRate_ = 0;
   Track* mixed_ = nullptr;  // what the mixer plays; changed only under the device lock
+  bool muted_ = false;      // likewise
 };
 
 // Never destroyed: the audio thread may still run while the process ends.

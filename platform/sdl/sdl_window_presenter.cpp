@@ -7,6 +7,9 @@
 void SdlWindowPresenter::SetWindow(SDL_Window* window) {
   window_ = window;
   shownWidth_ = shownHeight_ = -1;
+  if (!window_) return;
+  baseTitle_ = SDL_GetWindowTitle(window_);
+  if (!status_.empty()) ShowStatus(status_);
 }
 
 bool SdlWindowPresenter::Present(const ScreenBox& box, bool wholeScreen) {
@@ -56,4 +59,11 @@ void SdlWindowPresenter::ToggleFullScreen() {
   // keeps the full screen's size, so the picture would be laid out for a surface the window
   // no longer has. Setting the size tells SDL, and makes it a new surface.
   if (windowedWidth_ > 0 && windowedHeight_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+}
+
+void SdlWindowPresenter::ShowStatus(const std::string& status) {
+  status_ = status;
+  if (!window_) return;
+  std::string title = status.empty() ? baseTitle_ : baseTitle_ + " - " + status;
+  SDL_SetWindowTitle(window_, title.c_str());
 }

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/console_backend.h"
 #include "platform/picture_layout.h"
 
@@ -14,6 +16,8 @@ class SdlWindowPresenter final : public ScreenPresenter {
   void SetWindow(SDL_Window* window);
   bool Present(const ScreenBox& box, bool wholeScreen) override;
   void ToggleFullScreen() override;
+  // The title the window was opened with, then " - " and the status.
+  void ShowStatus(const std::string& status) override;
 
  private:
   SDL_Window* window_ = nullptr;
@@ -21,4 +25,6 @@ class SdlWindowPresenter final : public ScreenPresenter {
   int shownWidth_ = -1, shownHeight_ = -1;
   // The window's size before it went to full screen.
   int windowedWidth_ = 0, windowedHeight_ = 0;
+  std::string baseTitle_;
+  std::string status_;
 };

@@ -37,6 +37,7 @@ class TrailMusicKit final : public MusicKit {
     result = 0;
   }
   void StopTrack() override { trail.push_back("stop" + Moment()); }
+  void SetMuted(bool) override {}
 };
 
 class TrailVoiceDriver final : public VoiceDriverPort {

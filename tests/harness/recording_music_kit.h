@@ -13,6 +13,7 @@ class RecordingMusicKit final : public MusicKit {
  public:
   std::vector<std::string> calls;
   bool playing = false;
+  bool muted = false;
   std::function<void(const std::string& call)> onCall;
 
   void Start() override { Add("Start"); }
@@ -31,6 +32,10 @@ class RecordingMusicKit final : public MusicKit {
   void StopTrack() override {
     Add("StopTrack");
     playing = false;
+  }
+  void SetMuted(bool off) override {
+    Add(off ? "SetMuted 1" : "SetMuted 0");
+    muted = off;
   }
 
  private:

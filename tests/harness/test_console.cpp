@@ -1,11 +1,44 @@
 #include "tests/harness/test_console.h"
 
+#include <algorithm>
+
+TestConsole::TestConsole() = default;
+
 void TestConsole::Type(std::string_view keys) {
   for (char c : keys) script_.push_back(Keystroke{static_cast<uint8_t>(c), 0});
 }
 
 void TestConsole::TypeExtended(uint8_t scan) { script_.push_back(Keystroke{0, scan}); }
 void TestConsole::TypeKeystroke(Keystroke key) { script_.push_back(key); }
+
+void TestConsole::PressAtPause(uint64_t pause, KeyStrokeEvents press) {
+  scheduled_.push_back({false, pause, std::move(press)});
+}
+
+void TestConsole::PressAtMark(uint64_t mark, KeyStrokeEvents press) {
+  scheduled_.push_back({true, mark, std::move(press)});
+}
+
+void TestConsole::PressNow(KeyStrokeEvents press) {
+  for (ConsoleEvent& event : press) events_.due.push_back(std::move(event));
+}
+
+void TestConsole::PressWhenFrozen(KeyStrokeEvents press) {
+  // Only the key: a frozen program takes no text, and the key's own text is swallowed.
+  for (ConsoleEvent& event : press)
+    if (event.kind == ConsoleEvent::Kind::KeyDown) events_.whenFrozen.push_back(std::move(event));
+}
+
+size_t TestConsole::PressesLeft() const {
+  return scheduled_.size() + events_.due.size() + events_.whenFrozen.size();
+}
+
+void TestConsole::Release(bool atMark, uint64_t number) {
+  auto due = [&](const Scheduled& s) { return s.atMark == atMark && s.number == number; };
+  for (Scheduled& s : scheduled_)
+    if (due(s)) PressNow(std::move(s.press));
+  scheduled_.erase(std::remove_if(scheduled_.begin(), scheduled_.end(), due), scheduled_.end());
+}
 
 bool TestConsole::OpenScreen() {
   screenOpen = screenAvailable;
@@ -16,15 +49,62 @@ void TestConsole::CloseScreen() { screenOpen = false; }
 
 void TestConsole::Pause(uint16_t ms) {
   if (onPause) onPause(elapsedMs, ms);
-  elapsedMs += ms;
-  ++pauseCount;
+  Release(false, pauseCount);
+  const Micros start = clock_.now;
+  const Micros frozenBefore = core_.FrozenMicros();
+  // The pause's own time counts however it ends: an Esc that leaves the animation, or a
+  // script that ends while it stands frozen.
+  struct Count {
+    TestConsole& console;
+    Micros start, frozenBefore;
+    ~Count() {
+      Micros own = console.clock_.now - start - (console.core_.FrozenMicros() - frozenBefore);
+      console.elapsedMicros += static_cast<uint64_t>(own);
+      console.elapsedMs = console.elapsedMicros / 1000;
+      ++console.pauseCount;
+    }
+  } count{*this, start, frozenBefore};
+  core_.Pause(ms);
+}
+
+void TestConsole::MarkMoveBegins() {
+  if (onMark) onMark(markCount);
+  Release(true, markCount);
+  ++markCount;
+  core_.MarkMoveBegins();
 }
 
 void TestConsole::WaitForKeystroke() {
   if (onKeyWait) onKeyWait();
+  core_.WaitForKeystroke();
+}
+
+void TestConsole::FeedScriptKey() {
   if (script_.empty()) throw KeyScriptEnded{};
   TypeAhead().Push(script_.front());
   script_.pop_front();
 }
 
 void TestConsole::Terminate(int exitCode) { throw ProgramExit{exitCode}; }
+
+bool TestConsole::Events::Poll(ConsoleEvent& event) {
+  if (due.empty()) return false;
+  event = std::move(due.front());
+  due.pop_front();
+  return true;
+}
+
+bool TestConsole::Events::Wait(ConsoleEvent& event, Micros) {
+  if (Poll(event)) return true;
+  if (console_.core_.Frozen()) {
+    if (console_.onFrozen) console_.onFrozen();
+    if (whenFrozen.empty()) throw KeyScriptEnded{};
+    console_.clock_.now += kFrozenLapse;
+    event = std::move(whenFrozen.front());
+    whenFrozen.pop_front();
+    return true;
+  }
+  // A key wait with nothing pressed: the script's next keystroke arrives.
+  console_.FeedScriptKey();
+  return false;
+}

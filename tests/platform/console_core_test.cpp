@@ -86,8 +86,12 @@ TEST_F(ConsoleCoreTest, KeyPressesAndTextBecomeKeystrokes) {
     ResetKeyboard();
     presenter.toggles = 0;
     for (const ConsoleEvent& event : c.events) events.At(clock.now, event);
-    core.Pause(1);
-    EXPECT_EQ(TakeTypedAhead(), c.typed) << c.name;
+    // F1 after each case's keys ends the key wait whatever they typed.
+    events.At(clock.now, KeyDown(hid::kF1));
+    core.WaitForKeystroke();
+    Codes typed = c.typed;
+    typed.emplace_back(0, 59);
+    EXPECT_EQ(TakeTypedAhead(), typed) << c.name;
     EXPECT_EQ(BreakRequested(), c.breaks) << c.name;
     EXPECT_EQ(presenter.toggles, c.toggles) << c.name;
     EXPECT_FALSE(core.Frozen()) << c.name;
@@ -95,8 +99,9 @@ TEST_F(ConsoleCoreTest, KeyPressesAndTextBecomeKeystrokes) {
 }
 
 TEST_F(ConsoleCoreTest, TheSixteenthKeyTypedAheadIsDropped) {
-  for (int i = 0; i < 16; ++i) events.At(Ms(i), Text(std::string(1, static_cast<char>('a' + i))));
-  core.Pause(100);
+  // Sixteen keys that arrive at once, at a key wait.
+  for (int i = 0; i < 16; ++i) events.At(Ms(5), Text(std::string(1, static_cast<char>('a' + i))));
+  core.WaitForKeystroke();
   Codes typed = TakeTypedAhead();
   ASSERT_EQ(typed.size(), 15u);
   EXPECT_EQ(typed.back(), std::make_pair(int{'o'}, 0));
@@ -147,13 +152,20 @@ TEST_F(ConsoleCoreTest, HoldingPauseStaysFrozenUntilANewKeyWhichIsSwallowedWithI
   events.At(Ms(3232), KeyDown(hid::kPause, 0, 0, true));  // still held: no new freeze
   events.At(Ms(3300), KeyDown(hid::kA + 1, 'b'));
   events.At(Ms(3300), Text("b"));
+  events.At(Ms(3400), KeyDown(hid::kA + 2, 'c'));
+  events.At(Ms(3400), Text("c"));
   core.Pause(100);
   // 100 ms of the pause's own, besides the 3180 ms frozen.
   EXPECT_EQ(clock.now, Ms(3280));
   EXPECT_FALSE(core.Frozen());
   EXPECT_EQ(TakeTypedAhead(), Codes{});
+  // A key pressed during the next pause is a stray key of the animation's: dropped; the
+  // next key wait takes only the key pressed while it waits.
   core.Pause(100);
-  EXPECT_EQ(TakeTypedAhead(), (Codes{{'b', 0}}));
+  EXPECT_FALSE(core.Frozen());
+  EXPECT_EQ(TakeTypedAhead(), Codes{});
+  core.WaitForKeystroke();
+  EXPECT_EQ(TakeTypedAhead(), (Codes{{'c', 0}}));
 }
 
 TEST_F(ConsoleCoreTest, PauseAtAKeyWaitFreezesItAndTheKeyThatEndsTheFreezeIsNoKeystroke) {

@@ -1,6 +1,6 @@
 #pragma once
 // A backend for the console core made of a virtual clock, a script of events at given
-// times and a presenter that records what it was asked to show.
+// times and a presenter that records what it was asked to show (and the status it was told).
 
 #include <algorithm>
 #include <deque>
@@ -9,19 +9,11 @@
 
 #include "platform/console_backend.h"
 #include "platform/key_press.h"
+#include "tests/harness/console_events.h"
+#include "tests/harness/virtual_clock.h"
 
 // Thrown when the core waits for an event past the end of the script.
 struct EventScriptEnded {};
-
-class VirtualClock final : public ConsoleClock {
- public:
-  Micros now = 0;
-  // Added to every wake-up, as a busy system wakes a program late.
-  Micros lateBy = 0;
-  Micros Now() override { return now; }
-  void SleepUntil(Micros when) override { now = std::max(now, when) + lateBy; }
-  void SpinUntil(Micros when) override { now = std::max(now, when) + lateBy; }
-};
 
 class ScriptedEvents final : public ConsoleEventSource {
  public:
@@ -85,35 +77,9 @@ class RecordingPresenter final : public ScreenPresenter {
     return true;
   }
   void ToggleFullScreen() override { ++toggles; }
+  void ShowStatus(const std::string& text) override { statuses.push_back(text); }
+  std::vector<std::string> statuses;
 
  private:
   VirtualClock& clock_;
 };
-
-inline ConsoleEvent KeyDown(uint16_t usage, char32_t layoutChar = 0, KeyMods mods = 0, bool repeat = false) {
-  ConsoleEvent event;
-  event.kind = ConsoleEvent::Kind::KeyDown;
-  event.key = KeyPress{usage, layoutChar, mods, repeat};
-  return event;
-}
-
-inline ConsoleEvent Text(std::string text, KeyMods mods = 0) {
-  ConsoleEvent event;
-  event.kind = ConsoleEvent::Kind::Text;
-  event.key.mods = mods;
-  event.text = std::move(text);
-  return event;
-}
-
-inline ConsoleEvent WindowChanged() {
-  ConsoleEvent event;
-  event.kind = ConsoleEvent::Kind::WindowChanged;
-  return event;
-}
-
-inline ConsoleEvent Quit(int exitCode) {
-  ConsoleEvent event;
-  event.kind = ConsoleEvent::Kind::Quit;
-  event.exitCode = exitCode;
-  return event;
-}

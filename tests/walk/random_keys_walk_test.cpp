@@ -1,6 +1,7 @@
 // The whole program under a long stream of random keys, Esc held back until the end. At
 // every wait of the menu the screen and the stored vector are checked against what the
-// keys given so far must have done.
+// keys given so far must have done. Into the animations, and now and then at key waits,
+// come the keys of the teacher's controls (freeze and steps, pace, Esc, M) and stray keys.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,7 +12,9 @@
 #include <string>
 
 #include "app/menu_state.h"
+#include "platform/hid_usages.h"
 #include "platform/keyboard.h"
+#include "tests/harness/console_events.h"
 #include "tests/walk/program_walk.h"
 
 namespace {
@@ -63,6 +66,52 @@ class KeyStream {
   std::mt19937 random_;  // its output is the same everywhere, so a seed replays anywhere
 };
 
+// Now and then, as a pause begins, a key pressed during the animation: a freeze followed by
+// a few steps and a key that ends it, a change of pace, the music switched, an Esc that
+// leaves the demonstration, or a stray key. At a key wait, now and then + - or M.
+class ControlStream {
+ public:
+  static constexpr uint32_t kOnePauseIn = 1500;
+  static constexpr uint32_t kOneKeyWaitIn = 40;
+
+  explicit ControlStream(uint32_t seed) : random_(seed ^ 0x9e3779b9u) {}
+
+  void AtPause(TestConsole& console) {
+    if (random_() % kOnePauseIn != 0) return;
+    ++pressed;
+    switch (random_() % 8) {
+      case 0:
+      case 1: {
+        console.PressNow(random_() % 2 ? PressOfPause() : PressOfSpace());
+        // Every freeze is given what it waits for: some steps, then a key that ends it.
+        const std::mt19937::result_type steps = random_() % 6;
+        for (std::mt19937::result_type i = 0; i < steps; ++i)
+          console.PressWhenFrozen(random_() % 2 ? PressOfPause() : PressOfSpace());
+        console.PressWhenFrozen(PressOfLetter('k'));
+        return;
+      }
+      case 2: console.PressNow(PressOfPlus()); return;
+      case 3: console.PressNow(PressOfMinus()); return;
+      case 4: console.PressNow(PressOfMute()); return;
+      case 5: console.PressNow(PressOfEsc()); return;
+      default:
+        console.PressNow(random_() % 2 ? PressOfLetter('q') : KeyStrokeEvents{KeyDown(hid::kReturn, '\r')});
+    }
+  }
+
+  void AtKeyWait(TestConsole& console) {
+    if (random_() % kOneKeyWaitIn != 0) return;
+    ++pressed;
+    constexpr KeyStrokeEvents (*kPresses[])() = {PressOfPlus, PressOfMinus, PressOfMute};
+    console.PressNow(kPresses[random_() % std::size(kPresses)]());
+  }
+
+  long pressed = 0;
+
+ private:
+  std::mt19937 random_;
+};
+
 int Moved(int item, uint8_t code) {
   if (code == kScanDown) return item == 10 ? 1 : item + 1;
   if (code == kScanUp) return item == 1 ? 10 : item - 1;
@@ -82,6 +131,8 @@ TEST(ProgramWalk, RandomKeysLeaveTheProgramSoundAndOneEscEndsIt) {
   const auto menuPictures = MenuPictures();
   Harness h(Harness::Screen::Closed);
   KeyStream stream(seed);
+  ControlStream controls(seed);
+  h.console.onPause = [&](uint64_t, uint16_t) { controls.AtPause(h.console); };
 
   long keysGiven = 0;
   Keystroke lastKey{};
@@ -154,12 +205,14 @@ TEST(ProgramWalk, RandomKeysLeaveTheProgramSoundAndOneEscEndsIt) {
     }
     lastKey = key;
     h.console.TypeKeystroke(key);
+    if (keysGiven < kRandomKeys) controls.AtKeyWait(h.console);
   };
 
   const int code = RunWholeProgram();
   if (code == -2) return;  // stopped at a fault, reported above
   std::printf("random key walk: %ld keys, %ld item runs, %ld menu waits, %ld screen waits, %d closing keys\n",
               keysGiven, itemRuns, menuWaits, screenWaits, closingKeys);
+  std::printf("random key walk: %ld presses of the controls and stray keys\n", controls.pressed);
   std::printf("random key walk: runs of items 1 to 10:");
   for (long n : runsOf) std::printf(" %ld", n);
   std::printf("\n");

@@ -1,0 +1,15 @@
+#include "platform/control_keys.h"
+
+#include "platform/hid_usages.h"
+
+Control ControlOfKey(const KeyPress& key) {
+  // Ctrl and the left Alt make chords of their own (Ctrl+-, Alt+M) that keep their codes;
+  // the right Alt is often AltGr, which some layouts need for + or -.
+  if (key.mods & (kModCtrl | kModLeftAlt)) return Control::None;
+  if (key.usage == hid::kPause || key.usage == hid::kSpace) return Control::FreezeOrStep;
+  if (key.usage == hid::kEscape) return Control::Leave;
+  if (key.usage == hid::kKpPlus || key.layoutChar == '+' || key.layoutChar == '=') return Control::Faster;
+  if (key.usage == hid::kKpMinus || key.layoutChar == '-') return Control::Slower;
+  if (key.layoutChar == 'm' || key.layoutChar == 'M') return Control::Mute;
+  return Control::None;
+}

@@ -1,0 +1,13 @@
+#include "platform/control_status.h"
+
+std::string ControlStatus(bool frozen, const PauseSpeed& speed, bool muted) {
+  std::string status;
+  auto add = [&](const std::string& words) {
+    if (!status.empty()) status += ", ";
+    status += words;
+  };
+  if (frozen) add("oprit");
+  if (!speed.Nominal()) add("viteza " + speed.Factor());
+  if (muted) add("fara muzica");
+  return status;
+}

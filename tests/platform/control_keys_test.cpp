@@ -1,0 +1,171 @@
+// The teacher's controls in the console core, over a virtual clock and a script of events:
+// which key is which control, what each does inside a pause and at a key wait, the step
+// to the next move mark, Esc only where an animation may be left, and the status the
+// presenter is told.
+
+#include "platform/control_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "platform/animation_leave.h"
+#include "platform/console_core.h"
+#include "platform/control_status.h"
+#include "platform/hid_usages.h"
+#include "platform/keyboard.h"
+#include "tests/harness/harness.h"
+#include "tests/harness/recording_music_kit.h"
+#include "tests/platform/console_fakes.h"
+
+namespace {
+
+constexpr Micros Ms(int64_t ms) { return ms * 1000; }
+
+using Codes = std::vector<std::pair<int, int>>;
+
+Codes TakeTypedAhead() {
+  Codes codes;
+  Keystroke key;
+  while (TypeAhead().Pop(key)) codes.emplace_back(key.code, key.scan);
+  return codes;
+}
+
+TEST(ControlKeys, EachControlByItsKey) {
+  struct Case {
+    const char* name;
+    KeyPress key;
+    Control control;
+  } cases[] = {
+      {"Pause", {hid::kPause, 0, 0, false}, Control::FreezeOrStep},
+      {"Space", {hid::kSpace, ' ', 0, false}, Control::FreezeOrStep},
+      {"Ctrl+Pause is a break", {hid::kPause, 0, kModLeftCtrl, false}, Control::None},
+      {"Esc", {hid::kEscape, 27, 0, false}, Control::Leave},
+      {"Alt+Esc keeps its code", {hid::kEscape, 27, kModLeftAlt, false}, Control::None},
+      {"=", {hid::kEquals, '=', 0, false}, Control::Faster},
+      {"Shift+=", {hid::kEquals, '=', kModRightShift, false}, Control::Faster},
+      {"a layout's own + key", {hid::kRightBracket, '+', 0, false}, Control::Faster},
+      {"the keypad's +", {hid::kKpPlus, '+', kModNumLock, false}, Control::Faster},
+      {"-", {hid::kMinus, '-', 0, false}, Control::Slower},
+      {"the keypad's -", {hid::kKpMinus, '-', 0, false}, Control::Slower},
+      {"Ctrl+- keeps its code", {hid::kMinus, '-', kModRightCtrl, false}, Control::None},
+      {"m", {hid::kA + 12, 'm', 0, false}, Control::Mute},
+      {"Shift+M", {hid::kA + 12, 'm', kModLeftShift, false}, Control::Mute},
+      {"M where a layout puts it", {hid::kSemicolon, 'm', 0, false}, Control::Mute},
+      {"Alt+M keeps its code", {hid::kA + 12, 'm', kModLeftAlt, false}, Control::None},
+      {"a letter", {hid::kA, 'a', 0, false}, Control::None},
+      {"Enter", {hid::kReturn, '\r', 0, false}, Control::None},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ControlOfKey(c.key), c.control) << c.name;
+}
+
+TEST(ControlStatus, NamesWhatDiffersFromTheStart) {
+  PauseSpeed x2, x8, quarter;
+  x2.Faster();
+  for (int i = 0; i < 5; ++i) x8.Faster();
+  quarter.Slower();
+  quarter.Slower();
+  EXPECT_EQ(ControlStatus(false, PauseSpeed{}, false), "");
+  EXPECT_EQ(ControlStatus(true, PauseSpeed{}, false), "oprit");
+  EXPECT_EQ(ControlStatus(false, x2, false), "viteza x2");
+  EXPECT_EQ(ControlStatus(false, x8, false), "viteza x8");
+  EXPECT_EQ(ControlStatus(false, quarter, true), "viteza x1/4, fara muzica");
+  EXPECT_EQ(ControlStatus(true, x2, true), "oprit, viteza x2, fara muzica");
+}
+
+class ControlsInTheCore : public testing::Test {
+ protected:
+  ControlsInTheCore() { UseMusicKit(kit); }
+  Harness h{Harness::Screen::Closed};
+  RecordingMusicKit kit;
+  VirtualClock clock;
+  ScriptedEvents events{clock};
+  RecordingPresenter presenter{clock};
+  ConsoleCore core{clock, events, presenter};
+
+  void PressAt(Micros when, const KeyStrokeEvents& press) {
+    for (const ConsoleEvent& event : press) events.At(when, event);
+  }
+};
+
+TEST_F(ControlsInTheCore, InAPauseOnlyTheControlsActAndEveryOtherKeyIsDropped) {
+  PressAt(Ms(10), PressOfLetter('q'));
+  PressAt(Ms(20), {KeyDown(hid::kDown)});
+  PressAt(Ms(30), PressOfPlus());
+  PressAt(Ms(40), PressOfMute());
+  PressAt(Ms(50), PressOfEsc());  // no demonstration to leave: a stray key
+  core.Pause(100);
+  EXPECT_EQ(clock.now, Ms(100));  // the pace changes from the next pause on
+  EXPECT_EQ(TakeTypedAhead(), Codes{});
+  EXPECT_EQ(kit.calls, std::vector<std::string>{"SetMuted 1"});
+  EXPECT_EQ(presenter.statuses, (std::vector<std::string>{"viteza x2", "viteza x2, fara muzica"}));
+  core.Pause(100);
+  EXPECT_EQ(clock.now, Ms(150));
+}
+
+TEST_F(ControlsInTheCore, AtAKeyWaitTheKeysKeepTheirMeaningButPaceAndMusic) {
+  PressAt(Ms(10), PressOfMinus());
+  PressAt(Ms(10), PressOfMute());
+  PressAt(Ms(10), {KeyDown(hid::kKpPlus, '+'), Text("+")});
+  PressAt(Ms(10), PressOfSpace());
+  PressAt(Ms(10), PressOfEsc());
+  PressAt(Ms(10), PressOfLetter('q'));
+  core.WaitForKeystroke();
+  EXPECT_EQ(TakeTypedAhead(), (Codes{{' ', 0}, {27, 0}, {'q', 0}}));
+  EXPECT_FALSE(core.Frozen());
+  EXPECT_TRUE(core.Speed().Nominal());
+  EXPECT_TRUE(core.Muted());
+  EXPECT_EQ(presenter.statuses,
+            (std::vector<std::string>{"viteza x1/2", "viteza x1/2, fara muzica", "fara muzica"}));
+}
+
+TEST_F(ControlsInTheCore, SpaceFreezesAPauseAndAStepRunsToTheNextMoveMark) {
+  PressAt(0, PressOfSpace());
+  PressAt(Ms(500), PressOfSpace());  // frozen: a step
+  PressAt(Ms(900), PressOfPlus());   // frozen at the mark: the pace, and still frozen
+  PressAt(Ms(1500), PressOfPause());
+  PressAt(Ms(1600), PressOfLetter('x'));
+  core.Pause(4);
+  EXPECT_EQ(clock.now, Ms(500 + 4));
+  EXPECT_TRUE(core.Stepping());
+  core.MarkMoveBegins();  // stops the step and stands frozen until the next press
+  EXPECT_EQ(clock.now, Ms(1500));
+  EXPECT_TRUE(core.Stepping());
+  EXPECT_FALSE(core.Frozen());
+  EXPECT_EQ(core.FrozenMicros(), Ms(500) + Ms(1500 - 504));
+  core.WaitForKeystroke();  // a key wait ends the step: the next mark does not freeze
+  EXPECT_FALSE(core.Stepping());
+  EXPECT_EQ(TakeTypedAhead(), (Codes{{'x', 0}}));
+  core.MarkMoveBegins();
+  EXPECT_FALSE(core.Frozen());
+  EXPECT_EQ(presenter.statuses,
+            (std::vector<std::string>{"oprit", "", "oprit", "oprit, viteza x2", "viteza x2"}));
+}
+
+TEST_F(ControlsInTheCore, EscLeavesOnlyAnAnimationThatMayBeLeft) {
+  PressAt(Ms(10), PressOfEsc());
+  core.Pause(100);  // no LeavableAnimation: dropped
+  EXPECT_EQ(clock.now, Ms(100));
+  struct Case {
+    const char* name;
+    bool frozen;
+  } cases[] = {{"running", false}, {"frozen", true}};
+  for (const Case& c : cases) {
+    LeavableAnimation leavable;
+    Micros start = clock.now;
+    if (c.frozen) PressAt(start + Ms(5), PressOfPause());
+    PressAt(start + Ms(20), PressOfEsc());
+    EXPECT_THROW(core.Pause(100), AnimationLeft) << c.name;
+    EXPECT_EQ(clock.now, start + Ms(20)) << c.name;
+    EXPECT_FALSE(core.Frozen()) << c.name;
+  }
+  EXPECT_FALSE(AnimationMayBeLeft());
+  // At a key wait Esc is the key it always was.
+  LeavableAnimation leavable;
+  PressAt(clock.now + Ms(5), PressOfEsc());
+  core.WaitForKeystroke();
+  EXPECT_EQ(TakeTypedAhead(), (Codes{{27, 0}}));
+}
+
+}  // namespace
