@@ -22,6 +22,11 @@ EM_JS(void, PutCanvasBox, (const uint8_t* pixels, int x, int y, int width, int h
   context.putImageData(image, 0, 0, x, y, width, height);
   Module.presents = (Module.presents || 0) + 1;
 });
+
+EM_JS(void, PutPageTitle, (const char* status), {
+  const text = UTF8ToString(status);
+  document.title = text ? "Algoritmi de sortare - " + text : "Algoritmi de sortare";
+});
 // clang-format on
 
 }  // namespace
@@ -49,3 +54,5 @@ bool CanvasPresenter::Present(const ScreenBox& box, bool wholeScreen) {
   PutCanvasBox(rgba.data(), shown.x1, shown.y1, shown.x2 - shown.x1 + 1, shown.y2 - shown.y1 + 1);
   return true;
 }
+
+void CanvasPresenter::ShowStatus(const std::string& status) { PutPageTitle(status.c_str()); }

@@ -3,6 +3,8 @@
 // style scales it). Only the box that changed is converted and put, so a step of an
 // animation costs a few lines, not a whole frame.
 
+#include <string>
+
 #include "platform/console_backend.h"
 
 class CanvasPresenter final : public ScreenPresenter {
@@ -11,4 +13,6 @@ class CanvasPresenter final : public ScreenPresenter {
   // The page itself answers Alt+Enter and F11: the Fullscreen API takes a request only
   // from inside the key's own event handler.
   void ToggleFullScreen() override {}
+  // What is in force (frozen, the pace, the music off) goes into the page's title.
+  void ShowStatus(const std::string& status) override;
 };

@@ -67,6 +67,7 @@ class WebConsoleImpl final : public Console {
   }
 
   TimeOfDay Now() override { return WallClockTimeOfDay(); }
+  void MarkMoveBegins() override { core_.MarkMoveBegins(); }
 
   [[noreturn]] void Terminate(int exitCode) override {
     CloseScreen();

@@ -28,6 +28,10 @@ EM_JS(void, PlayInPage, (const uint8_t* bytes, int size, int loops), {
 EM_JS(void, StopInPage, (), {
   if (Module.stopMusic) Module.stopMusic();
 });
+
+EM_JS(void, MuteInPage, (int muted), {
+  if (Module.muteMusic) Module.muteMusic(muted != 0);
+});
 // clang-format on
 
 class WebMusicKitImpl final : public MusicKit {
@@ -69,6 +73,9 @@ class WebMusicKitImpl final : public MusicKit {
     if (sounding_) StopInPage();
     playing_ = sounding_ = false;
   }
+
+  // The page's player keeps the setting across tracks, as the desktop's kit does.
+  void SetMuted(bool muted) override { MuteInPage(muted ? 1 : 0); }
 
  private:
   uint32_t present_ = 1u << kSilentOutput;

@@ -34,6 +34,14 @@ async function expectScreen(program, name) {
   await expectCanvasMatches(program.page, harnessPicture(renderScreen, outDir, name, program.keys), name, outDir);
 }
 
+async function musicLevelSilent(page) {
+  for (let i = 0; i < 60; i++) {
+    if ((await page.evaluate(() => window.algoritmiPage.musicLevel())) < 0.0001) return;
+    await sleep(100);
+  }
+  throw new Error('the page\'s audio output still sounds');
+}
+
 async function musicLevelHeard(page) {
   for (let i = 0; i < 60; i++) {
     if ((await page.evaluate(() => window.algoritmiPage.musicLevel())) > 0.001) return;
@@ -59,6 +67,16 @@ try {
   await check('music at the menu after the first key', () => musicLevelHeard(page));
   const menuTracks = await page.evaluate(() => window.algoritmiPage.tracksStarted);
   await check('the menu after the vector was typed', () => expectScreen(program, 'menu-after-entry'));
+  await check('M silences the music and says so in the title; a second M brings it back', async () => {
+    await page.keyboard.press('KeyM');
+    await musicLevelSilent(page);
+    const muted = await page.title();
+    if (muted !== 'Algoritmi de sortare - fara muzica') throw new Error(`the title reads "${muted}"`);
+    await page.keyboard.press('KeyM');
+    await musicLevelHeard(page);
+    const back = await page.title();
+    if (back !== 'Algoritmi de sortare') throw new Error(`the title reads "${back}"`);
+  });
   await program.press('Down', 'Return');
   await check('the typed vector\'s display', () => expectScreen(program, 'display'));
   await program.press('space');
