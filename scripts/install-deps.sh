@@ -4,7 +4,7 @@
 set -euo pipefail
 
 runtime=(cmake g++ make pkg-config libsdl2-dev libxmp-dev hershey-fonts-data)
-testing=(libgtest-dev libbenchmark-dev libx11-dev xvfb xdotool imagemagick x11-utils clang-format)
+testing=(libgtest-dev libbenchmark-dev libx11-dev xvfb xdotool imagemagick x11-utils openbox clang-format)
 
 packages=("${runtime[@]}")
 if [ "${1:-}" = "--test" ]; then packages+=("${testing[@]}"); fi
