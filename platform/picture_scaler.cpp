@@ -49,12 +49,19 @@ void DrawArea(const uint8_t* framebuffer, const PictureRect& picture, const std:
               const std::vector<ScaleTap>& rows, const ScreenBox& area,
               const std::array<uint32_t, 16>& colours, const PixelSurface& surface) {
   const ColourMixer mixer(colours, surface.channels);
+  const size_t rowBytes = static_cast<size_t>(area.x2 - area.x1 + 1) * Bytes;
   for (int y = area.y1; y <= area.y2; ++y) {
     const ScaleTap down = rows[static_cast<size_t>(y - picture.top)];
-    const uint8_t* upper = framebuffer + static_cast<size_t>(down.first) * kScreenWidth;
-    const uint8_t* lower = down.weight ? upper + kScreenWidth : upper;
     uint8_t* out = surface.pixels + static_cast<size_t>(y) * static_cast<size_t>(surface.pitch) +
                    static_cast<size_t>(area.x1) * Bytes;
+    // A row made of the same source rows as the one above it (all but one of a source row's
+    // output rows, from twice on) is a copy of it.
+    if (y > area.y1 && rows[static_cast<size_t>(y - 1 - picture.top)] == down) {
+      std::memcpy(out, out - surface.pitch, rowBytes);
+      continue;
+    }
+    const uint8_t* upper = framebuffer + static_cast<size_t>(down.first) * kScreenWidth;
+    const uint8_t* lower = down.weight ? upper + kScreenWidth : upper;
     for (int x = area.x1; x <= area.x2; ++x, out += Bytes) {
       const ScaleTap across = columns[static_cast<size_t>(x - picture.left)];
       const size_t left = static_cast<size_t>(across.first), right = left + (across.weight ? 1 : 0);
