@@ -25,9 +25,10 @@ Frames ReadFrames(const std::string& path) {
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
   Frames frames(bytes.size() / 4);
   for (size_t i = 0; i < frames.size(); ++i)
-    frames[i] = static_cast<uint8_t>(bytes[4 * i]) | static_cast<uint8_t>(bytes[4 * i + 1]) << 8 |
-                static_cast<uint8_t>(bytes[4 * i + 2]) << 16 |
-                static_cast<uint32_t>(static_cast<uint8_t>(bytes[4 * i + 3])) << 24;
+    frames[i] = uint32_t{static_cast<uint8_t>(bytes[4 * i])} |
+                uint32_t{static_cast<uint8_t>(bytes[4 * i + 1])} << 8 |
+                uint32_t{static_cast<uint8_t>(bytes[4 * i + 2])} << 16 |
+                uint32_t{static_cast<uint8_t>(bytes[4 * i + 3])} << 24;
   return frames;
 }
 
