@@ -35,8 +35,8 @@ WindowPlan OpenedWindow(const DisplayArea& display) {
     const int step = std::max(0, std::min(roomWidth / 4, roomHeight / 3));
     width = 4 * step;
     height = 3 * step;
-    // A display just large enough for the picture (640 by 480 itself) still shows it at its own
-    // size, its frame cut by the display's edge, as it would be shown without a window.
+    // A display just large enough for the picture (640 by 480 itself) still gets it at its own
+    // size, rather than a smaller one, with the window's frame partly off the display.
     if (width < kScreenWidth && display.usableWidth >= kScreenWidth &&
         display.usableHeight >= kScreenHeight) {
       width = kScreenWidth;
