@@ -87,20 +87,22 @@ TEST(PictureScaler, AtOtherSizesEachOutputPixelMixesOnlyItsSourcePixelAndItsNeig
       for (int x = 0; x < width; ++x) {
         const int sx = Covering(x, width, kScreenWidth), sy = Covering(y, height, kScreenHeight);
         // The colours of the source pixel under the output pixel's centre and its neighbours.
-        std::vector<uint32_t> near;
+        std::array<uint32_t, 9> near{};
+        size_t count = 0;
         for (int ny = std::max(sy - 1, 0); ny <= std::min(sy + 1, kScreenHeight - 1); ++ny)
           for (int nx = std::max(sx - 1, 0); nx <= std::min(sx + 1, kScreenWidth - 1); ++nx)
-            near.push_back(kVgaPalette[Sparse(nx, ny)]);
+            near[count++] = kVgaPalette[Sparse(nx, ny)];
         const uint32_t value = memory.At(x, y);
-        if (std::all_of(near.begin(), near.end(), [&](uint32_t c) { return c == near[0]; })) {
+        if (std::all_of(near.begin(), near.begin() + static_cast<ptrdiff_t>(count),
+                        [&](uint32_t c) { return c == near[0]; })) {
           wrong += value != near[0];
           continue;
         }
         for (int shift : {16, 8, 0}) {
           uint32_t low = 255, high = 0;
-          for (uint32_t c : near) {
-            low = std::min(low, ChannelOf(c, shift));
-            high = std::max(high, ChannelOf(c, shift));
+          for (size_t i = 0; i < count; ++i) {
+            low = std::min(low, ChannelOf(near[i], shift));
+            high = std::max(high, ChannelOf(near[i], shift));
           }
           wrong += ChannelOf(value, shift) < low || ChannelOf(value, shift) > high;
         }
