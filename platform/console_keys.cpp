@@ -12,6 +12,7 @@ bool IsBreakKey(const KeyPress& key) {
 bool IsFreezeKey(const KeyPress& key) { return key.usage == hid::kPause && !(key.mods & kModCtrl); }
 
 bool IsFullScreenKey(const KeyPress& key) {
+  if (key.usage == hid::kF11) return !(key.mods & (kModShift | kModCtrl | kModAlt));
   return (key.mods & kModAlt) && (key.usage == hid::kReturn || key.usage == hid::kKpEnter);
 }
 

@@ -8,7 +8,8 @@
 bool IsBreakKey(const KeyPress& key);
 // The Pause key alone: the whole program stands still until the next key.
 bool IsFreezeKey(const KeyPress& key);
-// Alt+Enter: the window goes to full screen and back.
+// Alt+Enter, and F11 alone as desktop programs have it: the window goes to full screen and
+// back.
 bool IsFullScreenKey(const KeyPress& key);
 // Shift, Ctrl, Alt, the system keys and the lock keys, which give no keystroke of their own.
 bool IsModifierKey(const KeyPress& key);

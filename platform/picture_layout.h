@@ -1,37 +1,48 @@
 #pragma once
-// Where the 640 by 480 picture lies on a backend's pixel surface, and the copy of a box of
-// the framebuffer onto it. The picture takes the largest whole scale that fits, at least 1,
-// centred; on a surface smaller than the picture (a window manager that ignores the minimum
-// size, full screen on a small display) the picture keeps its centre and what falls
-// outside the surface is cut, never written.
+// How large the window opens on a display, and where the 640 by 480 picture lies in a
+// window, a full screen or a surface of any size: as large as fits, 4:3 kept, centred on
+// black. A classroom projector of 1366 by 768 then shows a 1024 by 768 picture at full
+// screen, not a 640 by 480 one in a corner of black.
 
-#include <array>
-#include <cstdint>
-
-#include "platform/console_backend.h"
-
-struct PictureLayout {
-  int scale = 1;
-  int left = 0, top = 0;  // the picture's top left corner on the surface; negative when cut
-  friend bool operator==(const PictureLayout&, const PictureLayout&) = default;
-};
-
-PictureLayout LayoutPicture(int surfaceWidth, int surfaceHeight);
-
-// A surface of 8, 16, 24 or 32-bit pixels, rows `pitch` bytes apart.
-struct PixelSurface {
-  uint8_t* pixels = nullptr;
+struct PictureRect {
+  int left = 0, top = 0;  // the picture's top left corner on its surface
   int width = 0, height = 0;
-  int pitch = 0;
-  int bytesPerPixel = 4;
+  friend bool operator==(const PictureRect&, const PictureRect&) = default;
 };
 
-// The rectangle of the surface that `box` covers, clipped to the surface; false when
-// nothing of it is on the surface.
-bool SurfaceArea(const PictureLayout& layout, const ScreenBox& box, int surfaceWidth, int surfaceHeight,
-                 ScreenBox& area);
+// The largest 4:3 rectangle that fits a surface, centred; empty on an empty surface.
+PictureRect FitPicture(int surfaceWidth, int surfaceHeight);
 
-// Writes the framebuffer's pixels inside `box`, scaled, in the surface's pixel values for
-// the 16 palette colours; only pixels that lie on the surface are written.
-void CopyScaled(const uint8_t* framebuffer, const ScreenBox& box, const PictureLayout& layout,
-                const std::array<uint32_t, 16>& colours, const PixelSurface& surface);
+// A display: its whole size, which full screen covers, and the part of it that windows
+// may take (without the desktop's panels, but with room for a window's own frame still
+// to be left, as SDL_GetDisplayUsableBounds gives it).
+struct DisplayArea {
+  int width = 0, height = 0;
+  int usableWidth = 0, usableHeight = 0;
+};
+
+// The room a window manager's title bar and borders take around a window, which the
+// usable area still includes: a window of the usable area's height would have its
+// bottom rows under the panel or off the screen.
+inline constexpr int kWindowFrameWidth = 16;
+inline constexpr int kWindowFrameHeight = 48;
+
+// The smallest window the picture is shown in, shrunk.
+inline constexpr int kMinimumWindowWidth = 320;
+inline constexpr int kMinimumWindowHeight = 240;
+
+struct WindowPlan {
+  int width = 0, height = 0;  // the window's inner size, the surface the picture is drawn on
+  PictureRect picture;
+  friend bool operator==(const WindowPlan&, const WindowPlan&) = default;
+};
+
+// The window as it opens: the largest whole multiple of 640 by 480 that fits the usable
+// area with its frame; where not even twice the picture fits, the largest 4:3 size that
+// does, never below 640 by 480 where that fits the usable area, never below the
+// smallest window.
+WindowPlan OpenedWindow(const DisplayArea& display);
+// Full screen: the whole display.
+WindowPlan FullScreenWindow(const DisplayArea& display);
+// A window the user or the window manager made `width` by `height`.
+WindowPlan ResizedWindow(int width, int height);

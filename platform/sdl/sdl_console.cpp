@@ -7,6 +7,7 @@
 
 #include "platform/console_core.h"
 #include "platform/graphics.h"
+#include "platform/picture_layout.h"
 #include "platform/sdl/monotonic_clock.h"
 #include "platform/sdl/process_signals.h"
 #include "platform/sdl/sdl_event_source.h"
@@ -28,6 +29,22 @@ bool IsRealDisplay() {
   return asked && name == asked;
 }
 
+// The display's size and the part of it a window may take; a display SDL cannot measure
+// counts as one just large enough for the picture.
+DisplayArea DisplayOf(int index) {
+  DisplayArea display{kScreenWidth, kScreenHeight, kScreenWidth, kScreenHeight};
+  SDL_Rect bounds, usable;
+  if (SDL_GetDisplayBounds(index, &bounds) == 0) {
+    display.width = display.usableWidth = bounds.w;
+    display.height = display.usableHeight = bounds.h;
+  }
+  if (SDL_GetDisplayUsableBounds(index, &usable) == 0) {
+    display.usableWidth = usable.w;
+    display.usableHeight = usable.h;
+  }
+  return display;
+}
+
 // The SDL window and its keyboard, with the console core's rules over them.
 class SdlConsoleImpl final : public Console {
  public:
@@ -46,24 +63,21 @@ class SdlConsoleImpl final : public Console {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       return false;
     }
-    int scale = 1;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 2 * kScreenWidth &&
-        usable.h >= 2 * kScreenHeight)
-      scale = 2;
+    const WindowPlan plan = OpenedWindow(DisplayOf(0));
     Micros frameInterval = 1000000 / 60;
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
       frameInterval = 1000000 / mode.refresh_rate;
-    window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+    window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, plan.width,
+                               plan.height, SDL_WINDOW_RESIZABLE);
     if (!window_) {
       CloseScreen();
       return false;
     }
     SetWindowIcon(window_);
-    // Only a hint: the picture is cut, never overrun, when a window manager ignores it.
-    SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
+    // Only a hint: the picture shrinks further, and is never overrun, when a window manager
+    // ignores it.
+    SDL_SetWindowMinimumSize(window_, kMinimumWindowWidth, kMinimumWindowHeight);
     SDL_StartTextInput();
     presenter_.SetWindow(window_);
     events_.SetWindowOpen(true);

@@ -4,6 +4,23 @@
 
 #include "platform/graphics.h"
 
+namespace {
+
+PixelChannels ChannelsOf(const SDL_PixelFormat& format) {
+  PixelChannels channels;
+  channels.mixable = !SDL_ISPIXELFORMAT_INDEXED(format.format);
+  channels.redShift = format.Rshift;
+  channels.greenShift = format.Gshift;
+  channels.blueShift = format.Bshift;
+  channels.redLoss = format.Rloss;
+  channels.greenLoss = format.Gloss;
+  channels.blueLoss = format.Bloss;
+  channels.opaque = format.Amask;
+  return channels;
+}
+
+}  // namespace
+
 void SdlWindowPresenter::SetWindow(SDL_Window* window) {
   window_ = window;
   shownWidth_ = shownHeight_ = -1;
@@ -17,10 +34,10 @@ bool SdlWindowPresenter::Present(const ScreenBox& box, bool wholeScreen) {
   // Asked for each time: SDL makes a new surface when the window's size changed.
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return false;
-  PictureLayout layout = LayoutPicture(surface->w, surface->h);
   ScreenBox shown = box;
   if (wholeScreen || surface->w != shownWidth_ || surface->h != shownHeight_) {
     wholeScreen = true;
+    scaler_.Place(ResizedWindow(surface->w, surface->h).picture);
     shown = ScreenBox{0, 0, kScreenWidth - 1, kScreenHeight - 1};
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   }
@@ -29,9 +46,9 @@ bool SdlWindowPresenter::Present(const ScreenBox& box, bool wholeScreen) {
     colours[i] = SDL_MapRGB(surface->format, static_cast<Uint8>(kVgaPalette[i] >> 16),
                             static_cast<Uint8>(kVgaPalette[i] >> 8), static_cast<Uint8>(kVgaPalette[i]));
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-  CopyScaled(FramebufferPixels(), shown, layout, colours,
-             PixelSurface{static_cast<uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch,
-                          surface->format->BytesPerPixel});
+  scaler_.Draw(FramebufferPixels(), shown, colours,
+               PixelSurface{static_cast<uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch,
+                            surface->format->BytesPerPixel, ChannelsOf(*surface->format)});
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   shownWidth_ = surface->w;
   shownHeight_ = surface->h;
@@ -40,7 +57,7 @@ bool SdlWindowPresenter::Present(const ScreenBox& box, bool wholeScreen) {
     return true;
   }
   ScreenBox area;
-  if (SurfaceArea(layout, shown, surface->w, surface->h, area)) {
+  if (scaler_.SurfaceArea(shown, surface->w, surface->h, area)) {
     SDL_Rect rect{area.x1, area.y1, area.x2 - area.x1 + 1, area.y2 - area.y1 + 1};
     SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
   }

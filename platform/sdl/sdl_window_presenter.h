@@ -1,15 +1,15 @@
 #pragma once
-// Shows the framebuffer in the SDL window's own surface, sent with shared memory: a 3D
-// renderer would only copy the same pixels again, at a far higher cost where it runs in
-// software. Only the box that changed is converted and sent, so a step of an animation
-// costs a few lines, not a whole frame.
+// Shows the framebuffer in the SDL window's own surface, as large as it fits (PictureScaler),
+// sent with shared memory: a 3D renderer would only copy the same pixels again, at a far
+// higher cost where it runs in software. Only the box that changed is converted and sent,
+// so a step of an animation costs a few lines, not a whole frame.
 
 #include <SDL.h>
 
 #include <string>
 
 #include "platform/console_backend.h"
-#include "platform/picture_layout.h"
+#include "platform/picture_scaler.h"
 
 class SdlWindowPresenter final : public ScreenPresenter {
  public:
@@ -21,6 +21,7 @@ class SdlWindowPresenter final : public ScreenPresenter {
 
  private:
   SDL_Window* window_ = nullptr;
+  PictureScaler scaler_;
   // What the last showing drew on; a surface of another size is drawn again whole.
   int shownWidth_ = -1, shownHeight_ = -1;
   // The window's size before it went to full screen.

@@ -1,6 +1,7 @@
 // The pace of animation in the real window: a thousand steps of a lift, and every
 // demonstration on the ten falling values 99 to 90, each timed against its nominal time
-// (the sum of the pauses it asks for), with the processor share, also during a key wait.
+// (the sum of the pauses it asks for), with the processor share, also during a key wait;
+// and bubble sort at full screen, where every changed box is scaled to the display's size.
 // Run under a display (Xvfb in CI): `make bench`.
 
 #include <SDL.h>
@@ -110,6 +111,29 @@ void MeasureDemo(benchmark::State& state, const std::function<void(ElementBuffer
   }
 }
 
+// F11 as the keyboard sends it: the window to full screen, or back. The pause after it lets
+// the window take its new size and the picture be drawn whole at it.
+void PressFullScreenKey() {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.scancode = SDL_SCANCODE_F11;
+  event.key.keysym.sym = SDLK_F11;
+  SDL_PushEvent(&event);
+  Delay(1000);
+}
+
+void MeasureDemoAtFullScreen(benchmark::State& state, const std::function<void(ElementBuffer&)>& demo) {
+  Counting();
+  if (!GraphicsStarted()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  PressFullScreenKey();
+  MeasureDemo(state, demo);
+  PressFullScreenKey();
+}
+
 // 1000 steps of a lift, as the bar chart draws them: a 2 ms pause and four 11-pixel lines.
 void AnimationSteps(benchmark::State& state) {
   CountingConsole& console = Counting();
@@ -177,6 +201,11 @@ void Register() {
     if (Demonstration demo = MenuItemAt(item).demonstration)
       demos.push_back({std::string(MenuItemAt(item).label), [demo](ElementBuffer& b) { demo(10, b); }});
   demos.push_back({"CautareBin_x95", [](ElementBuffer& b) { BinarySearchDemo(10, b, 95); }});
+  benchmark::RegisterBenchmark("FullScreen/Bule", MeasureDemoAtFullScreen,
+                               [](ElementBuffer& b) { BubbleSortDemo(10, b); })
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
   for (const Demo& demo : demos)
     benchmark::RegisterBenchmark(("DemoPace/" + demo.name).c_str(), MeasureDemo, demo.run)
         ->Iterations(1)

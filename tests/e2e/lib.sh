@@ -12,12 +12,14 @@ DATA="$BUILD/data"
 TOOLS="$BUILD/tests/tools"
 WORK=$(mktemp -d)
 XVFB_PID=""
+WM_PID=""
 APP_PID=""
 WINDOW=""
 FAILURES=0
 
 cleanup() {
   [ -n "$APP_PID" ] && kill -9 "$APP_PID" 2>/dev/null
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
   rm -rf "$WORK"
 }
@@ -59,8 +61,26 @@ start_xvfb() {
   exit 1
 }
 
-# Ends the Xvfb of start_xvfb, so that a test can start another of another size.
+# Starts openbox on the Xvfb screen, as a desktop has a window manager: it frames the
+# window, places it, and takes it to full screen and back. Returns once openbox manages
+# the screen. Its settings and cache are the test's own, not the user's.
+start_window_manager() {
+  XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache" openbox --sm-disable >/dev/null 2>&1 &
+  WM_PID=$!
+  local i
+  for i in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    sleep 0.1
+  done
+  echo "cannot start openbox"
+  exit 1
+}
+
+# Ends the Xvfb of start_xvfb, and its window manager, so that a test can start another
+# of another size.
 stop_xvfb() {
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null
+  WM_PID=""
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
   XVFB_PID=""
 }
@@ -136,6 +156,11 @@ screenshot() {
   local size
   size=$(identify -format '%w' "$raw")
   convert "$raw" -sample 640x480! -define png:color-type=2 "$out" 2>/dev/null
+}
+
+# The whole screen as a PNG, at its own size.
+screen_shot() {
+  import -window root -define png:color-type=2 "$1" 2>/dev/null
 }
 
 # The number of pixels in which two PNGs differ.

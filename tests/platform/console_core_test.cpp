@@ -76,6 +76,8 @@ TEST_F(ConsoleCoreTest, KeyPressesAndTextBecomeKeystrokes) {
        {},
        false,
        1},
+      {"F11 toggles full screen", {KeyDown(hid::kF11)}, {}, false, 1},
+      {"Shift+F11 stays a key", {KeyDown(hid::kF11, 0, kModLeftShift)}, {{0, 135}}},
       {"Ctrl+Pause breaks", {KeyDown(hid::kPause, 0, kModLeftCtrl)}, {}, true},
       {"Ctrl+ScrollLock breaks", {KeyDown(hid::kScrollLock, 0, kModRightCtrl)}, {}, true},
       {"Ctrl+C breaks, by the layout's letter", {KeyDown(hid::kA + 8, 'c', kModLeftCtrl)}, {}, true},
