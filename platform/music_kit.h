@@ -4,6 +4,7 @@
 // audio; tests put a recording kit in its place. The program reaches it only through the
 // background music (sound/background_music.h).
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,15 @@ inline constexpr uint16_t kOutputCount = 16;
 
 // End-of-song mode: when the order list is finished, start again at its first position.
 inline constexpr uint16_t kLoopFromStart = 4;
+
+// StartModule's results other than 0, the same for every kit.
+inline constexpr uint16_t kRefusedBusy = 1;    // a track already plays
+inline constexpr uint16_t kRefusedFile = 2;    // missing, not a regular file, or unreadable
+inline constexpr uint16_t kRefusedModule = 3;  // not a module the player takes
+inline constexpr uint16_t kRefusedMemory = 8;
+
+// Far above any MOD file; a bigger file is not taken for one.
+inline constexpr size_t kMaxModuleBytes = 16 << 20;
 
 class MusicKit {
  public:

@@ -15,13 +15,6 @@
 
 namespace {
 
-// Far above any MOD file; a bigger file is not taken for one.
-constexpr size_t kMaxModuleBytes = 16 << 20;
-constexpr uint16_t kRefusedBusy = 1;
-constexpr uint16_t kRefusedFile = 2;
-constexpr uint16_t kRefusedModule = 3;
-constexpr uint16_t kRefusedMemory = 8;
-
 uint32_t PackVolumes(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
   return uint32_t{a} | uint32_t{b} << 8 | uint32_t{c} << 16 | uint32_t{d} << 24;
 }

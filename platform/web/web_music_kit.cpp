@@ -8,13 +8,8 @@
 
 namespace {
 
-// Far above any MOD file; a bigger file is not taken for one.
-constexpr size_t kMaxModuleBytes = 16 << 20;
 // A MOD file's header ends with its signature at byte 1080.
 constexpr size_t kModHeaderBytes = 1084;
-constexpr uint16_t kRefusedBusy = 1;
-constexpr uint16_t kRefusedFile = 2;
-constexpr uint16_t kRefusedModule = 3;
 
 // clang-format off
 EM_JS(int, PageCanPlay, (), {
