@@ -4,7 +4,6 @@ namespace {
 bool leavable = false;
 }
 
-LeavableAnimation::LeavableAnimation() : previous_(leavable) { leavable = true; }
-LeavableAnimation::~LeavableAnimation() { leavable = previous_; }
+LeavableAnimation::LeavableAnimation() : scope_(leavable) {}
 
 bool AnimationMayBeLeft() { return leavable; }

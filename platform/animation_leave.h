@@ -4,6 +4,8 @@
 // pauses inside a LeavableAnimation may throw it, so that no other caller is ever left
 // half done.
 
+#include "platform/flag_scope.h"
+
 // Thrown from a pause when Esc asks to leave the animation.
 struct AnimationLeft {};
 
@@ -11,12 +13,9 @@ struct AnimationLeft {};
 class LeavableAnimation {
  public:
   LeavableAnimation();
-  ~LeavableAnimation();
-  LeavableAnimation(const LeavableAnimation&) = delete;
-  LeavableAnimation& operator=(const LeavableAnimation&) = delete;
 
  private:
-  bool previous_;
+  FlagScope scope_;
 };
 
 bool AnimationMayBeLeft();

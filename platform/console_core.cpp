@@ -7,33 +7,17 @@
 #include "platform/control_keys.h"
 #include "platform/control_status.h"
 #include "platform/exit_hooks.h"
+#include "platform/flag_scope.h"
 #include "platform/keyboard.h"
 #include "platform/music_kit.h"
 #include "platform/pc_keys.h"
 #include "platform/utf8_decoder.h"
 
-namespace {
-
-// Marks the span of an animation, however it is left (a step, an Esc, a quit).
-class AnimationSpan {
- public:
-  explicit AnimationSpan(bool& flag) : flag_(flag), previous_(flag) { flag = true; }
-  ~AnimationSpan() { flag_ = previous_; }
-  AnimationSpan(const AnimationSpan&) = delete;
-  AnimationSpan& operator=(const AnimationSpan&) = delete;
-
- private:
-  bool& flag_;
-  bool previous_;
-};
-
-}  // namespace
-
 ConsoleCore::ConsoleCore(ConsoleClock& clock, ConsoleEventSource& events, ScreenPresenter& presenter)
     : clock_(clock), events_(events), presenter_(presenter) {}
 
 void ConsoleCore::Pause(uint16_t ms) {
-  AnimationSpan span(animating_);
+  FlagScope animation(animating_);  // however it is left: a step, an Esc, a quit
   Micros deadline = pace_.BeginLength(clock_.Now(), speed_.Length(ms));
   for (;;) {
     TakeEvents();
@@ -56,7 +40,7 @@ void ConsoleCore::Pause(uint16_t ms) {
 
 void ConsoleCore::MarkMoveBegins() {
   if (!stepping_) return;
-  AnimationSpan span(animating_);
+  FlagScope animation(animating_);
   stepping_ = false;
   SetFrozen(true);
   StayFrozen();
@@ -124,8 +108,7 @@ void ConsoleCore::Dispatch(const ConsoleEvent& event) {
   }
 }
 
-bool ConsoleCore::AnyTimeControl(const KeyPress& key) {
-  Control control = ControlOfKey(key);
+bool ConsoleCore::AnyTimeControl(Control control, const KeyPress& key) {
   if (control != Control::Faster && control != Control::Slower && control != Control::Mute) return false;
   swallowText_ = true;
   if (key.repeat) return true;
@@ -147,12 +130,12 @@ void ConsoleCore::KeyDown(const KeyPress& key) {
     SetFrozen(false);
     return;
   }
-  if (AnyTimeControl(key)) return;
+  Control control = ControlOfKey(key);
+  if (AnyTimeControl(control, key)) return;
   if (frozen_) {
-    KeyDownFrozen(key);
+    KeyDownFrozen(control, key);
     return;
   }
-  Control control = ControlOfKey(key);
   if (IsFreezeKey(key) || (animating_ && control == Control::FreezeOrStep)) {
     swallowText_ = true;
     if (!key.repeat) SetFrozen(true);
@@ -175,11 +158,10 @@ void ConsoleCore::KeyDown(const KeyPress& key) {
   if (auto keystroke = KeystrokeOfKeyPress(key)) TypeAhead().Push(*keystroke);
 }
 
-void ConsoleCore::KeyDownFrozen(const KeyPress& key) {
+void ConsoleCore::KeyDownFrozen(Control control, const KeyPress& key) {
   // A key held since before the freeze repeats; only a new key ends it, and is swallowed.
   if (key.repeat || IsModifierKey(key)) return;
   swallowText_ = true;
-  Control control = ControlOfKey(key);
   if (animating_ && control == Control::Leave && AnimationMayBeLeft()) LeaveAnimation();
   // In an animation, Pause or Space runs it on to where its next move begins.
   if (animating_ && control == Control::FreezeOrStep) stepping_ = true;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/console_backend.h"
+#include "platform/control_keys.h"
 #include "platform/key_press.h"
 #include "platform/pause_pace.h"
 #include "platform/pause_speed.h"
@@ -53,8 +54,8 @@ class ConsoleCore {
   void Dispatch(const ConsoleEvent& event);
   void KeyDown(const KeyPress& key);
   // The key presses of the teacher's controls; true when the key was one and is used up.
-  bool AnyTimeControl(const KeyPress& key);
-  void KeyDownFrozen(const KeyPress& key);
+  bool AnyTimeControl(Control control, const KeyPress& key);
+  void KeyDownFrozen(Control control, const KeyPress& key);
   void TypeText(const ConsoleEvent& event);
   // Waits while frozen; returns the time it waited.
   Micros StayFrozen();
