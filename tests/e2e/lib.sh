@@ -88,14 +88,25 @@ stop_xvfb() {
 # Starts the program in its data folder (extra arguments are passed to it) and waits
 # for its window, then gives the window the focus.
 start_program() {
-  (cd "$DATA" && exec "$PROGRAM" "$@") >"$WORK/stdout" 2>"$WORK/stderr" &
-  APP_PID=$!
-  WINDOW=""
-  local i
-  for i in $(seq 1 100); do
-    WINDOW=$(xdotool search --onlyvisible --name "^Algoritmi de sortare$" 2>/dev/null | head -n 1)
+  local attempt i
+  for attempt in 1 2; do
+    (cd "$DATA" && exec "$PROGRAM" "$@") >"$WORK/stdout" 2>"$WORK/stderr" &
+    APP_PID=$!
+    WINDOW=""
+    for i in $(seq 1 100); do
+      WINDOW=$(xdotool search --onlyvisible --name "^Algoritmi de sortare$" 2>/dev/null | head -n 1)
+      [ -n "$WINDOW" ] && break
+      kill -0 "$APP_PID" 2>/dev/null || break
+      sleep 0.1
+    done
     [ -n "$WINDOW" ] && break
-    sleep 0.1
+    # Once, on a machine loaded by a parallel build, the program found no display though
+    # the test's X server answered; such a start is tried once more, and said so, since
+    # it tells nothing of what the test checks.
+    kill -0 "$APP_PID" 2>/dev/null && break
+    wait "$APP_PID" 2>/dev/null
+    grep -qs "BGI Error" "$WORK/stdout" "$WORK/stderr" && xdpyinfo >/dev/null 2>&1 || break
+    [ "$attempt" = 1 ] && echo "note: the program found no display at its first start; started again"
   done
   focus_window
 }
