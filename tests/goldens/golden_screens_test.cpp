@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/png_writer.h"
 
@@ -20,15 +21,33 @@ namespace {
 
 constexpr int kDifferencesListed = 8;
 
-// Both pictures as PNGs beside the other tests' screenshots; returns the folder.
-std::string SaveBoth(const GoldenScreen& screen, const std::vector<uint8_t>& expected,
-                     const std::vector<uint8_t>& actual) {
+// Where the two pictures differ: every differing pixel white, the rest of the expected
+// picture dimmed to dark grey on black, so that a few moved pixels stand out.
+std::vector<uint8_t> DifferenceOf(const std::vector<uint8_t>& expected, const std::vector<uint8_t>& actual) {
+  std::vector<uint8_t> difference(expected.size());
+  for (size_t i = 0; i < expected.size(); ++i)
+    difference[i] = expected[i] != actual[i] ? kWhite : expected[i] != kBlack ? kDarkGrey : kBlack;
+  return difference;
+}
+
+// Both pictures, and where they differ, as PNGs beside the other tests' screenshots;
+// returns the folder.
+std::string SavePictures(const GoldenScreen& screen, const std::vector<uint8_t>& expected,
+                         const std::vector<uint8_t>& actual) {
   const std::filesystem::path dir = std::filesystem::path(ALGORITMI_TEST_OUTPUT_DIR) / "goldens";
   std::filesystem::create_directories(dir);
   const std::string stem = (dir / std::string(screen.name)).string();
   WriteScreenPng(stem + "-expected.png", expected.data());
   WriteScreenPng(stem + "-actual.png", actual.data());
+  WriteScreenPng(stem + "-difference.png", DifferenceOf(expected, actual).data());
   return dir.string();
+}
+
+TEST(GoldenDifference, ShowsExactlyTheDifferingPixelsInWhite) {
+  const std::vector<uint8_t> expected = {kBlack, kYellow, kBlack, kLightRed, kBlue};
+  const std::vector<uint8_t> actual = {kBlack, kYellow, kGreen, kBlue, kBlue};
+  EXPECT_EQ(DifferenceOf(expected, actual),
+            (std::vector<uint8_t>{kBlack, kDarkGrey, kWhite, kWhite, kDarkGrey}));
 }
 
 class GoldenScreenTest : public testing::TestWithParam<GoldenScreen> {};
@@ -53,11 +72,11 @@ TEST_P(GoldenScreenTest, EqualsItsStoredPicture) {
               << int(actual[i]);
     }
   if (differing == 0) return;
-  const std::string dir = SaveBoth(screen, expected, actual);
+  const std::string dir = SavePictures(screen, expected, actual);
   ADD_FAILURE() << screen.name << " (" << screen.what << "): " << differing << " of "
                 << kScreenWidth * kScreenHeight << " pixels differ; (x, y) and colours of the first "
                 << std::min(differing, kDifferencesListed) << ":" << first.str() << "\n  pictures: " << dir
-                << "/" << screen.name << "-{expected,actual}.png";
+                << "/" << screen.name << "-{expected,actual,difference}.png";
 }
 
 INSTANTIATE_TEST_SUITE_P(Goldens, GoldenScreenTest, testing::ValuesIn(GoldenScreens()),

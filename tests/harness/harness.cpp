@@ -83,6 +83,8 @@ std::vector<uint8_t> Snapshot() {
 }
 
 std::string SaveScreen(const std::string& name) {
+  const char* wanted = std::getenv("ALGORITMI_SAVE_SCREENS");
+  if (wanted == nullptr || *wanted == '\0') return {};
   std::filesystem::path dir = std::filesystem::path(ALGORITMI_TEST_OUTPUT_DIR);
   std::filesystem::create_directories(dir);
   std::string path = (dir / (name + ".png")).string();

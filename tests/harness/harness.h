@@ -34,5 +34,7 @@ bool AllPixels(int x1, int y1, int x2, int y2, uint8_t colour);
 // Pixels of the whole screen other than black.
 int LitPixels();
 std::vector<uint8_t> Snapshot();
-// Writes the framebuffer as a PNG under the test output folder; returns its path.
+// Writes the framebuffer as a PNG under the test output folder and returns its path, when
+// the environment variable ALGORITMI_SAVE_SCREENS is set and not empty (a run to look at the
+// screens); otherwise writes nothing and returns "".
 std::string SaveScreen(const std::string& name);

@@ -146,12 +146,4 @@ TEST(VectorDisplay, AnExtendedKeyLeavesItsScanCodeBehind) {
   EXPECT_EQ(ReadKey(), kScanDown);
 }
 
-TEST(VectorDisplay, Screen) {
-  Harness h;
-  const WorkingVector v = StoredTen();
-  h.console.onKeyWait = [] { SaveScreen("vector_display"); };
-  h.console.Type(" ");
-  ShowVector(v.count, v.elements);
-}
-
 }  // namespace
