@@ -2,13 +2,12 @@
 
 #include <limits.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
 #include "platform/exit_hooks.h"
+#include "platform/folder_entry.h"
 #include "platform/music_kit.h"
 
 namespace fs = std::filesystem;
@@ -29,12 +28,6 @@ void StopMusicAtExit() {
   ExitProc = previousExitHook;
 }
 
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-         });
-}
-
 // Where a track missing from the current directory is looked for; empty for nowhere.
 std::string fallbackDirectory;
 
@@ -43,17 +36,11 @@ std::string fallbackDirectory;
 fs::path MatchedPath(fs::path path) {
   std::error_code error;
   path = path.lexically_normal();
-  // The track names are written for a file system that ignores case: take the entry that
-  // matches exactly, or else the first (in name order) that matches without regard to case.
   std::string wanted = path.filename().string();
   if (wanted.empty() || fs::exists(path, error)) return path;
-  fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  std::string best;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    std::string entry = it->path().filename().string();
-    if (SameIgnoringCase(entry, wanted) && (best.empty() || entry < best)) best = entry;
-  }
-  if (!best.empty()) path.replace_filename(best);
+  std::string found =
+      FolderEntryIgnoringCase(path.has_parent_path() ? path.parent_path() : fs::path("."), wanted);
+  if (!found.empty()) path.replace_filename(found);
   return path;
 }
 

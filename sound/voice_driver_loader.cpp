@@ -1,20 +1,15 @@
 #include "sound/voice_driver_loader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cctype>
 #include <cerrno>
-#include <filesystem>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
-#include <system_error>
+#include <vector>
 
+#include "platform/folder_entry.h"
+#include "platform/regular_file.h"
 #include "platform/voice_driver_port.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -26,88 +21,85 @@ constexpr int kFileVanished = 2;
 constexpr int kAccessDenied = 5;
 constexpr int kReadFault = 100;
 // The read count is 16-bit: a bigger file would be cut, so it is not loaded at all.
-constexpr off_t kLargestImage = 65535;
+constexpr size_t kLargestImage = 65535;
 
-VoiceDriverState state;
-// The image's block. The program never gives it back; a new load replaces it.
-std::unique_ptr<uint8_t[]> image;
+// The driver as loaded: what the rest of the program may read, and the block that holds
+// the image, changed only together so that the entry always points into the block.
+class LoadedDriver {
+ public:
+  const VoiceDriverState& State() const { return state_; }
+  VoiceDriverState& State() { return state_; }
 
-bool IsDriverFileName(const std::string& name) {
-  if (name.size() != std::char_traits<char>::length(kDriverFileName)) return false;
-  for (size_t i = 0; i < name.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(name[i])) != kDriverFileName[i]) return false;
-  return true;
-}
-
-// Any kind of directory entry counts, a directory included; the name is matched without
-// regard to case, the exact name first, else the first match in name order.
-bool FindDriverFile(std::string& found) {
-  std::error_code error;
-  found.clear();
-  for (fs::directory_iterator it(".", error), end; !error && it != end; it.increment(error)) {
-    std::string name = it->path().filename().string();
-    if (!IsDriverFileName(name)) continue;
-    if (name == kDriverFileName) {
-      found = name;
-      return true;
-    }
-    if (found.empty() || name < found) found = name;
+  // A new run: nothing loaded, nothing ready.
+  void Reset() {
+    state_ = VoiceDriverState{};
+    image_.reset();
   }
-  return !found.empty();
-}
 
-[[noreturn]] void FailOpening(int errorNumber) {
-  RunError(errorNumber == ENOENT || errorNumber == ENOTDIR ? kFileVanished : kAccessDenied);
-}
+  // Gives the image a block of whole paragraphs; false, with no block, when there is no
+  // memory for it. The program never gives a block back; a new load replaces it.
+  bool Take(const std::vector<uint8_t>& bytes) {
+    image_.reset();
+    state_.entry = nullptr;
+    state_.paragraphs = 0;
+    const uint16_t paragraphs = static_cast<uint16_t>((bytes.size() + 15) / 16);
+    image_.reset(new (std::nothrow) uint8_t[paragraphs * size_t{16}]);
+    if (!image_) return false;
+    if (!bytes.empty()) std::memcpy(image_.get(), bytes.data(), bytes.size());
+    state_.entry = image_.get();
+    state_.paragraphs = paragraphs;
+    return true;
+  }
+
+  // A file too large for one read leaves no block.
+  void Drop() {
+    image_.reset();
+    state_.entry = nullptr;
+    state_.paragraphs = 0;
+  }
+
+ private:
+  VoiceDriverState state_;
+  std::unique_ptr<uint8_t[]> image_;
+};
+
+LoadedDriver loaded;
 
 }  // namespace
 
-const VoiceDriverState& VoiceDriver() { return state; }
+const VoiceDriverState& VoiceDriver() { return loaded.State(); }
 
 void StartVoiceDriverLoader() {
   // A run starts with nothing loaded, so a run-time error while loading finds the driver
   // not ready.
-  state = VoiceDriverState{};
-  state.previousExitHook = ExitProc;
+  loaded.Reset();
+  loaded.State().previousExitHook = ExitProc;
   ExitProc = ReleaseVoiceDriver;
-  state.ready = LoadVoiceDriver() == 0;
+  loaded.State().ready = LoadVoiceDriver() == 0;
 }
 
 uint8_t LoadVoiceDriver() {
-  std::string name;
-  if (!FindDriverFile(name)) return kNotFound;
+  // Any kind of directory entry counts, a directory included.
+  const std::string name = FolderEntryIgnoringCase(".", kDriverFileName);
+  if (name.empty()) return kNotFound;
 
-  int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) FailOpening(errno);
-  struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    RunError(kAccessDenied);  // a directory, a device or a pipe of that name cannot be read as a file
+  std::vector<uint8_t> bytes;
+  int openError = 0;
+  switch (ReadWholeRegularFile(name, kLargestImage, bytes, openError)) {
+    case FileReadOutcome::NotOpened:
+      RunError(openError == ENOENT || openError == ENOTDIR ? kFileVanished : kAccessDenied);
+    // A directory, a device or a pipe of that name cannot be read as a file.
+    case FileReadOutcome::NotARegularFile: RunError(kAccessDenied);
+    case FileReadOutcome::CutShort: RunError(kReadFault);
+    case FileReadOutcome::TooLarge: loaded.Drop(); return kNoMemory;
+    case FileReadOutcome::Read: break;
   }
-  const off_t size = info.st_size;
-
-  image.reset();
-  state.paragraphs = 0;
-  if (size <= kLargestImage) {
-    uint16_t paragraphs = static_cast<uint16_t>((size + 15) / 16);
-    image.reset(new (std::nothrow) uint8_t[paragraphs * size_t{16}]);
-    if (image) state.paragraphs = paragraphs;
-  }
-  state.entry = image.get();
-  bool noMemory = image == nullptr;
-  if (!noMemory) {
-    ssize_t got = read(fd, image.get(), static_cast<size_t>(size));
-    if (got != size) {
-      close(fd);
-      RunError(kReadFault);
-    }
-  }
-  close(fd);
-  if (noMemory) return kNoMemory;
+  if (!loaded.Take(bytes)) return kNoMemory;
 
   // The signature sits right after the jump at the entry.
-  if (size < 5 || image[3] != 'C' || image[4] != 'T') return kNotFound;
+  if (bytes.size() < 5 || bytes[3] != 'C' || bytes[4] != 'T') return kNotFound;
 
+  VoiceDriverState& state = loaded.State();
   VoiceDriverPort& driver = ActiveVoiceDriverPort();
   uint16_t initialised = driver.Call(state.entry, kVoiceInitialise, nullptr);
   driver.Call(state.entry, kVoiceSetStatusWord, &state.statusWord);
@@ -115,6 +107,7 @@ uint8_t LoadVoiceDriver() {
 }
 
 void ReleaseVoiceDriver() {
+  const VoiceDriverState& state = loaded.State();
   if (state.ready) ActiveVoiceDriverPort().Call(state.entry, kVoiceTerminate, nullptr);
   ExitProc = state.previousExitHook;
 }
