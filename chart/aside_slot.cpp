@@ -9,7 +9,7 @@ namespace {
 
 void WriteLabelAt(uint8_t position, uint8_t value, uint8_t colour) {
   SetColor(colour);
-  OutTextXY(BarLeft(position), kLabelRow, NumberLabel(value));
+  WriteBarNumber(position, value);
 }
 }  // namespace
 
@@ -31,7 +31,7 @@ void EraseSlotLabel(uint8_t value) { WriteLabelAt(kAsideSlot, value, kBlack); }
 void EraseSlotBar() {
   ActiveChartObserver().EraseSlotBar();
   SetColor(kBlack);
-  for (int y = kBaselineRow; y >= kSidewaysFloor; --y) Line(BarLeft(kAsideSlot), y, BarRight(kAsideSlot), y);
+  DrawBarFromBaseline(kAsideSlot, kBaselineRow - kSidewaysFloor);
 }
 
 void RewriteLabel(uint8_t position, uint8_t shown, uint8_t value) {

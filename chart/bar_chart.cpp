@@ -23,22 +23,44 @@ void Row(int position, int y) { Line(BarLeft(position), y, BarRight(position), y
 // One column of a bar in the sideways lane: from the floor up through `height` rows more.
 void Column(int x, int height) { Line(x, kSidewaysFloor, x, kSidewaysFloor - height); }
 
-void Label(int position, int value) { OutTextXY(BarLeft(position), kLabelRow, NumberLabel(value)); }
+// One row of a bar on its way up or down: drawn at one end, erased at the other.
+struct VerticalRows {
+  int position, drawn, erased;
+};
+
+// One step of bars rising or falling together, after a pause: each gains its `drawn` row
+// and loses its `erased` one.
+void VerticalStep(std::initializer_list<VerticalRows> bars) {
+  Delay(kStepMs);
+  SetColor(kCyan);
+  for (const VerticalRows& bar : bars) Row(bar.position, bar.drawn);
+  SetColor(kBlack);
+  for (const VerticalRows& bar : bars) Row(bar.position, bar.erased);
+  SetColor(kCyan);
+}
 
 void DrawRow(uint8_t n, BarHeights heights) {
   for (int p = 1; p <= n; ++p) {
     SetColor(kGreen);
-    Label(p, heights[p]);
+    WriteBarNumber(p, heights[p]);
     SetColor(kCyan);
     // From the baseline up through the value: a fresh bar is one row taller than the
     // value, and loses that row at its first lift or rise.
-    for (int k = 0; k <= heights[p]; ++k) Row(p, kBaselineRow - k);
+    DrawBarFromBaseline(p, heights[p]);
   }
 }
 
 }  // namespace
 
 std::string NumberLabel(int value) { return std::to_string(value); }
+
+void DrawBarFromBaseline(int position, int height) {
+  for (int k = 0; k <= height; ++k) Row(position, kBaselineRow - k);
+}
+
+void WriteBarNumber(int position, int value, int row) {
+  OutTextXY(BarLeft(position), row, NumberLabel(value));
+}
 
 void DrawBars(uint8_t n, BarHeights heights) {
   MarkMoveBegins();
@@ -57,16 +79,8 @@ void LiftPair(uint8_t p, uint8_t q, BarHeights heights) {
   ActiveChartObserver().LiftPair(p, q);
   const int a = heights[p];
   const int b = heights[q];
-  SetColor(kCyan);
-  for (int k = 0; k <= kLiftRows; ++k) {
-    Delay(kStepMs);
-    Row(p, kBaselineRow - k - a);
-    Row(q, kBaselineRow - k - b);
-    SetColor(kBlack);
-    Row(p, kBaselineRow - k);
-    Row(q, kBaselineRow - k);
-    SetColor(kCyan);
-  }
+  for (int k = 0; k <= kLiftRows; ++k)
+    VerticalStep({{p, kBaselineRow - k - a, kBaselineRow - k}, {q, kBaselineRow - k - b, kBaselineRow - k}});
 }
 
 void SwapLiftedPair(uint8_t p, uint8_t q, BarHeights heights) {
@@ -80,11 +94,11 @@ void SwapLiftedPair(uint8_t p, uint8_t q, BarHeights heights) {
   for (int k = 0; k <= distance; ++k)
     SidewaysStep({{BarRight(p) + k, BarLeft(p) + k, a}, {BarLeft(q) - k, BarRight(q) - k, b}});
   SetColor(kBlack);
-  Label(p, a);
-  Label(q, b);
+  WriteBarNumber(p, a);
+  WriteBarNumber(q, b);
   SetColor(kGreen);
-  Label(q, a);
-  Label(p, b);
+  WriteBarNumber(q, a);
+  WriteBarNumber(p, b);
 }
 
 void DropPair(uint8_t p, uint8_t q, BarHeights heights) {
@@ -92,18 +106,11 @@ void DropPair(uint8_t p, uint8_t q, BarHeights heights) {
   ActiveChartObserver().DropPair(p, q);
   const int a = heights[p];
   const int b = heights[q];
-  SetColor(kCyan);
   // The new bottom rows span all 11 columns, so whatever column a sideways move left
   // out is filled in on the way down.
-  for (int k = 0; k <= kLiftRows; ++k) {
-    Delay(kStepMs);
-    Row(p, kSidewaysFloor + k);
-    Row(q, kSidewaysFloor + k);
-    SetColor(kBlack);
-    Row(p, kSidewaysFloor + k - a);
-    Row(q, kSidewaysFloor + k - b);
-    SetColor(kCyan);
-  }
+  for (int k = 0; k <= kLiftRows; ++k)
+    VerticalStep(
+        {{p, kSidewaysFloor + k, kSidewaysFloor + k - a}, {q, kSidewaysFloor + k, kSidewaysFloor + k - b}});
 }
 
 void MoveBar(uint8_t from, uint8_t to, BarHeights heights) {
@@ -113,19 +120,13 @@ void MoveBar(uint8_t from, uint8_t to, BarHeights heights) {
 
   // The value being overwritten disappears before the copy sets off.
   SetColor(kBlack);
-  for (int k = 0; k <= heights[to]; ++k) Row(to, kBaselineRow - k);
+  DrawBarFromBaseline(to, heights[to]);
 
   // The copy appears v rows above the source and rises; the source's own rows below its
   // top are never erased, so it keeps standing. A copy taller than 50 reaches the lane
   // unfinished, and the first sideways column gives it its full height.
   SetColor(kCyan);
-  for (int k = v; k <= kLiftRows; ++k) {
-    Delay(kStepMs);
-    Row(from, kBaselineRow - k - v);
-    SetColor(kBlack);
-    Row(from, kBaselineRow - k);
-    SetColor(kCyan);
-  }
+  for (int k = v; k <= kLiftRows; ++k) VerticalStep({{from, kBaselineRow - k - v, kBaselineRow - k}});
 
   const int shift = kPositionPitch * (to - from);
   if (shift > 0) {
@@ -135,13 +136,7 @@ void MoveBar(uint8_t from, uint8_t to, BarHeights heights) {
     for (int k = 0; k >= shift; --k) SidewaysStep({{BarLeft(from) + k, BarRight(from) + k, v}});
   }
 
-  for (int k = 0; k <= kLiftRows; ++k) {
-    Delay(kStepMs);
-    Row(to, kSidewaysFloor + k);
-    SetColor(kBlack);
-    Row(to, kSidewaysFloor + k - v);
-    SetColor(kCyan);
-  }
+  for (int k = 0; k <= kLiftRows; ++k) VerticalStep({{to, kSidewaysFloor + k, kSidewaysFloor + k - v}});
 }
 
 void ShowSortedPrompt() {

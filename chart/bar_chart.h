@@ -29,6 +29,14 @@ inline int BarRight(int position) { return 50 * position + 40; }
 // A number as the labels show it: its decimal digits alone ("7", "42").
 std::string NumberLabel(int value);
 
+// A bar of `height` at `position`, drawn in the current colour from the baseline up through
+// `height` rows more, bottom row first: as the chart draws a fresh bar, and as a bar beside
+// the vector (the searched value, the aside slot) is drawn or erased.
+void DrawBarFromBaseline(int position, int height);
+// A number under the bar at `position`, in the current colour, on the labels' row unless
+// another `row` is given.
+void WriteBarNumber(int position, int value, int row = kLabelRow);
+
 // Bars and labels of positions 1 to n, then a pause of 2800 ms.
 void DrawBars(uint8_t n, BarHeights heights);
 // The same bars and labels, drawn without the pause.

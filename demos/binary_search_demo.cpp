@@ -32,10 +32,9 @@ constexpr TextLine kExplanation[] = {
 // The value searched for stands in the aside slot as tall as a freshly drawn bar.
 void DrawSearchedBar(uint8_t x) {
   SetColor(kWhite);
-  OutTextXY(BarLeft(kAsideSlot), kLabelRow, NumberLabel(x));
+  WriteBarNumber(kAsideSlot, x);
   SetColor(kCyan);
-  for (int k = 0; k <= x; ++k)
-    Line(BarLeft(kAsideSlot), kBaselineRow - k, BarRight(kAsideSlot), kBaselineRow - k);
+  DrawBarFromBaseline(kAsideSlot, x);
 }
 
 // Steps of both slides at probe m: the two raised bars close in until 29 columns part them.

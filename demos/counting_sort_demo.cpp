@@ -22,7 +22,7 @@ constexpr int kRankRow = 270;
 
 void WriteRank(uint8_t position, uint8_t rank, uint8_t colour) {
   SetColor(colour);
-  OutTextXY(BarLeft(position), kRankRow, NumberLabel(rank));
+  WriteBarNumber(position, rank, kRankRow);
 }
 }  // namespace
 
