@@ -19,6 +19,9 @@ ConsoleCore::ConsoleCore(ConsoleClock& clock, ConsoleEventSource& events, Screen
 void ConsoleCore::Pause(uint16_t ms) {
   FlagScope animation(animating_);  // however it is left: a step, an Esc, a quit
   Micros deadline = pace_.BeginLength(clock_.Now(), speed_.Length(ms));
+  // Keys still typed ahead as an animation begins came after the key that began it, in one
+  // batch with it: they count as pressed now, as they would had they come a moment later.
+  for (const KeyPress& press : TypeAhead().TakeBackPresses()) KeyDown(press);
   for (;;) {
     TakeEvents();
     if (frozen_) {
@@ -123,7 +126,8 @@ bool ConsoleCore::AnyTimeControl(Control control, const KeyPress& key) {
 }
 
 void ConsoleCore::KeyDown(const KeyPress& key) {
-  swallowText_ = false;   // any text from here on is this key's
+  swallowText_ = false;  // any text from here on is this key's
+  lastKeyDown_.reset();
   if (IsBreakKey(key)) {  // first: Ctrl+ScrollLock is a break though ScrollLock is a lock key
     RequestBreak();
     stepping_ = false;
@@ -155,7 +159,10 @@ void ConsoleCore::KeyDown(const KeyPress& key) {
     if (control == Control::Leave && !key.repeat && AnimationMayBeLeft()) LeaveAnimation();
     return;
   }
-  if (auto keystroke = KeystrokeOfKeyPress(key)) TypeAhead().Push(*keystroke);
+  if (auto keystroke = KeystrokeOfKeyPress(key))
+    TypeAhead().Push(*keystroke, key);
+  else
+    lastKeyDown_ = key;  // its text follows
 }
 
 void ConsoleCore::KeyDownFrozen(Control control, const KeyPress& key) {
@@ -170,7 +177,14 @@ void ConsoleCore::KeyDownFrozen(Control control, const KeyPress& key) {
 
 void ConsoleCore::TypeText(const ConsoleEvent& event) {
   if (frozen_ || swallowText_ || animating_) return;
+  // The key whose text this is goes with its first character only: taken back in an
+  // animation, the key counts once.
+  std::optional<KeyPress> press = lastKeyDown_;
+  lastKeyDown_.reset();
   ForEachCodePoint(event.text, [&](char32_t cp) {
-    if (auto keystroke = KeystrokeOfText(cp, event.key.mods)) TypeAhead().Push(*keystroke);
+    if (auto keystroke = KeystrokeOfText(cp, event.key.mods)) {
+      TypeAhead().Push(*keystroke, press);
+      press.reset();
+    }
   });
 }

@@ -11,6 +11,7 @@
 // and M turns the music off and on; the presenter hears what is in force.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/console_backend.h"
@@ -81,4 +82,7 @@ class ConsoleCore {
   // The key that ended a freeze is swallowed, and so is the text it typed, which follows it;
   // so are the controls' keys and every key pressed during an animation.
   bool swallowText_ = false;
+  // The key press whose text comes next: a key that types its character as text, until the
+  // text came or another key was pressed.
+  std::optional<KeyPress> lastKeyDown_;
 };
