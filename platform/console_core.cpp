@@ -16,6 +16,14 @@
 ConsoleCore::ConsoleCore(ConsoleClock& clock, ConsoleEventSource& events, ScreenPresenter& presenter)
     : clock_(clock), events_(events), presenter_(presenter) {}
 
+void ConsoleCore::ScreenOpened(Micros frameInterval) {
+  refresh_.Open(frameInterval);
+  // Told even when nothing differs from the start: a page that ran the program before
+  // still shows what was in force at the end of that run.
+  shownStatus_ = ControlStatus(frozen_, speed_, muted_);
+  presenter_.ShowStatus(shownStatus_);
+}
+
 void ConsoleCore::Pause(uint16_t ms) {
   FlagScope animation(animating_);  // however it is left: a step, an Esc, a quit
   Micros deadline = pace_.BeginLength(clock_.Now(), speed_.Length(ms));

@@ -32,8 +32,9 @@ class ConsoleCore {
 
   ConsoleCore(ConsoleClock& clock, ConsoleEventSource& events, ScreenPresenter& presenter);
 
-  // The screen opened, to be shown every `frameInterval` microseconds; or it closed.
-  void ScreenOpened(Micros frameInterval) { refresh_.Open(frameInterval); }
+  // The screen opened, to be shown every `frameInterval` microseconds, and told what is in
+  // force (the defaults, at a start); or it closed.
+  void ScreenOpened(Micros frameInterval);
   void ScreenClosed() { refresh_.Close(); }
 
   // Console::Pause, Console::WaitForKeystroke and Console::MarkMoveBegins.
