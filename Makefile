@@ -36,10 +36,12 @@ run: build
 web: build web-deps
 	@JOBS=$(JOBS) bash scripts/build-web.sh $(BUILD) $(WEB_BUILD)
 
-# The page in headless Chromium against the harness's pictures (render_screen of a test build).
+# The page in headless Chromium against the harness's pictures (render_screen of a test build),
+# and the page when its files fail, when it restarts, under random keys.
 web-test:
 	@JOBS=$(JOBS) bash scripts/build-web.sh $(BUILD) $(WEB_BUILD)
 	ALGORITMI_NPM_MODULES=$(abspath $(WEB_BUILD))/npm/node_modules node tests/web/page_test.mjs $(WEB_BUILD) $(BUILD)
+	ALGORITMI_NPM_MODULES=$(abspath $(WEB_BUILD))/npm/node_modules node tests/web/page_faults_test.mjs $(WEB_BUILD) $(BUILD)
 
 # The sources' layout and the direction of their includes, checked before anything is built.
 check-sources: test-deps

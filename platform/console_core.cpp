@@ -16,9 +16,20 @@
 ConsoleCore::ConsoleCore(ConsoleClock& clock, ConsoleEventSource& events, ScreenPresenter& presenter)
     : clock_(clock), events_(events), presenter_(presenter) {}
 
+void ConsoleCore::ScreenOpened(Micros frameInterval) {
+  refresh_.Open(frameInterval);
+  // Told even when nothing differs from the start: a page that ran the program before
+  // still shows what was in force at the end of that run.
+  shownStatus_ = ControlStatus(frozen_, speed_, muted_);
+  presenter_.ShowStatus(shownStatus_);
+}
+
 void ConsoleCore::Pause(uint16_t ms) {
   FlagScope animation(animating_);  // however it is left: a step, an Esc, a quit
   Micros deadline = pace_.BeginLength(clock_.Now(), speed_.Length(ms));
+  // Keys still typed ahead as an animation begins came after the key that began it, in one
+  // batch with it: they count as pressed now, as they would had they come a moment later.
+  for (const KeyPress& press : TypeAhead().TakeBackPresses()) KeyDown(press);
   for (;;) {
     TakeEvents();
     if (frozen_) {
@@ -123,7 +134,8 @@ bool ConsoleCore::AnyTimeControl(Control control, const KeyPress& key) {
 }
 
 void ConsoleCore::KeyDown(const KeyPress& key) {
-  swallowText_ = false;   // any text from here on is this key's
+  swallowText_ = false;  // any text from here on is this key's
+  lastKeyDown_.reset();
   if (IsBreakKey(key)) {  // first: Ctrl+ScrollLock is a break though ScrollLock is a lock key
     RequestBreak();
     stepping_ = false;
@@ -155,7 +167,10 @@ void ConsoleCore::KeyDown(const KeyPress& key) {
     if (control == Control::Leave && !key.repeat && AnimationMayBeLeft()) LeaveAnimation();
     return;
   }
-  if (auto keystroke = KeystrokeOfKeyPress(key)) TypeAhead().Push(*keystroke);
+  if (auto keystroke = KeystrokeOfKeyPress(key))
+    TypeAhead().Push(*keystroke, key);
+  else
+    lastKeyDown_ = key;  // its text follows
 }
 
 void ConsoleCore::KeyDownFrozen(Control control, const KeyPress& key) {
@@ -170,7 +185,14 @@ void ConsoleCore::KeyDownFrozen(Control control, const KeyPress& key) {
 
 void ConsoleCore::TypeText(const ConsoleEvent& event) {
   if (frozen_ || swallowText_ || animating_) return;
+  // The key whose text this is goes with its first character only: taken back in an
+  // animation, the key counts once.
+  std::optional<KeyPress> press = lastKeyDown_;
+  lastKeyDown_.reset();
   ForEachCodePoint(event.text, [&](char32_t cp) {
-    if (auto keystroke = KeystrokeOfText(cp, event.key.mods)) TypeAhead().Push(*keystroke);
+    if (auto keystroke = KeystrokeOfText(cp, event.key.mods)) {
+      TypeAhead().Push(*keystroke, press);
+      press.reset();
+    }
   });
 }

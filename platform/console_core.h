@@ -11,6 +11,7 @@
 // and M turns the music off and on; the presenter hears what is in force.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/console_backend.h"
@@ -31,8 +32,9 @@ class ConsoleCore {
 
   ConsoleCore(ConsoleClock& clock, ConsoleEventSource& events, ScreenPresenter& presenter);
 
-  // The screen opened, to be shown every `frameInterval` microseconds; or it closed.
-  void ScreenOpened(Micros frameInterval) { refresh_.Open(frameInterval); }
+  // The screen opened, to be shown every `frameInterval` microseconds, and told what is in
+  // force (the defaults, at a start); or it closed.
+  void ScreenOpened(Micros frameInterval);
   void ScreenClosed() { refresh_.Close(); }
 
   // Console::Pause, Console::WaitForKeystroke and Console::MarkMoveBegins.
@@ -81,4 +83,7 @@ class ConsoleCore {
   // The key that ended a freeze is swallowed, and so is the text it typed, which follows it;
   // so are the controls' keys and every key pressed during an animation.
   bool swallowText_ = false;
+  // The key press whose text comes next: a key that types its character as text, until the
+  // text came or another key was pressed.
+  std::optional<KeyPress> lastKeyDown_;
 };

@@ -14,9 +14,10 @@ int pendingScan = -1;
 
 }  // namespace
 
-bool KeyBuffer::Push(Keystroke key) {
+bool KeyBuffer::Push(Keystroke key, std::optional<KeyPress> press) {
   if (count_ == kCapacity) return false;
   keys_[(head_ + count_) % kCapacity] = key;
+  presses_[(head_ + count_) % kCapacity] = press;
   ++count_;
   return true;
 }
@@ -30,6 +31,14 @@ bool KeyBuffer::Pop(Keystroke& key) {
 }
 
 void KeyBuffer::Clear() { head_ = count_ = 0; }
+
+std::vector<KeyPress> KeyBuffer::TakeBackPresses() {
+  std::vector<KeyPress> presses;
+  for (int i = 0; i < count_; ++i)
+    if (const auto& press = presses_[(head_ + i) % kCapacity]) presses.push_back(*press);
+  Clear();
+  return presses;
+}
 
 KeyBuffer& TypeAhead() { return typeAhead; }
 

@@ -4,6 +4,10 @@
 // the next read. Keystrokes wait in a type-ahead buffer of 15, as in the PC's BIOS.
 
 #include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/key_press.h"
 
 // Key codes the program tests.
 inline constexpr uint8_t kKeyBackspace = 8;
@@ -28,15 +32,20 @@ struct Keystroke {
 class KeyBuffer {
  public:
   static constexpr int kCapacity = 15;
-  // Keeps the keystroke unless the buffer is full, as the BIOS did.
-  bool Push(Keystroke key);
+  // Keeps the keystroke unless the buffer is full, as the BIOS did. `press` is the key that
+  // typed it, where a key did (a test's script types keystrokes with none).
+  bool Push(Keystroke key, std::optional<KeyPress> press = std::nullopt);
   bool Pop(Keystroke& key);
   bool Empty() const { return count_ == 0; }
   int Size() const { return count_; }
   void Clear();
+  // Empties the buffer, and gives the key presses that typed what it held, oldest first
+  // (none for a keystroke no key typed).
+  std::vector<KeyPress> TakeBackPresses();
 
  private:
   Keystroke keys_[kCapacity];
+  std::optional<KeyPress> presses_[kCapacity];
   int head_ = 0;
   int count_ = 0;
 };

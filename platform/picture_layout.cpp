@@ -55,3 +55,8 @@ WindowPlan FullScreenWindow(const DisplayArea& display) {
 WindowPlan ResizedWindow(int width, int height) {
   return WindowPlan{width, height, FitPicture(width, height)};
 }
+
+WindowPlan ShownPart(int surfaceWidth, int surfaceHeight, int windowWidth, int windowHeight) {
+  if (windowWidth <= 0 || windowHeight <= 0) return ResizedWindow(surfaceWidth, surfaceHeight);
+  return ResizedWindow(std::min(surfaceWidth, windowWidth), std::min(surfaceHeight, windowHeight));
+}

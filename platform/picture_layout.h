@@ -46,3 +46,8 @@ WindowPlan OpenedWindow(const DisplayArea& display);
 WindowPlan FullScreenWindow(const DisplayArea& display);
 // A window the user or the window manager made `width` by `height`.
 WindowPlan ResizedWindow(int width, int height);
+// The picture on a surface of which the window shows only a part, its top left `windowWidth`
+// by `windowHeight` (0 by 0 when that size is unknown, for the whole surface): laid out for
+// the part that shows. SDL gives a window that was asked to go full screen a surface of the
+// screen's size even where nothing made the window larger, as without a window manager.
+WindowPlan ShownPart(int surfaceWidth, int surfaceHeight, int windowWidth, int windowHeight);

@@ -1,15 +1,24 @@
 // The background music in the page: chiptune3 (libopenmpt in an AudioWorklet) plays the
 // module the program starts. A browser lets a page sound only after a gesture, so the
 // player is made at the first key or click, and plays then the track the program wants.
-import { ChiptuneJsPlayer } from './chiptune3/chiptune3.js';
+// A player that cannot be loaded leaves the page silent, and `onUnavailable` is told which
+// of its files failed; the program runs on.
+const PLAYER_SCRIPT = 'chiptune3/chiptune3.js';
+const PLAYER_WORKLET = 'chiptune3/chiptune3.worklet.js';
 
 export class PageMusic {
-  constructor() {
+  constructor(onUnavailable = () => {}) {
     this.context = null;
     this.player = null;
     this.ready = false;
     this.wanted = null;
     this.muted = false;
+    this.unavailable = null;  // the player's file that failed to load
+    this.onUnavailable = onUnavailable;
+    this.playerClass = import(`./${PLAYER_SCRIPT}`).then((module) => module.ChiptuneJsPlayer, (error) => {
+      this.fail(PLAYER_SCRIPT, error);
+      return null;
+    });
   }
 
   get started() { return this.context !== null; }
@@ -24,13 +33,39 @@ export class PageMusic {
     this.analyser = this.context.createAnalyser();
     this.analyser.fftSize = 2048;
     this.analyser.connect(this.context.destination);
-    this.player = new ChiptuneJsPlayer({ context: this.context, repeatCount: -1 });
-    this.player.gain.connect(this.analyser);
-    this.player.setVol(this.muted ? 0 : 1);
-    this.player.onInitialized(() => {
-      this.ready = true;
-      this.apply();
+    // The player loads its worklet itself and only logs a failure: it is watched here.
+    const worklet = this.context.audioWorklet;
+    const addModule = worklet.addModule.bind(worklet);
+    worklet.addModule = (url, options) => addModule(url, options).catch((error) => {
+      this.fail(PLAYER_WORKLET, error);
+      throw error;
     });
+    this.playerClass.then((ChiptuneJsPlayer) => {
+      if (!ChiptuneJsPlayer || this.unavailable) return;
+      this.player = new ChiptuneJsPlayer({ context: this.context, repeatCount: -1 });
+      this.player.gain.connect(this.analyser);
+      this.player.setVol(this.muted ? 0 : 1);
+      this.player.onInitialized(() => {
+        if (this.unavailable) return;
+        this.ready = true;
+        this.apply();
+      });
+    });
+  }
+
+  fail(file, error) {
+    if (this.unavailable) return;
+    this.unavailable = file;
+    this.ready = false;
+    this.player = null;
+    console.warn(`${file} could not be loaded (${error?.message || error}); the page plays no music`);
+    this.onUnavailable(file);
+  }
+
+  // A new run of the program: no track, the music on.
+  reset() {
+    this.stop();
+    this.setMuted(false);
   }
 
   play(bytes, loops) {

@@ -1,44 +1,45 @@
-// The page around the program: loads its data into the program's file system, passes the
-// keyboard and the buttons on, plays the music, fits the picture to the window, and starts
-// the program again once it has ended.
+// The page around the program: starts it (program_loader.js), passes the keyboard and the
+// buttons on, plays the music, fits the picture to the window, starts the program again once
+// it has ended, and says so when it cannot be loaded, with a button to try again.
 import { eventsOfButton, eventsOfKey, forgetHeldKeys, isFullScreenKey, noteKeyUp } from './keys.js';
 import { PageMusic } from './music.js';
+import { ProgramLoader } from './program_loader.js';
 
-const DATA_FILES = ['LITT.CHR', 'LCOM.CHR', 'atomix.mod', 'circ.mod'];
+const TITLE = 'Algoritmi de sortare';
 
 const canvas = document.getElementById('screen');
 const note = document.getElementById('note');
 const endedLine = document.getElementById('ended');
 const again = document.getElementById('again');
+const failedLine = document.getElementById('failed');
+const retry = document.getElementById('retry');
+const silentLine = document.getElementById('silent');
 const touchKeys = document.getElementById('touch-keys');
 
-const music = new PageMusic();
+const music = new PageMusic((file) => {
+  silentLine.querySelector('span').textContent = file;
+  silentLine.hidden = false;
+  note.hidden = true;
+  fit();
+});
+const loader = new ProgramLoader();
 let program = null;
 let ended = false;
-let data = null;
 
-function loadData() {
-  return Promise.all(DATA_FILES.map(async (name) => {
-    const response = await fetch(`data/${name}`);
-    if (!response.ok) throw new Error(`data/${name}: ${response.status}`);
-    return [name, new Uint8Array(await response.arrayBuffer())];
-  }));
-}
-
+// One program at a time: a start while one runs or is starting is ignored. Each run begins
+// from the defaults, in the title and the player as in the program.
 async function start() {
+  if (loader.busy) return;
   ended = false;
   endedLine.hidden = true;
+  failedLine.hidden = true;
+  document.title = TITLE;
+  music.reset();
   fit();
   canvas.focus();
-  const files = await (data ||= loadData());
   program = {
     canvas,
     pageEvents: [],
-    preRun: [(module) => {
-      module.FS.mkdir('/data');
-      for (const [name, bytes] of files) module.FS.writeFile(`/data/${name}`, bytes);
-    }],
-    onProgramEnd: () => end(),
     playMusic: (bytes, loops) => music.play(bytes, loops),
     stopMusic: () => music.stop(),
     muteMusic: (muted) => music.setMuted(muted),
@@ -46,7 +47,17 @@ async function start() {
     printErr: (text) => console.warn(text),
   };
   window.algoritmi = program;
-  createAlgoritmi(program);
+  try {
+    await loader.start(program, () => end());
+  } catch (failure) {
+    program = null;
+    window.algoritmi = null;
+    failedLine.querySelector('span').textContent = failure.file;
+    failedLine.hidden = false;
+    note.hidden = true;
+    fit();
+    retry.focus();
+  }
 }
 
 // As the desktop's window closes, the picture goes: a black canvas and the line under it.
@@ -82,7 +93,7 @@ function toggleFullScreen() {
 
 // The largest 4:3 picture the window holds beside the lines under it.
 function fit() {
-  const below = [note, endedLine, touchKeys].reduce((sum, el) => sum + (el.hidden ? 0 : el.offsetHeight + 6), 0);
+  const below = [note, endedLine, failedLine, silentLine, touchKeys].reduce((sum, el) => sum + (el.hidden ? 0 : el.offsetHeight + 6), 0);
   const scale = Math.max(0.25, Math.min(window.innerWidth / 640, (window.innerHeight - below) / 480));
   canvas.style.width = `${Math.floor(640 * scale)}px`;
   canvas.style.height = `${Math.floor(480 * scale)}px`;
@@ -95,6 +106,7 @@ window.addEventListener('keydown', (event) => {
     if (!event.repeat) toggleFullScreen();
     return;
   }
+  if (failedLine.hidden === false) return;  // the keys are the page's, for its button
   if (ended) {
     if (!event.repeat && !event.ctrlKey && !event.metaKey && !event.altKey && !/^(Shift|Control|Alt|Meta)/.test(event.code)) {
       event.preventDefault();
@@ -127,6 +139,10 @@ again.addEventListener('click', () => {
   firstGesture();
   start();
 });
+retry.addEventListener('click', () => {
+  firstGesture();
+  start();
+});
 
 // What the page's tests and benchmark look at.
 window.algoritmiPage = {
@@ -135,6 +151,12 @@ window.algoritmiPage = {
   musicLevel: () => music.level(),
   get tracksStarted() { return music.tracksStarted || 0; },
   get playing() { return music.wanted !== null; },
+  get muted() { return music.muted; },
+  get phase() { return loader.phase; },
+  get instances() { return loader.instances; },
+  get ends() { return loader.ends; },
+  liveMemories: () => loader.liveMemories(),
+  start,
 };
 
 start();

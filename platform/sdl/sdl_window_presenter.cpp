@@ -3,6 +3,8 @@
 #include <array>
 
 #include "platform/graphics.h"
+#include "platform/picture_layout.h"
+#include "platform/sdl/window_shown_size.h"
 
 namespace {
 
@@ -37,7 +39,12 @@ bool SdlWindowPresenter::Present(const ScreenBox& box, bool wholeScreen) {
   ScreenBox shown = box;
   if (wholeScreen || surface->w != shownWidth_ || surface->h != shownHeight_) {
     wholeScreen = true;
-    scaler_.Place(ResizedWindow(surface->w, surface->h).picture);
+    // Laid out for the part of the surface the window shows, asked of the window itself
+    // now: after a change to full screen that no window manager carried out, SDL's surface
+    // has the screen's size while the window kept its own.
+    int width = 0, height = 0;
+    WindowShownSize(window_, width, height);
+    scaler_.Place(ShownPart(surface->w, surface->h, width, height).picture);
     shown = ScreenBox{0, 0, kScreenWidth - 1, kScreenHeight - 1};
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   }

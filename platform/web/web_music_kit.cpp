@@ -31,7 +31,8 @@ EM_JS(void, MuteInPage, (int muted), {
 
 class WebMusicKitImpl final : public MusicKit {
  public:
-  void Start() override {}
+  // A run starts with the music on, whatever the page's player kept from the run before.
+  void Start() override { MuteInPage(0); }
 
   void DetectOutputs() override {
     present_ = 1u << kSilentOutput;

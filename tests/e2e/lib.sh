@@ -44,11 +44,13 @@ finish() {
 # size (as 800x450). Xvfb itself picks the display and tells its number once it listens:
 # a number chosen here by looking for free ones could be chosen at the same moment by a
 # test running beside this one, and the two would share one server, each program seeing
-# the other's window and losing its display when the other test ends.
+# the other's window and losing its display when the other test ends. It never resets
+# (-noreset): a server that resets as its last client leaves closes a connection still being
+# set up at that moment, and a program started then would find no display.
 start_xvfb() {
   local size=${1:-1600x1200} number="$WORK/display-number" i
   : >"$number"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
   XVFB_PID=$!
   for i in $(seq 1 100); do
     if [ -s "$number" ]; then
@@ -88,25 +90,15 @@ stop_xvfb() {
 # Starts the program in its data folder (extra arguments are passed to it) and waits
 # for its window, then gives the window the focus.
 start_program() {
-  local attempt i
-  for attempt in 1 2; do
-    (cd "$DATA" && exec "$PROGRAM" "$@") >"$WORK/stdout" 2>"$WORK/stderr" &
-    APP_PID=$!
-    WINDOW=""
-    for i in $(seq 1 100); do
-      WINDOW=$(xdotool search --onlyvisible --name "^Algoritmi de sortare$" 2>/dev/null | head -n 1)
-      [ -n "$WINDOW" ] && break
-      kill -0 "$APP_PID" 2>/dev/null || break
-      sleep 0.1
-    done
+  local i
+  (cd "$DATA" && exec "$PROGRAM" "$@") >"$WORK/stdout" 2>"$WORK/stderr" &
+  APP_PID=$!
+  WINDOW=""
+  for i in $(seq 1 100); do
+    WINDOW=$(xdotool search --onlyvisible --name "^Algoritmi de sortare$" 2>/dev/null | head -n 1)
     [ -n "$WINDOW" ] && break
-    # Once, on a machine loaded by a parallel build, the program found no display though
-    # the test's X server answered; such a start is tried once more, and said so, since
-    # it tells nothing of what the test checks.
-    kill -0 "$APP_PID" 2>/dev/null && break
-    wait "$APP_PID" 2>/dev/null
-    grep -qs "BGI Error" "$WORK/stdout" "$WORK/stderr" && xdpyinfo >/dev/null 2>&1 || break
-    [ "$attempt" = 1 ] && echo "note: the program found no display at its first start; started again"
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.1
   done
   focus_window
 }
@@ -129,10 +121,14 @@ focus_window() {
   exit 1
 }
 
-# Sends keys, by their xdotool names, to the focused window.
+# Sends keys, by their xdotool names, to the focused window. Every press and release comes
+# well over 5 ms from the next, within a call (--delay) and between calls (the sleep): SDL
+# takes a release followed within 2 ms by a press of the same key for the key's
+# auto-repeat, which would lose a Ctrl's release.
 send_keys() {
   [ "$#" -eq 0 ] && return 0
   xdotool key --delay 30 "$@"
+  sleep 0.01
 }
 
 # Sends keys and remembers them in `keys`, so the harness can replay the whole run.

@@ -2,8 +2,10 @@
 # The picture on a projector's screen and on a large one, with a window manager as on a
 # desktop: the window opens as large as the screen allows, full screen (Alt+Enter, F11)
 # shows the picture as large as fits, centred between black bars, and so does a window
-# resized by hand. Where the scale is whole the picture equals the harness's framebuffer
-# pixel for pixel; elsewhere, scaled back to 640 by 480, it is close to it.
+# resized by hand; and, with no window manager, full screen asked for and not given leaves
+# the picture laid out for the window as it is. Where the scale is whole the picture equals
+# the harness's framebuffer pixel for pixel; elsewhere, scaled back to 640 by 480, it is
+# close to it.
 source "$(dirname "$0")/lib.sh"
 
 OUT="$BUILD/test-output"
@@ -120,6 +122,26 @@ expect_bars "$OUT/e2e-fullscreen-1920x1080.png" 1440x1080+240+0 1920 1080
 send_keys F11
 expect_window_size 1280x960 10
 expect_screen_matches_harness window-1920x1080-again 10
+send_keys Escape
+wait_exit 10
+[ "$EXIT_CODE" = "0" ] && pass "Esc ends the program with exit code 0" || fail "Esc gave exit code $EXIT_CODE"
+
+# A projector with no window manager: nothing takes the window to full screen, and the
+# picture stays laid out for the window as it is, whole, with no band of black, through F11
+# and Alt+Enter and back. A key after each change shows that the change was taken.
+stop_xvfb
+start_xvfb 1366x768
+start_program
+keys=()
+press Down
+expect_window_size 960x720 10
+expect_picture_close bare-window-1366x768 0 window 960x720+0+0 10
+for toggle in F11 F11 alt+Return alt+Return; do
+  send_keys "$toggle"
+  press Down
+  expect_window_size 960x720 10
+  expect_picture_close "bare-$toggle-$((${#keys[@]} - 1))" 0 window 960x720+0+0 10
+done
 send_keys Escape
 wait_exit 10
 [ "$EXIT_CODE" = "0" ] && pass "Esc ends the program with exit code 0" || fail "Esc gave exit code $EXIT_CODE"

@@ -1,9 +1,28 @@
 #!/usr/bin/env bash
-# The real program's ways in and out: Esc, no display, a break, a close request; and the
-# window showing exactly the framebuffer. With its fonts missing or damaged, it runs on and
-# names each file it could not use, in one line.
+# The real program's ways in and out: Esc, no display, a break, a close request, starts in a
+# row on an X server that never resets; and the window showing exactly the framebuffer. With
+# its fonts missing or damaged, it runs on and names each file it could not use, in one line.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
+
+# The tests' X server never resets when its last client leaves: what a client left on it
+# outlives the client, and no connection being set up at that moment is closed.
+xprop -root -f ALGORITMI_MARK 8s -set ALGORITMI_MARK kept
+mark=$(xprop -root ALGORITMI_MARK 2>/dev/null)
+[ "$mark" = 'ALGORITMI_MARK(STRING) = "kept"' ] && pass "the X server kept its state after its last client left" ||
+  fail "the X server reset after its last client left: $mark"
+
+# Starts one after another, each as the one before ends, as a lesson restarts the program:
+# every one opens its window at its first try, and Esc ends it with exit code 0.
+starts=0
+for i in $(seq 1 10); do
+  start_program
+  send_keys Escape
+  wait_exit 10
+  [ "$EXIT_CODE" = "0" ] && starts=$((starts + 1))
+done
+[ "$starts" = 10 ] && pass "ten starts in a row, each with its window and exit code 0" ||
+  fail "only $starts of ten starts in a row ended with exit code 0"
 
 start_program --these --arguments are-ignored
 expect_screen_matches_harness first-screen 10

@@ -120,6 +120,23 @@ TEST_F(ControlsInTheCore, AtAKeyWaitTheKeysKeepTheirMeaningButPaceAndMusic) {
             (std::vector<std::string>{"viteza x1/2", "viteza x1/2, fara muzica", "fara muzica"}));
 }
 
+// A presenter that outlives a run, as the page's title does, hears at once what a new run
+// has in force: the defaults, though the run before ended muted at another pace.
+TEST_F(ControlsInTheCore, AScreenThatOpensIsToldWhatIsInForceTheDefaultsAtAStart) {
+  core.ScreenOpened(16667);
+  EXPECT_EQ(presenter.statuses, std::vector<std::string>{""});
+  PressAt(0, PressOfMute());
+  PressAt(0, PressOfPlus());
+  core.Pause(10);
+  core.ScreenClosed();
+  core.ScreenOpened(16667);  // the same run's screen again: what is in force still
+  EXPECT_EQ(presenter.statuses.back(), "viteza x2, fara muzica");
+
+  ConsoleCore nextRun{clock, events, presenter};
+  nextRun.ScreenOpened(16667);
+  EXPECT_EQ(presenter.statuses.back(), "");
+}
+
 TEST_F(ControlsInTheCore, SpaceFreezesAPauseAndAStepRunsToTheNextMoveMark) {
   PressAt(0, PressOfSpace());
   PressAt(Ms(500), PressOfSpace());  // frozen: a step

@@ -101,6 +101,25 @@ TEST(PictureLayout, TheWindowAndThePictureOnEveryDisplay) {
   }
 }
 
+// A surface larger than the window shows, as SDL gives at full screen with no window
+// manager to make the window so: the picture is laid out for the part that shows.
+TEST(PictureLayout, OnASurfaceTheWindowShowsOnlyInPartThePictureFitsThatPart) {
+  struct Case {
+    const char* name;
+    int surfaceWidth, surfaceHeight, windowWidth, windowHeight;
+    WindowPlan plan;
+  } cases[] = {
+      {"full screen refused on a projector", 1366, 768, 960, 720, {960, 720, {0, 0, 960, 720}}},
+      {"full screen refused on a large screen", 1920, 1080, 1280, 960, {1280, 960, {0, 0, 1280, 960}}},
+      {"full screen granted", 1366, 768, 1366, 768, {1366, 768, {171, 0, 1024, 768}}},
+      {"a window larger than its surface, for a moment", 960, 720, 1366, 768, {960, 720, {0, 0, 960, 720}}},
+      {"a window of unknown size", 1366, 768, 0, 0, {1366, 768, {171, 0, 1024, 768}}},
+      {"a window wider, the surface taller", 1000, 900, 1200, 700, {1000, 700, {33, 0, 933, 700}}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ShownPart(c.surfaceWidth, c.surfaceHeight, c.windowWidth, c.windowHeight), c.plan) << c.name;
+}
+
 // Each surface size drawn whole, and boxes of the screen drawn alone: the pixels of the
 // picture inside the box's area are written, with the colour a whole drawing gives them,
 // and no other pixel, no row padding, no byte behind the surface. At whole scales every

@@ -1,7 +1,8 @@
 // The whole program under a long stream of random keys, Esc held back until the end. At
 // every wait of the menu the screen and the stored vector are checked against what the
 // keys given so far must have done. Into the animations, and now and then at key waits,
-// come the keys of the teacher's controls (freeze and steps, pace, Esc, M) and stray keys.
+// come the keys of the teacher's controls (freeze and steps, pace, Esc, M) and stray keys,
+// some of them in one batch with the Enter that starts the animation.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -106,9 +107,31 @@ class ControlStream {
     console.PressNow(kPresses[random_() % std::size(kPresses)]());
   }
 
+  // Now and then an Enter that starts an animation (Afisare and the sorting demonstrations)
+  // comes as a key press in one batch with a key after it, as on a loaded machine: an Esc,
+  // a stray key, a freeze by Space or Pause with what it waits for. True when it gave one.
+  bool BatchWithEnter(TestConsole& console) {
+    if (random_() % kOneEnterIn != 0) return false;
+    ++batched;
+    KeyStrokeEvents batch{KeyDown(hid::kReturn, '\r')};
+    KeyStrokeEvents after;
+    switch (random_() % 4) {
+      case 0: after = PressOfEsc(); break;
+      case 1: after = PressOfLetter('q'); break;
+      default:
+        after = random_() % 2 ? PressOfPause() : PressOfSpace();
+        console.PressWhenFrozen(PressOfLetter('k'));
+    }
+    batch.insert(batch.end(), after.begin(), after.end());
+    console.PressNow(std::move(batch));
+    return true;
+  }
+
   long pressed = 0;
+  long batched = 0;
 
  private:
+  static constexpr uint32_t kOneEnterIn = 4;
   std::mt19937 random_;
 };
 
@@ -188,6 +211,10 @@ TEST(ProgramWalk, RandomKeysLeaveTheProgramSoundAndOneEscEndsIt) {
         ++runsOf[static_cast<size_t>(highlighted - 1)];
         before = SortVector;
         ++itemRuns;
+        if (highlighted >= 2 && highlighted <= 8 && controls.BatchWithEnter(h.console)) {
+          lastKey = key;
+          return;
+        }
       } else {
         highlighted = Moved(highlighted, code);
       }
@@ -212,7 +239,8 @@ TEST(ProgramWalk, RandomKeysLeaveTheProgramSoundAndOneEscEndsIt) {
   if (code == -2) return;  // stopped at a fault, reported above
   std::printf("random key walk: %ld keys, %ld item runs, %ld menu waits, %ld screen waits, %d closing keys\n",
               keysGiven, itemRuns, menuWaits, screenWaits, closingKeys);
-  std::printf("random key walk: %ld presses of the controls and stray keys\n", controls.pressed);
+  std::printf("random key walk: %ld presses of the controls and stray keys, %ld batched with an Enter\n",
+              controls.pressed, controls.batched);
   std::printf("random key walk: runs of items 1 to 10:");
   for (long n : runsOf) std::printf(" %ld", n);
   std::printf("\n");

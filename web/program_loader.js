@@ -1,0 +1,154 @@
+// Loads and starts the program, one run at a time. The program's script and its compiled
+// WebAssembly are kept once they loaded, so a new run only makes a new instance of it; a
+// file that failed is asked for again at the next start. The fonts and the music are the
+// program's own business, as on the desktop: one missing is left out, and the program runs
+// on without it (the 8x8 font stands in, the music is silent).
+const PROGRAM_SCRIPT = 'algoritmi.js';
+const PROGRAM_WASM = 'algoritmi.wasm';
+const DATA_FILES = ['LITT.CHR', 'LCOM.CHR', 'atomix.mod', 'circ.mod'];
+
+// The file the program could not be loaded for, and why.
+export class LoadFailure extends Error {
+  constructor(file, reason) {
+    super(`${file}: ${reason?.message || reason}`);
+    this.file = file;
+  }
+}
+
+function loadScript(src) {
+  return new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = src;
+    script.onload = () => {
+      script.remove();
+      resolve();
+    };
+    script.onerror = () => {
+      script.remove();
+      reject(new Error('not found'));
+    };
+    document.head.append(script);
+  });
+}
+
+async function fetchBytes(url) {
+  const response = await fetch(url);
+  if (!response.ok) throw new Error(`HTTP ${response.status}`);
+  return response.arrayBuffer();
+}
+
+function memoryOf(instance) {
+  return Object.values(instance.exports).find((value) => value instanceof WebAssembly.Memory) || null;
+}
+
+export class ProgramLoader {
+  constructor() {
+    this.factory = null;  // createAlgoritmi, once its script ran
+    this.compiled = null;  // the program's WebAssembly.Module
+    this.data = new Map();  // the data files that loaded, by name
+    this.phase = 'idle';  // 'starting', 'running', 'ended' or 'failed' after the first start
+    this.program = null;
+    this.instances = 0;  // instances made, and runs ended, for the page's tests
+    this.ends = 0;
+    this.memories = [];  // a weak reference to each instance's memory, for the page's tests
+  }
+
+  get busy() { return this.phase === 'starting' || this.phase === 'running'; }
+
+  async loadFactory() {
+    if (this.factory) return this.factory;
+    try {
+      await loadScript(PROGRAM_SCRIPT);
+    } catch (error) {
+      throw new LoadFailure(PROGRAM_SCRIPT, error);
+    }
+    if (typeof window.createAlgoritmi !== 'function') throw new LoadFailure(PROGRAM_SCRIPT, 'no program in it');
+    this.factory = window.createAlgoritmi;
+    return this.factory;
+  }
+
+  async loadCompiled() {
+    if (this.compiled) return this.compiled;
+    try {
+      this.compiled = await WebAssembly.compile(await fetchBytes(PROGRAM_WASM));
+    } catch (error) {
+      throw new LoadFailure(PROGRAM_WASM, error);
+    }
+    return this.compiled;
+  }
+
+  async loadData() {
+    await Promise.all(DATA_FILES.filter((name) => !this.data.has(name)).map(async (name) => {
+      try {
+        this.data.set(name, new Uint8Array(await fetchBytes(`data/${name}`)));
+      } catch (error) {
+        console.warn(`data/${name} could not be loaded (${error.message}); the program runs without it`);
+      }
+    }));
+    return [...this.data];
+  }
+
+  // Starts a run with `settings` (the module's page hooks, the module object of the run)
+  // unless one runs or is starting; resolves to it once it runs, or to null when the start
+  // was refused.
+  // `onEnd` is told when the run ends; a run that cannot start rejects with a LoadFailure.
+  async start(settings, onEnd) {
+    if (this.busy) return null;
+    this.phase = 'starting';
+    this.program = null;
+    try {
+      const [factory, compiled, files] = await Promise.all([this.loadFactory(), this.loadCompiled(), this.loadData()]);
+      const program = this.makeProgram(settings, compiled, files, onEnd);
+      const instantiated = new Promise((resolve, reject) => { program.instantiated = { resolve, reject }; });
+      await Promise.all([instantiated, factory(program)]);
+      if (this.phase === 'starting') this.phase = 'running';
+      return program;
+    } catch (error) {
+      this.phase = 'failed';
+      this.program = null;
+      // A program that loaded but did not start may be a script and a WebAssembly of two
+      // versions: both are asked for again.
+      if (!(error instanceof LoadFailure) || error.file === PROGRAM_WASM) this.factory = this.compiled = null;
+      throw error instanceof LoadFailure ? error : new LoadFailure(PROGRAM_WASM, error);
+    }
+  }
+
+  // The module object of the run is `settings` itself, with what the loader adds.
+  makeProgram(settings, compiled, files, onEnd) {
+    const program = Object.assign(settings, {
+      preRun: [(module) => {
+        module.FS.mkdir('/data');
+        for (const [name, bytes] of files) module.FS.writeFile(`/data/${name}`, bytes);
+      }],
+      instantiateWasm: (imports, receive) => {
+        WebAssembly.instantiate(compiled, imports).then((instance) => {
+          this.instances++;
+          const memory = memoryOf(instance);
+          if (memory) this.memories.push(new WeakRef(memory));
+          receive(instance);  // the program starts in here, up to its first wait
+          program.instantiated.resolve();
+        }).catch((error) => program.instantiated.reject(new LoadFailure(PROGRAM_WASM, error)));
+        return {};
+      },
+      onProgramEnd: (exitCode) => this.ended(program, exitCode, onEnd),
+      onAbort: (what) => {
+        if (this.program === program && this.phase === 'running') this.ended(program, 1, onEnd);
+        else program.instantiated?.reject(new LoadFailure(PROGRAM_WASM, what));
+      },
+    });
+    this.program = program;
+    return program;
+  }
+
+  ended(program, exitCode, onEnd) {
+    if (this.program !== program || this.phase === 'ended') return;
+    this.phase = 'ended';
+    this.ends++;
+    onEnd(exitCode);
+  }
+
+  // How many instances' memories are still held, after a garbage collection.
+  liveMemories() {
+    return this.memories.filter((ref) => ref.deref() !== undefined).length;
+  }
+}
