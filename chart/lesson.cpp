@@ -62,7 +62,10 @@ void Lesson::Hear(const LessonScript& script, int step, const LessonMarks& marks
   view_.markedLast = marks.first == 0 ? 0 : marks.last;
   for (const LessonVariable& variable : variables) SetVariable(variable.name, variable.value);
 
-  if (heard.line != 0) view_.runningLine = heard.line;
+  if (heard.lines.first != 0) {
+    view_.runningLine = heard.lines.first;
+    view_.runningLast = std::max(heard.lines.first, heard.lines.last);
+  }
   comparisons_ += heard.comparisons;
   moves_ += heard.moves + heard.movesPerElement * n_;
   view_.counts = CountsText();

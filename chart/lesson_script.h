@@ -6,8 +6,8 @@
 //
 // A sentence names values in braces: {p} and {q} are the positions in play, {a[p]} and
 // {a[q]} the values standing there, and any other name a variable announced with the step
-// ({i}, {temp}, {k[i]}). A step with line 0 leaves the running line where it was, one with
-// no sentence leaves the sentence.
+// ({i}, {temp}, {k[i]}). A step with line 0 leaves the running lines where they were, one
+// with no sentence leaves the sentence.
 
 #include <cstdint>
 #include <span>
@@ -18,9 +18,17 @@ enum class LessonStepKind : uint8_t {
   kCloses,  // the method has ended; no move of its own
 };
 
+// The lines of the listing a step runs, from 1: one line, or first to last.
+struct LessonLines {
+  constexpr LessonLines(uint8_t line) : first(line), last(line) {}
+  constexpr LessonLines(uint8_t from, uint8_t to) : first(from), last(to) {}
+  uint8_t first;
+  uint8_t last;
+};
+
 struct LessonStep {
   LessonStepKind kind;
-  uint8_t line;
+  LessonLines lines;
   std::string_view sentence;
   uint8_t comparisons = 0;
   uint8_t moves = 0;

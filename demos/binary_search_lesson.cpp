@@ -9,7 +9,7 @@
 namespace {
 
 constexpr std::string_view kListing[] = {
-    "int cautare_binara(int a[], int n, int x) {",
+    "int cautare(int a[], int n, int x) {",
     "  // a[1..n] este sortat crescător",
     "  int st = 1, dr = n, mij;",
     "  while (st <= dr) {",

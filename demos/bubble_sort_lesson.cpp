@@ -9,17 +9,16 @@
 namespace {
 
 constexpr std::string_view kListing[] = {
-    "void bule(int a[], int n)",
-    "{",
+    "void bule(int a[], int n) {",
     "  int m, ultim, i, aux;",
     "  m = n;",
-    "  while (m != 0)",
-    "  {",
+    "  while (m != 0) {",
     "    ultim = 0;",
     "    for (i = 1; i < m; i++)",
-    "      if (a[i] > a[i + 1])",
-    "      {",
-    "        aux = a[i]; a[i] = a[i + 1]; a[i + 1] = aux;",
+    "      if (a[i] > a[i + 1]) {",
+    "        aux = a[i];",
+    "        a[i] = a[i + 1];",
+    "        a[i + 1] = aux;",
     "        ultim = i;",
     "      }",
     "    m = ultim;",
@@ -31,13 +30,13 @@ using enum LessonStepKind;
 // In the order of BubbleStep.
 // clang-format off
 constexpr LessonStep kSteps[] = {
-    {kMove, 4, "Sunt {n} elemente: m = {m}, deci prima trecere compară vecinii până la a[{m}]."},
-    {kMove, 9, "Compar a[{p}]={a[p]} cu a[{q}]={a[q]}: {a[p]} > {a[q]}, le interschimb.", 1},
-    {kMove, 9, "a[{p}]={a[p]} ≤ a[{q}]={a[q]}: rămân pe loc.", 1},
-    {kMove, 11, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", 0, 1},
-    {kMove, 12, "ultim = {ultim}: ultima interschimbare de până acum e la poziția {ultim}."},
+    {kMove, 3, "Sunt {n} elemente: m = {m}, deci prima trecere compară vecinii până la a[{m}]."},
+    {kMove, 7, "Compar a[{p}]={a[p]} cu a[{q}]={a[q]}: {a[p]} > {a[q]}, le interschimb.", 1},
+    {kMove, 7, "a[{p}]={a[p]} ≤ a[{q}]={a[q]}: rămân pe loc.", 1},
+    {kMove, {8, 10}, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", 0, 1},
+    {kMove, 11, "ultim = {ultim}: ultima interschimbare de până acum e la poziția {ultim}."},
     {kMove, 0, ""},
-    {kCloses, 14, "m = ultim = 0: ultima trecere n-a interschimbat nimic, vectorul este sortat."},
+    {kCloses, 13, "m = ultim = 0: ultima trecere n-a interschimbat nimic, vectorul este sortat."},
 };
 static_assert(std::size(kSteps) == kBubbleSorted + 1);
 

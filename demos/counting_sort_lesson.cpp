@@ -9,16 +9,18 @@
 namespace {
 
 constexpr std::string_view kListing[] = {
-    "void numarare(int a[], int n)",
-    "{",
+    "void numarare(int a[], int n) {",
     "  int i, j, k[11], b[11];",
-    "  for (i = 1; i <= n; i++) k[i] = 1;",
+    "  for (i = 1; i <= n; i++)",
+    "    k[i] = 1;",
     "  for (j = 2; j <= n; j++)",
     "    for (i = 1; i < j; i++)",
     "      if (a[i] < a[j]) k[j]++;",
     "      else k[i]++;",
-    "  for (i = 1; i <= n; i++) b[k[i]] = a[i];",
-    "  for (i = 1; i <= n; i++) a[i] = b[i];",
+    "  for (i = 1; i <= n; i++)",
+    "    b[k[i]] = a[i];",
+    "  for (i = 1; i <= n; i++)",
+    "    a[i] = b[i];",
     "}",
 };
 
@@ -26,11 +28,11 @@ using enum LessonStepKind;
 // In the order of CountingStep.
 // clang-format off
 constexpr LessonStep kSteps[] = {
-    {kMove, 4, "Sunt {n} elemente: fiecare pornește cu rangul k[i] = 1."},
+    {kMove, {3, 4}, "Sunt {n} elemente: fiecare pornește cu rangul k[i] = 1."},
     {kMove, 7, "Compar a[{p}]={a[p]} cu a[{q}]={a[q]}: {a[p]} < {a[q]}, deci k[{q}] crește la {k[j]}.", 1},
     {kMove, 8, "Compar a[{p}]={a[p]} cu a[{q}]={a[q]}: {a[p]} ≥ {a[q]}, deci k[{p}] crește la {k[i]}.", 1},
     {kMove, 0, ""},
-    {kCloses, 9, "Fiecare a[i] trece în b pe locul k[i]: b este vectorul sortat.", 0, 0, 1},
+    {kCloses, {9, 12}, "Fiecare a[i] trece în b pe locul k[i]: b este vectorul sortat.", 0, 0, 1},
 };
 static_assert(std::size(kSteps) == kCountingPlaced + 1);
 

@@ -9,15 +9,12 @@
 namespace {
 
 constexpr std::string_view kListing[] = {
-    "void insertie_directa(int a[], int n)",
-    "{",
+    "void insertie(int a[], int n) {",
     "  int i, j, temp;",
-    "  for (j = 2; j <= n; j++)",
-    "  {",
+    "  for (j = 2; j <= n; j++) {",
     "    temp = a[j];",
     "    i = j - 1;",
-    "    while (i > 0 && a[i] > temp)",
-    "    {",
+    "    while (i > 0 && a[i] > temp) {",
     "      a[i + 1] = a[i];",
     "      i--;",
     "    }",
@@ -30,14 +27,14 @@ using enum LessonStepKind;
 // In the order of DirectInsertionStep.
 // clang-format off
 constexpr LessonStep kSteps[] = {
-    {kMove, 4, "Sunt {n} elemente: inserez pe rând fiecare a[j], de la j = 2, în partea ordonată din stânga lui."},
-    {kMove, 6, "temp = a[{p}] = {temp}: pun valoarea deoparte și caut la stânga locul ei."},
-    {kMove, 8, "a[{p}]={a[p]} > temp={temp}: a[{p}] trece cu o poziție la dreapta.", 1},
-    {kMove, 8, "a[{p}]={a[p]} ≤ temp={temp}: mă opresc, temp merge după a[{p}].", 1},
+    {kMove, 3, "Sunt {n} elemente: inserez pe rând fiecare a[j], de la j = 2, în partea ordonată din stânga lui."},
+    {kMove, {4, 5}, "temp = a[{p}] = {temp}: pun valoarea deoparte și caut la stânga locul ei."},
+    {kMove, 6, "a[{p}]={a[p]} > temp={temp}: a[{p}] trece cu o poziție la dreapta.", 1},
+    {kMove, 6, "a[{p}]={a[p]} ≤ temp={temp}: mă opresc, temp merge după a[{p}].", 1},
     {kMove, 0, ""},
-    {kMove, 10, "a[{q}] = a[{p}] = {a[p]}.", 0, 1},
-    {kMove, 13, "a[{q}] = temp = {temp}: a[1..{j}] este acum ordonat."},
-    {kCloses, 15, "Toate elementele au fost inserate: vectorul este sortat."},
+    {kMove, {7, 8}, "a[{q}] = a[{p}] = {a[p]}.", 0, 1},
+    {kMove, 10, "a[{q}] = temp = {temp}: a[1..{j}] este acum ordonat."},
+    {kCloses, 12, "Toate elementele au fost inserate: vectorul este sortat."},
 };
 static_assert(std::size(kSteps) == kDirectInsertionSorted + 1);
 

@@ -9,17 +9,20 @@
 namespace {
 
 constexpr std::string_view kListing[] = {
-    "void selectie_directa(int a[], int n)",
-    "{",
+    "void selectie(int a[], int n) {",
     "  int i, j, k, min, aux;",
-    "  for (i = 1; i < n; i++)",
-    "  {",
+    "  for (i = 1; i < n; i++) {",
     "    min = a[i]; k = i;",
     "    for (j = i + 1; j <= n; j++)",
-    "      if (a[j] < min)",
-    "      { min = a[j]; k = j; }",
-    "    if (k != i)",
-    "    { aux = a[i]; a[i] = a[k]; a[k] = aux; }",
+    "      if (a[j] < min) {",
+    "        min = a[j];",
+    "        k = j;",
+    "      }",
+    "    if (k != i) {",
+    "      aux = a[i];",
+    "      a[i] = a[k];",
+    "      a[k] = aux;",
+    "    }",
     "  }",
     "}",
 };
@@ -28,15 +31,15 @@ using enum LessonStepKind;
 // In the order of DirectSelectionStep.
 // clang-format off
 constexpr LessonStep kSteps[] = {
-    {kMove, 4, "Sunt {n} elemente: la pasul i caut minimul dintre a[i], ..., a[n] și îl aduc pe locul i."},
-    {kMove, 6, "min = a[{p}] = {min}, k = {k}: pornesc de la primul element rămas."},
-    {kMove, 8, "a[{p}]={a[p]} < min={min}: am găsit un minim nou.", 1},
-    {kMove, 8, "a[{p}]={a[p]} ≥ min={min}: minimul rămâne.", 1},
+    {kMove, 3, "Sunt {n} elemente: la pasul i caut minimul dintre a[i], ..., a[n] și îl aduc pe locul i."},
+    {kMove, 4, "min = a[{p}] = {min}, k = {k}: pornesc de la primul element rămas."},
+    {kMove, 6, "a[{p}]={a[p]} < min={min}: am găsit un minim nou.", 1},
+    {kMove, 6, "a[{p}]={a[p]} ≥ min={min}: minimul rămâne.", 1},
     {kMove, 0, ""},
-    {kMove, 9, "min = a[{p}] = {min}, k = {k}."},
+    {kMove, {7, 8}, "min = a[{p}] = {min}, k = {k}."},
     {kMove, 10, "k = {k} ≠ i = {i}: aduc minimul a[{q}]={a[q]} pe locul {p}."},
-    {kMove, 11, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", 0, 1},
-    {kCloses, 13, "Fiecare loc a primit minimul celor rămase: vectorul este sortat."},
+    {kMove, {11, 13}, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", 0, 1},
+    {kCloses, 16, "Fiecare loc a primit minimul celor rămase: vectorul este sortat."},
 };
 static_assert(std::size(kSteps) == kDirectSelectionSorted + 1);
 

@@ -8,14 +8,14 @@
 namespace {
 
 constexpr std::string_view kListing[] = {
-    "void interschimbare(int a[], int n)",
-    "{",
+    "void interschimbare(int a[], int n) {",
     "  int i, j, aux;",
     "  for (i = 1; i < n; i++)",
     "    for (j = i + 1; j <= n; j++)",
-    "      if (a[i] > a[j])",
-    "      {",
-    "        aux = a[i]; a[i] = a[j]; a[j] = aux;",
+    "      if (a[i] > a[j]) {",
+    "        aux = a[i];",
+    "        a[i] = a[j];",
+    "        a[j] = aux;",
     "      }",
     "}",
 };
@@ -24,10 +24,10 @@ using enum LessonStepKind;
 // In the order of InterchangeStep.
 // clang-format off
 constexpr LessonStep kSteps[] = {
-    {kMove, 4, "Sunt {n} elemente: în etapa i compar a[i] cu fiecare element din dreapta lui."},
-    {kMove, 6, "Compar a[{p}]={a[p]} cu a[{q}]={a[q]}: {a[p]} > {a[q]}, le interschimb.", 1},
-    {kMove, 6, "a[{p}]={a[p]} ≤ a[{q}]={a[q]}: rămân pe loc.", 1},
-    {kMove, 8, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", 0, 1},
+    {kMove, {3, 4}, "Sunt {n} elemente: în etapa i compar a[i] cu fiecare element din dreapta lui."},
+    {kMove, 5, "Compar a[{p}]={a[p]} cu a[{q}]={a[q]}: {a[p]} > {a[q]}, le interschimb.", 1},
+    {kMove, 5, "a[{p}]={a[p]} ≤ a[{q}]={a[q]}: rămân pe loc.", 1},
+    {kMove, {6, 8}, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", 0, 1},
     {kMove, 0, ""},
     {kCloses, 10, "Toate perechile au fost comparate: vectorul este sortat."},
 };

@@ -14,8 +14,10 @@ struct LessonView {
   bool active = false;
   std::string title;
   std::vector<std::string> listing;
-  // The line of `listing` that runs now, from 1; 0 before the first move.
+  // The lines of `listing` that run now, from 1 (an exchange takes three); 0 before the
+  // first move.
   int runningLine = 0;
+  int runningLast = 0;
   // Name and value of each variable of the listing, in the order they first appeared.
   std::vector<std::pair<std::string, int>> variables;
   // a[1] to a[n] as they stand now.

@@ -62,6 +62,7 @@ std::string LessonViewJson(const LessonView& view) {
   AppendField(out, "title", view.title);
   AppendTexts(out, "listing", view.listing);
   AppendField(out, "runningLine", view.runningLine);
+  AppendField(out, "runningLast", view.runningLast);
   AppendKey(out, "variables");
   out += '[';
   for (size_t i = 0; i < view.variables.size(); ++i) {

@@ -336,8 +336,9 @@ TEST(LessonCounts, TheAveragesOfTheCostTablesAreThoseOfEveryOrder) {
   }
 }
 
-// The listings are as long as a class writes them, and every step points into its listing.
-TEST(LessonCounts, ListingsHaveEightToSixteenLinesAndEveryStepALineOfThem) {
+// The listings are as long as a class writes them, narrow enough for a panel beside the
+// picture, and every step points into its listing.
+TEST(LessonCounts, ListingsHaveEightToSixteenNarrowLinesAndEveryStepLinesOfThem) {
   const LessonScript* scripts[] = {&kBubbleLesson,          &kInterchangeLesson,     &kCountingLesson,
                                    &kDirectInsertionLesson, &kDirectSelectionLesson, &kBinaryInsertionLesson,
                                    &kBinarySearchLesson};
@@ -345,7 +346,14 @@ TEST(LessonCounts, ListingsHaveEightToSixteenLinesAndEveryStepALineOfThem) {
     SCOPED_TRACE(std::string(script->title));
     EXPECT_GE(script->listing.size(), 8u);
     EXPECT_LE(script->listing.size(), 16u);
-    for (const LessonStep& step : script->steps) EXPECT_LE(step.line, script->listing.size());
+    for (std::string_view line : script->listing) {
+      const auto letters = std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+      EXPECT_LE(letters, 38) << line;
+    }
+    for (const LessonStep& step : script->steps) {
+      EXPECT_LE(step.lines.first, step.lines.last);
+      EXPECT_LE(step.lines.last, script->listing.size());
+    }
   }
 }
 

@@ -14,7 +14,14 @@
 
 namespace {
 
-// "line: sentence" for every view after the opening one.
+// "7" for one running line, "8-10" for several.
+std::string Lines(const LessonView& view) {
+  std::string lines = std::to_string(view.runningLine);
+  if (view.runningLast != view.runningLine) lines += "-" + std::to_string(view.runningLast);
+  return lines;
+}
+
+// "lines: sentence" for every view after the opening one.
 std::vector<std::string> Told(const std::function<void(uint8_t, ElementBuffer&)>& demo,
                               const std::vector<int>& values, LessonView* last = nullptr) {
   Harness h;
@@ -26,7 +33,7 @@ std::vector<std::string> Told(const std::function<void(uint8_t, ElementBuffer&)>
   demo(static_cast<uint8_t>(values.size()), buffer);
   std::vector<std::string> told;
   for (size_t k = 1; k < display.views.size(); ++k)
-    told.push_back(std::to_string(display.views[k].runningLine) + ": " + display.views[k].sentence);
+    told.push_back(Lines(display.views[k]) + ": " + display.views[k].sentence);
   if (last != nullptr) *last = display.views.back();
   return told;
 }
@@ -50,94 +57,94 @@ std::vector<StepsCase> Cases() {
   return {
       {"Bubble_312", BubbleSortDemo, {3, 1, 2},
        {
-          "4: Sunt 3 elemente: m = 3, deci prima trecere compară vecinii până la a[3].",
-          "9: Compar a[1]=3 cu a[2]=1: 3 > 1, le interschimb.",
-          "11: aux = 3: a[1] primește 1, a[2] primește 3.",
-          "12: ultim = 1: ultima interschimbare de până acum e la poziția 1.",
-          "9: Compar a[2]=3 cu a[3]=2: 3 > 2, le interschimb.",
-          "11: aux = 3: a[2] primește 2, a[3] primește 3.",
-          "12: ultim = 2: ultima interschimbare de până acum e la poziția 2.",
-          "9: a[1]=1 ≤ a[2]=2: rămân pe loc.",
-          "9: a[1]=1 ≤ a[2]=2: rămân pe loc.",
-          "14: m = ultim = 0: ultima trecere n-a interschimbat nimic, vectorul este sortat. În total: 3 comparații, 2 interschimbări.",
+          "3: Sunt 3 elemente: m = 3, deci prima trecere compară vecinii până la a[3].",
+          "7: Compar a[1]=3 cu a[2]=1: 3 > 1, le interschimb.",
+          "8-10: aux = 3: a[1] primește 1, a[2] primește 3.",
+          "11: ultim = 1: ultima interschimbare de până acum e la poziția 1.",
+          "7: Compar a[2]=3 cu a[3]=2: 3 > 2, le interschimb.",
+          "8-10: aux = 3: a[2] primește 2, a[3] primește 3.",
+          "11: ultim = 2: ultima interschimbare de până acum e la poziția 2.",
+          "7: a[1]=1 ≤ a[2]=2: rămân pe loc.",
+          "7: a[1]=1 ≤ a[2]=2: rămân pe loc.",
+          "13: m = ultim = 0: ultima trecere n-a interschimbat nimic, vectorul este sortat. În total: 3 comparații, 2 interschimbări.",
        }},
       {"Interchange_312", InterchangeSortDemo, {3, 1, 2},
        {
-          "4: Sunt 3 elemente: în etapa i compar a[i] cu fiecare element din dreapta lui.",
-          "6: Compar a[1]=3 cu a[2]=1: 3 > 1, le interschimb.",
-          "8: aux = 3: a[1] primește 1, a[2] primește 3.",
-          "8: aux = 3: a[1] primește 1, a[2] primește 3.",
-          "6: a[1]=1 ≤ a[3]=2: rămân pe loc.",
-          "6: a[1]=1 ≤ a[3]=2: rămân pe loc.",
-          "6: Compar a[2]=3 cu a[3]=2: 3 > 2, le interschimb.",
-          "8: aux = 3: a[2] primește 2, a[3] primește 3.",
-          "8: aux = 3: a[2] primește 2, a[3] primește 3.",
+          "3-4: Sunt 3 elemente: în etapa i compar a[i] cu fiecare element din dreapta lui.",
+          "5: Compar a[1]=3 cu a[2]=1: 3 > 1, le interschimb.",
+          "6-8: aux = 3: a[1] primește 1, a[2] primește 3.",
+          "6-8: aux = 3: a[1] primește 1, a[2] primește 3.",
+          "5: a[1]=1 ≤ a[3]=2: rămân pe loc.",
+          "5: a[1]=1 ≤ a[3]=2: rămân pe loc.",
+          "5: Compar a[2]=3 cu a[3]=2: 3 > 2, le interschimb.",
+          "6-8: aux = 3: a[2] primește 2, a[3] primește 3.",
+          "6-8: aux = 3: a[2] primește 2, a[3] primește 3.",
           "10: Toate perechile au fost comparate: vectorul este sortat. În total: 3 comparații, 2 interschimbări.",
        }},
       {"Counting_312", CountingSortDemo, {3, 1, 2},
        {
-          "4: Sunt 3 elemente: fiecare pornește cu rangul k[i] = 1.",
+          "3-4: Sunt 3 elemente: fiecare pornește cu rangul k[i] = 1.",
           "8: Compar a[1]=3 cu a[2]=1: 3 ≥ 1, deci k[1] crește la 2.",
           "8: Compar a[1]=3 cu a[2]=1: 3 ≥ 1, deci k[1] crește la 2.",
           "8: Compar a[1]=3 cu a[3]=2: 3 ≥ 2, deci k[1] crește la 3.",
           "8: Compar a[1]=3 cu a[3]=2: 3 ≥ 2, deci k[1] crește la 3.",
           "7: Compar a[2]=1 cu a[3]=2: 1 < 2, deci k[3] crește la 2.",
           "7: Compar a[2]=1 cu a[3]=2: 1 < 2, deci k[3] crește la 2.",
-          "9: Fiecare a[i] trece în b pe locul k[i]: b este vectorul sortat. În total: 3 comparații, 3 atribuiri în b.",
+          "9-12: Fiecare a[i] trece în b pe locul k[i]: b este vectorul sortat. În total: 3 comparații, 3 atribuiri în b.",
        }},
       {"DirectInsertion_312", DirectInsertionDemo, {3, 1, 2},
        {
-          "4: Sunt 3 elemente: inserez pe rând fiecare a[j], de la j = 2, în partea ordonată din stânga lui.",
-          "6: temp = a[2] = 1: pun valoarea deoparte și caut la stânga locul ei.",
-          "8: a[1]=3 > temp=1: a[1] trece cu o poziție la dreapta.",
-          "8: a[1]=3 > temp=1: a[1] trece cu o poziție la dreapta.",
-          "10: a[2] = a[1] = 3.",
-          "13: a[1] = temp = 1: a[1..2] este acum ordonat.",
-          "6: temp = a[3] = 2: pun valoarea deoparte și caut la stânga locul ei.",
-          "8: a[2]=3 > temp=2: a[2] trece cu o poziție la dreapta.",
-          "8: a[2]=3 > temp=2: a[2] trece cu o poziție la dreapta.",
-          "10: a[3] = a[2] = 3.",
-          "8: a[1]=1 ≤ temp=2: mă opresc, temp merge după a[1].",
-          "8: a[1]=1 ≤ temp=2: mă opresc, temp merge după a[1].",
-          "13: a[2] = temp = 2: a[1..3] este acum ordonat.",
-          "15: Toate elementele au fost inserate: vectorul este sortat. În total: 3 comparații, 2 deplasări.",
+          "3: Sunt 3 elemente: inserez pe rând fiecare a[j], de la j = 2, în partea ordonată din stânga lui.",
+          "4-5: temp = a[2] = 1: pun valoarea deoparte și caut la stânga locul ei.",
+          "6: a[1]=3 > temp=1: a[1] trece cu o poziție la dreapta.",
+          "6: a[1]=3 > temp=1: a[1] trece cu o poziție la dreapta.",
+          "7-8: a[2] = a[1] = 3.",
+          "10: a[1] = temp = 1: a[1..2] este acum ordonat.",
+          "4-5: temp = a[3] = 2: pun valoarea deoparte și caut la stânga locul ei.",
+          "6: a[2]=3 > temp=2: a[2] trece cu o poziție la dreapta.",
+          "6: a[2]=3 > temp=2: a[2] trece cu o poziție la dreapta.",
+          "7-8: a[3] = a[2] = 3.",
+          "6: a[1]=1 ≤ temp=2: mă opresc, temp merge după a[1].",
+          "6: a[1]=1 ≤ temp=2: mă opresc, temp merge după a[1].",
+          "10: a[2] = temp = 2: a[1..3] este acum ordonat.",
+          "12: Toate elementele au fost inserate: vectorul este sortat. În total: 3 comparații, 2 deplasări.",
        }},
       {"DirectSelection_312", DirectSelectionDemo, {3, 1, 2},
        {
-          "4: Sunt 3 elemente: la pasul i caut minimul dintre a[i], ..., a[n] și îl aduc pe locul i.",
-          "6: min = a[1] = 3, k = 1: pornesc de la primul element rămas.",
-          "8: a[2]=1 < min=3: am găsit un minim nou.",
-          "8: a[2]=1 < min=3: am găsit un minim nou.",
-          "9: min = a[2] = 1, k = 2.",
-          "8: a[3]=2 ≥ min=1: minimul rămâne.",
-          "8: a[3]=2 ≥ min=1: minimul rămâne.",
+          "3: Sunt 3 elemente: la pasul i caut minimul dintre a[i], ..., a[n] și îl aduc pe locul i.",
+          "4: min = a[1] = 3, k = 1: pornesc de la primul element rămas.",
+          "6: a[2]=1 < min=3: am găsit un minim nou.",
+          "6: a[2]=1 < min=3: am găsit un minim nou.",
+          "7-8: min = a[2] = 1, k = 2.",
+          "6: a[3]=2 ≥ min=1: minimul rămâne.",
+          "6: a[3]=2 ≥ min=1: minimul rămâne.",
           "10: k = 2 ≠ i = 1: aduc minimul a[2]=1 pe locul 1.",
-          "11: aux = 3: a[1] primește 1, a[2] primește 3.",
-          "11: aux = 3: a[1] primește 1, a[2] primește 3.",
-          "6: min = a[2] = 3, k = 2: pornesc de la primul element rămas.",
-          "8: a[3]=2 < min=3: am găsit un minim nou.",
-          "8: a[3]=2 < min=3: am găsit un minim nou.",
-          "9: min = a[3] = 2, k = 3.",
+          "11-13: aux = 3: a[1] primește 1, a[2] primește 3.",
+          "11-13: aux = 3: a[1] primește 1, a[2] primește 3.",
+          "4: min = a[2] = 3, k = 2: pornesc de la primul element rămas.",
+          "6: a[3]=2 < min=3: am găsit un minim nou.",
+          "6: a[3]=2 < min=3: am găsit un minim nou.",
+          "7-8: min = a[3] = 2, k = 3.",
           "10: k = 3 ≠ i = 2: aduc minimul a[3]=2 pe locul 2.",
-          "11: aux = 3: a[2] primește 2, a[3] primește 3.",
-          "11: aux = 3: a[2] primește 2, a[3] primește 3.",
-          "13: Fiecare loc a primit minimul celor rămase: vectorul este sortat. În total: 3 comparații, 2 interschimbări.",
+          "11-13: aux = 3: a[2] primește 2, a[3] primește 3.",
+          "11-13: aux = 3: a[2] primește 2, a[3] primește 3.",
+          "16: Fiecare loc a primit minimul celor rămase: vectorul este sortat. În total: 3 comparații, 2 interschimbări.",
        }},
       {"BinaryInsertion_312", BinaryInsertionDemo, {3, 1, 2},
        {
           "3: Sunt 3 elemente: pentru fiecare k de la 2 caut prin înjumătățire locul lui a[k] în a[1..k-1].",
-          "8: Caut locul lui 1 în a[1..1]: mijlocul este a[1]=3 > 1, caut în stânga.",
-          "8: Caut locul lui 1 în a[1..1]: mijlocul este a[1]=3 > 1, caut în stânga.",
-          "11: Locul lui temp=1 este st=1 < k=2: pun temp deoparte și mut la dreapta elementele a[1], ..., a[k-1].",
-          "12: a[2] = a[1] = 3.",
-          "13: a[1] = temp = 1: a[1..2] este acum ordonat.",
+          "8-9: Caut locul lui 1 în a[1..1]: mijlocul este a[1]=3 > 1, caut în stânga.",
+          "8-9: Caut locul lui 1 în a[1..1]: mijlocul este a[1]=3 > 1, caut în stânga.",
+          "12: Locul lui temp=1 este st=1 < k=2: pun temp deoparte și mut la dreapta elementele a[1], ..., a[k-1].",
+          "13: a[2] = a[1] = 3.",
+          "14: a[1] = temp = 1: a[1..2] este acum ordonat.",
           "7: Caut locul lui 2 în a[1..2]: mijlocul este a[1]=1 < 2, caut în dreapta.",
           "7: Caut locul lui 2 în a[1..2]: mijlocul este a[1]=1 < 2, caut în dreapta.",
-          "8: Caut locul lui 2 în a[2..2]: mijlocul este a[2]=3 > 2, caut în stânga.",
-          "8: Caut locul lui 2 în a[2..2]: mijlocul este a[2]=3 > 2, caut în stânga.",
-          "11: Locul lui temp=2 este st=2 < k=3: pun temp deoparte și mut la dreapta elementele a[2], ..., a[k-1].",
-          "12: a[3] = a[2] = 3.",
-          "13: a[2] = temp = 2: a[1..3] este acum ordonat.",
+          "8-9: Caut locul lui 2 în a[2..2]: mijlocul este a[2]=3 > 2, caut în stânga.",
+          "8-9: Caut locul lui 2 în a[2..2]: mijlocul este a[2]=3 > 2, caut în stânga.",
+          "12: Locul lui temp=2 este st=2 < k=3: pun temp deoparte și mut la dreapta elementele a[2], ..., a[k-1].",
+          "13: a[3] = a[2] = 3.",
+          "14: a[2] = temp = 2: a[1..3] este acum ordonat.",
           "16: Toate elementele au fost inserate: vectorul este sortat. În total: 3 comparații, 2 deplasări.",
        }},
       {"BinarySearch_Found", SearchFor<7>, {9, 3, 7},
@@ -181,9 +188,10 @@ TEST(LessonEnd, ShowsTheTotalsTheVariablesAndTheCostForThisN) {
   EXPECT_TRUE(last.active);
   EXPECT_TRUE(last.finished);
   EXPECT_EQ(last.title, "Metoda bulelor");
-  EXPECT_EQ(last.listing.size(), 16u);
-  EXPECT_EQ(last.runningLine, 14);
-  EXPECT_EQ(last.listing.at(13), "    m = ultim;");
+  EXPECT_EQ(last.listing.size(), 15u);
+  EXPECT_EQ(last.runningLine, 13);
+  EXPECT_EQ(last.runningLast, 13);
+  EXPECT_EQ(last.listing.at(12), "    m = ultim;");
   EXPECT_EQ(last.counts, "3 comparații, 2 interschimbări");
   EXPECT_EQ(last.values, (std::vector<int>{1, 2, 3}));
   const std::vector<std::pair<std::string, int>> variables = {

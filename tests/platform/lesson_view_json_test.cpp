@@ -11,6 +11,7 @@ TEST(LessonViewJson, WritesEveryFieldWithTextsEscaped) {
   view.title = "Metoda bulelor";
   view.listing = {"if (a[i] > a[i + 1])", "s = \"\\\";\t"};
   view.runningLine = 1;
+  view.runningLast = 2;
   view.variables = {{"i", 2}, {"k[i]", -1}};
   view.values = {3, 1};
   view.first = 1;
@@ -24,7 +25,8 @@ TEST(LessonViewJson, WritesEveryFieldWithTextsEscaped) {
   view.cost = {"Costul pentru n = 2:"};
   EXPECT_EQ(LessonViewJson(view),
             "{\"active\":true,\"title\":\"Metoda bulelor\","
-            "\"listing\":[\"if (a[i] > a[i + 1])\",\"s = \\\"\\\\\\\";\\u0009\"],\"runningLine\":1,"
+            "\"listing\":[\"if (a[i] > a[i + 1])\",\"s = "
+            "\\\"\\\\\\\";\\u0009\"],\"runningLine\":1,\"runningLast\":2,"
             "\"variables\":[[\"i\",2],[\"k[i]\",-1]],\"values\":[3,1],\"first\":1,\"second\":2,"
             "\"markedFirst\":3,\"markedLast\":3,\"markedMeaning\":\"la locul final\","
             "\"counts\":\"1 comparație\",\"replayStep\":\"\",\"sentence\":\"a[1]=1 ≤ a[2]=2: rămân pe "
@@ -35,7 +37,8 @@ TEST(LessonViewJson, WritesEveryFieldWithTextsEscaped) {
 TEST(LessonViewJson, AnEmptyViewIsStillAWholeObject) {
   EXPECT_EQ(
       LessonViewJson(LessonView{}),
-      "{\"active\":false,\"title\":\"\",\"listing\":[],\"runningLine\":0,\"variables\":[],\"values\":[],"
+      "{\"active\":false,\"title\":\"\",\"listing\":[],\"runningLine\":0,\"runningLast\":0,\"variables\":[],"
+      "\"values\":[],"
       "\"first\":0,\"second\":0,\"markedFirst\":0,\"markedLast\":0,\"markedMeaning\":\"\",\"counts\":\"\","
       "\"replayStep\":\"\",\"sentence\":\"\",\"finished\":false,\"cost\":[]}");
 }
