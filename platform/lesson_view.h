@@ -37,6 +37,8 @@ struct LessonView {
   // After the end: the method's cost, one line a case.
   bool finished = false;
   std::vector<std::string> cost;
+
+  friend bool operator==(const LessonView&, const LessonView&) = default;
 };
 
 // Where the lesson goes to be seen.

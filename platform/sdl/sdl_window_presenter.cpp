@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_window_presenter.h"
 
 #include <array>
+#include <vector>
 
 #include "platform/graphics.h"
 
@@ -37,7 +38,8 @@ bool SdlWindowPresenter::Present(const ScreenBox& box, bool wholeScreen) {
   ScreenBox shown = box;
   if (wholeScreen || surface->w != shownWidth_ || surface->h != shownHeight_) {
     wholeScreen = true;
-    scaler_.Place(ResizedWindow(surface->w, surface->h).picture);
+    layout_ = PlacePictureAndPanel(surface->w, surface->h, panel_ && panel_->Wanted());
+    scaler_.Place(layout_.picture);
     shown = ScreenBox{0, 0, kScreenWidth - 1, kScreenHeight - 1};
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   }
@@ -50,18 +52,29 @@ bool SdlWindowPresenter::Present(const ScreenBox& box, bool wholeScreen) {
                PixelSurface{static_cast<uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch,
                             surface->format->BytesPerPixel, ChannelsOf(*surface->format)});
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  // The panel's texts are drawn again only when its lesson changed, or with the whole window.
+  const PictureRect& panel = layout_.panel;
+  const bool panelDrawn = panel_ && panel_->Draw(surface, panel, wholeScreen);
   shownWidth_ = surface->w;
   shownHeight_ = surface->h;
   if (wholeScreen) {
     SDL_UpdateWindowSurface(window_);
     return true;
   }
+  std::vector<SDL_Rect> rects;
   ScreenBox area;
-  if (scaler_.SurfaceArea(shown, surface->w, surface->h, area)) {
-    SDL_Rect rect{area.x1, area.y1, area.x2 - area.x1 + 1, area.y2 - area.y1 + 1};
-    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
-  }
+  if (scaler_.SurfaceArea(shown, surface->w, surface->h, area))
+    rects.push_back(SDL_Rect{area.x1, area.y1, area.x2 - area.x1 + 1, area.y2 - area.y1 + 1});
+  if (panelDrawn) rects.push_back(SDL_Rect{panel.left, panel.top, panel.width, panel.height});
+  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
   return true;
+}
+
+void SdlWindowPresenter::ToggleLessonPanel() {
+  if (!panel_) return;
+  panel_->Toggle();
+  // The next showing lays the picture and the panel out again, whole.
+  shownWidth_ = shownHeight_ = -1;
 }
 
 void SdlWindowPresenter::ToggleFullScreen() {
