@@ -38,7 +38,8 @@ bool SdlWindowPresenter::Present(const ScreenBox& box, bool wholeScreen) {
   ScreenBox shown = box;
   if (wholeScreen || surface->w != shownWidth_ || surface->h != shownHeight_) {
     wholeScreen = true;
-    layout_ = PlacePictureAndPanel(surface->w, surface->h, panel_ && panel_->Wanted());
+    const bool room = RoomBesidePicture(surface->w, surface->h);
+    layout_ = PlacePictureAndPanel(surface->w, surface->h, panel_ && panel_->Wanted(room));
     scaler_.Place(layout_.picture);
     shown = ScreenBox{0, 0, kScreenWidth - 1, kScreenHeight - 1};
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
@@ -72,7 +73,7 @@ bool SdlWindowPresenter::Present(const ScreenBox& box, bool wholeScreen) {
 
 void SdlWindowPresenter::ToggleLessonPanel() {
   if (!panel_) return;
-  panel_->Toggle();
+  panel_->Toggle(layout_.panel.width > 0);
   // The next showing lays the picture and the panel out again, whole.
   shownWidth_ = shownHeight_ = -1;
 }

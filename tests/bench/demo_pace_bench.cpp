@@ -137,17 +137,6 @@ void MeasureDemoAtFullScreen(benchmark::State& state, const std::function<void(E
   PressFullScreenKey();
 }
 
-// C as the keyboard sends it: the lesson panel shown or hidden.
-void PressLessonPanelKey() {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.state = SDL_PRESSED;
-  event.key.keysym.scancode = SDL_SCANCODE_C;
-  event.key.keysym.sym = SDLK_c;
-  SDL_PushEvent(&event);
-  Delay(200);
-}
-
 // The same with the lesson panel beside the picture, told every move.
 void MeasureDemoAtFullScreenWithPanel(benchmark::State& state,
                                       const std::function<void(ElementBuffer&)>& demo) {
@@ -159,10 +148,9 @@ void MeasureDemoAtFullScreenWithPanel(benchmark::State& state,
     state.SkipWithError("no display");
     return;
   }
+  // A wide screen at full screen shows the panel beside the picture unasked.
   PressFullScreenKey();
-  PressLessonPanelKey();
   MeasureDemo(state, demo);
-  PressLessonPanelKey();
   PressFullScreenKey();
   UseNoLessonDisplay();
 }

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# The lesson panel in the real window: C shows it beside the picture at full screen, where
-# a 16:9 screen's black was (the picture as large as ever, at the left), and on a 4:3
-# screen it makes the picture smaller to give the panel room; a second C takes it away and
-# the picture lies as before. C never reaches the program, and the panel follows a bubble
-# sort with its texts.
+# The lesson panel in the real window: at full screen on a 16:9 screen it stands where the
+# black was (the picture as large as ever, at the left) and C takes it away, the picture
+# centred again; on a 4:3 screen there is none until C, which makes the picture smaller to
+# give it room. C never reaches the program, and the panel follows a bubble sort.
 source "$(dirname "$0")/lib.sh"
 
 OUT="$BUILD/test-output"
@@ -54,24 +53,22 @@ expect_lit() {
   fail "$name: $lit pixels lit at $rect (see $raw)"
 }
 
-# A 16:9 screen.
+# A 16:9 screen: at full screen the panel takes the black at the right of the picture.
 start_xvfb 1920x1080
 start_window_manager
 start_program
 keys=()
 press Down
 send_keys F11
-expect_picture_close fullscreen-no-panel 0 1440x1080+240+0 10
-expect_lit fullscreen-no-panel-black 240x1080+0+0 5 0
-send_keys c
 expect_picture_close fullscreen-panel 0 1440x1080+0+0 10
 expect_lit fullscreen-panel-texts 480x1080+1440+0 10 2000
+send_keys c
+expect_picture_close fullscreen-no-panel 0 1440x1080+240+0 10
+expect_lit fullscreen-no-panel-black 240x1080+0+0 5 0
+expect_lit fullscreen-no-panel-black-right 240x1080+1680+0 5 0
 # C did not reach the menu: Down still moves its highlight from the second item.
 press Down
-expect_picture_close fullscreen-panel-after-a-key 0 1440x1080+0+0 10
-send_keys c
-expect_picture_close fullscreen-panel-gone 0 1440x1080+240+0 10
-expect_lit fullscreen-panel-gone-black 240x1080+1680+0 5 0
+expect_picture_close fullscreen-no-panel-after-a-key 0 1440x1080+240+0 10
 
 # A bubble sort of 3, 1, 2 with the panel: its closing screen, and the panel's texts.
 send_keys c

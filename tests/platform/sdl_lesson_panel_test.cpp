@@ -1,5 +1,6 @@
-// The desktop's lesson panel on a surface in plain memory: it draws its texts inside its
-// area and nowhere else, and draws again only when its lesson changed or it is asked to.
+// The desktop's lesson panel on a surface in memory: it draws its texts inside its area
+// and nowhere else, draws again only when its lesson changed or it is asked to, and stands
+// where there is room for it until C says otherwise.
 
 #include "platform/sdl/sdl_lesson_panel.h"
 
@@ -64,13 +65,14 @@ LessonView BubbleAtItsEnd() {
   view.counts = "45 de comparații, 45 de interschimbări";
   view.sentence = "m = ultim = 0: ultima trecere n-a interschimbat nimic, vectorul este sortat.";
   view.finished = true;
-  view.cost = {"Costul pentru n = 10:", "cel mai rău caz (vector descrescător), O(n²): comparații n(n − 1)/2 = 45"};
+  view.cost = {"Costul pentru n = 10:",
+               "cel mai rău caz (vector descrescător), O(n²): comparații n(n − 1)/2 = 45"};
   return view;
 }
 
 TEST(SdlLessonPanel, DrawsItsTextsInsideItsAreaAndNowhereElse) {
-  for (const PictureRect area : {PictureRect{1440, 0, 480, 1080}, PictureRect{744, 0, 280, 768},
-                                 PictureRect{300, 20, 280, 90}}) {
+  for (const PictureRect area :
+       {PictureRect{1440, 0, 480, 1080}, PictureRect{744, 0, 280, 768}, PictureRect{300, 20, 280, 90}}) {
     const Surface surface = Guarded(area.left + area.width + 7, area.top + area.height + 5);
     SdlLessonPanel panel;
     panel.Show(BubbleAtItsEnd());
@@ -90,17 +92,20 @@ TEST(SdlLessonPanel, DrawsAgainOnlyWhenItsLessonChangedOrItIsAsked) {
   EXPECT_TRUE(panel.Draw(surface.get(), area, false));
   panel.Show(BubbleAtItsEnd());  // the same lesson again: nothing to draw
   EXPECT_FALSE(panel.Draw(surface.get(), area, false));
-  EXPECT_TRUE(panel.Draw(surface.get(), area, true));  // the window drawn anew
+  EXPECT_TRUE(panel.Draw(surface.get(), area, true));            // the window drawn anew
   EXPECT_FALSE(panel.Draw(surface.get(), PictureRect{}, true));  // no room: nothing
 }
 
-TEST(SdlLessonPanel, IsHiddenUntilCAndShownUntilTheNextC) {
+TEST(SdlLessonPanel, StandsWhereThereIsRoomUntilCThenAsChosen) {
   SdlLessonPanel panel;
-  EXPECT_FALSE(panel.Wanted());
-  panel.Toggle();
-  EXPECT_TRUE(panel.Wanted());
-  panel.Toggle();
-  EXPECT_FALSE(panel.Wanted());
+  EXPECT_TRUE(panel.Wanted(true));
+  EXPECT_FALSE(panel.Wanted(false));
+  panel.Toggle(true);  // C where it stood: hidden everywhere
+  EXPECT_FALSE(panel.Wanted(true));
+  EXPECT_FALSE(panel.Wanted(false));
+  panel.Toggle(false);  // C again: shown everywhere, a 4:3 screen too
+  EXPECT_TRUE(panel.Wanted(true));
+  EXPECT_TRUE(panel.Wanted(false));
 }
 
 }  // namespace
