@@ -1,6 +1,7 @@
 #include "app/demonstration_bracket.h"
 
 #include "app/music_tracks.h"
+#include "chart/lesson_listener.h"
 #include "platform/animation_leave.h"
 #include "platform/graphics.h"
 #include "sound/background_music.h"
@@ -18,6 +19,7 @@ void RunDemonstrationBracket(Demonstration demo, ElementBuffer& buffer) {
     // Esc in the animation: back to the menu as from the closing prompt. Nothing the
     // demonstration holds outlives it but `buffer`, a copy, and the screen, cleared below.
   }
+  CloseLesson();
   StopTrack();
   PlayTrack(kMenuTrack);
   ClearDevice();

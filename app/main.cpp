@@ -1,7 +1,9 @@
 #include "app/program.h"
 #include "platform/console.h"
+#include "platform/lesson_view.h"
 #include "platform/music_kit.h"
 #include "platform/sdl/sdl_console.h"
+#include "platform/sdl/sdl_lesson_panel.h"
 #include "platform/sdl/sdl_music_kit.h"
 #include "platform/sdl/sdl_voice_driver_port.h"
 #include "platform/voice_driver_port.h"
@@ -10,5 +12,6 @@ int main() {  // the program takes no arguments; any given are ignored
   UseConsole(SdlConsole());
   UseMusicKit(SdlMusicKit());
   UseVoiceDriverPort(SdlVoiceDriverPort());
+  UseLessonDisplay(TheSdlLessonPanel());
   RunProgram();
 }

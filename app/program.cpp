@@ -5,6 +5,7 @@
 #include "app/driver_directory.h"
 #include "app/main_menu.h"
 #include "app/music_tracks.h"
+#include "chart/lesson.h"
 #include "platform/exit_hooks.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -13,6 +14,9 @@
 #include "vector/working_vector.h"
 
 void RunProgram() {
+  // What each demonstration does, move by move, for a panel beside the picture.
+  Lesson lesson;
+  const LessonListening listening(lesson);
   ResetKeyboard();
   StartVoiceDriverLoader();
   StartMusicPlayer();

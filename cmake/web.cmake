@@ -41,12 +41,13 @@ target_link_options(algoritmi PRIVATE
   -sMODULARIZE=1 -sEXPORT_NAME=createAlgoritmi
   -sEXPORTED_RUNTIME_METHODS=FS -sFORCE_FILESYSTEM=1
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
-  -sINCOMING_MODULE_JS_API=canvas,preRun,print,printErr,pageEvents,onProgramEnd,playMusic,stopMusic,muteMusic,instantiateWasm,onAbort)
+  -sINCOMING_MODULE_JS_API=canvas,preRun,print,printErr,pageEvents,onProgramEnd,playMusic,stopMusic,muteMusic,instantiateWasm,onAbort,showLesson)
 
 # The page, its player and the data beside the program.
 set(SITE_FILES
   ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.css ${CMAKE_SOURCE_DIR}/web/page.js
-  ${CMAKE_SOURCE_DIR}/web/keys.js ${CMAKE_SOURCE_DIR}/web/music.js ${CMAKE_SOURCE_DIR}/web/program_loader.js)
+  ${CMAKE_SOURCE_DIR}/web/keys.js ${CMAKE_SOURCE_DIR}/web/music.js ${CMAKE_SOURCE_DIR}/web/program_loader.js
+  ${CMAKE_SOURCE_DIR}/web/panel.js ${CMAKE_SOURCE_DIR}/web/panel.css)
 set(DATA_FILES LITT.CHR LCOM.CHR atomix.mod circ.mod HERSHEY-FONTS.txt)
 set(PLAYER_FILES chiptune3.js chiptune3.worklet.js libopenmpt.worklet.js LICENSE)
 set(SITE_OUTPUTS)

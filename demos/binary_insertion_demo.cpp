@@ -2,8 +2,10 @@
 
 #include "chart/aside_slot.h"
 #include "chart/bar_chart.h"
+#include "chart/lesson_listener.h"
 #include "demos/demo_text.h"
 #include "demos/demos.h"
+#include "demos/lessons.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -22,12 +24,20 @@ constexpr TextLine kExplanation[] = {
 }  // namespace
 
 uint8_t FindInsertPosition(uint8_t m, const ElementBuffer& elements, uint8_t x) {
+  const int k = m + 1;
   uint8_t left = 1;
   uint8_t right = m;
   while (left <= right) {
     // left >= 1, so mid >= 1 and mid - 1 never wraps.
     const uint8_t mid = static_cast<uint8_t>((left + right) / 2);
+    const int step = elements[mid] < x   ? kBinaryInsertionProbeLess
+                     : elements[mid] > x ? kBinaryInsertionProbeGreater
+                                         : kBinaryInsertionProbeEqual;
+    const LessonMarks probe{mid, k, 1, m};
+    Narrate(kBinaryInsertionLesson, step, probe,
+            {{"k", k}, {"temp", x}, {"st", left}, {"dr", right}, {"mij", mid}}, elements);
     LiftPair(mid, m + 1, elements);
+    Narrate(kBinaryInsertionLesson, kBinaryInsertionDrop, probe, {}, elements);
     DropPair(mid, m + 1, elements);
     if (elements[mid] < x) {
       left = mid + 1;
@@ -44,19 +54,24 @@ uint8_t FindInsertPosition(uint8_t m, const ElementBuffer& elements, uint8_t x) 
 
 void ShiftAndInsert(ElementBuffer& elements, uint8_t k, uint8_t pos) {
   if (pos == k) return;
+  const int ordered = k - 1;
   const uint8_t temp = elements[k];
   elements[kAsideSlot] = temp;
+  Narrate(kBinaryInsertionLesson, kBinaryInsertionSetAside, {k, kAsideSlot, 1, ordered},
+          {{"k", k}, {"temp", temp}, {"st", pos}}, elements);
   MoveBar(k, kAsideSlot, elements);
   WriteSlotLabel(temp);
 
   for (uint8_t i = k; i > pos; --i) {
     RewriteLabel(i, elements[i], elements[i - 1]);
+    Narrate(kBinaryInsertionLesson, kBinaryInsertionShift, {i - 1, i, 1, ordered}, {{"i", i}}, elements);
     // For a moment the shifted value stands twice, at i - 1 and at i.
     MoveBar(i - 1, i, elements);
     elements[i] = elements[i - 1];
   }
 
   RewriteLabel(pos, elements[pos], elements[kAsideSlot]);
+  Narrate(kBinaryInsertionLesson, kBinaryInsertionInsert, {kAsideSlot, pos, 1, k}, {{"i", pos}}, elements);
   MoveBar(kAsideSlot, pos, elements);
   elements[pos] = temp;
   EraseSlotBar();
@@ -65,10 +80,12 @@ void ShiftAndInsert(ElementBuffer& elements, uint8_t k, uint8_t pos) {
 }
 
 void BinaryInsertionDemo(uint8_t n, ElementBuffer& elements) {
+  OpenLesson(kBinaryInsertionLesson, n);
   // The title takes the brown the menu leaves current.
   WriteTitleAndExplanation(kTitle, kExplanation);
   // The caption stands already while the bars pause.
   DrawSlotCaption(kTempCaption);
+  Narrate(kBinaryInsertionLesson, kBinaryInsertionBars, {}, {{"n", n}}, elements);
   DrawBars(n, elements);
 
   for (uint8_t k = 2; k <= n; ++k) {
@@ -77,5 +94,6 @@ void BinaryInsertionDemo(uint8_t n, ElementBuffer& elements) {
   }
 
   EraseSlotCaption(kTempCaption);
+  Narrate(kBinaryInsertionLesson, kBinaryInsertionSorted, {0, 0, 1, n}, {}, elements);
   ShowSortedPrompt();
 }

@@ -2,9 +2,11 @@
 #include <string>
 
 #include "chart/bar_chart.h"
+#include "chart/lesson_listener.h"
 #include "chart/press_any_key.h"
 #include "demos/demo_text.h"
 #include "demos/demos.h"
+#include "demos/lessons.h"
 #include "demos/sort_ascending.h"
 #include "platform/colours.h"
 #include "platform/delay.h"
@@ -56,9 +58,15 @@ void SlideBack(uint8_t m, uint8_t probed, uint8_t x) {
                   {BarRight(kAsideSlot) + 10 - k, BarRight(kAsideSlot) - k, x}});
 }
 
+// The part of the vector still searched, none once it is empty.
+LessonMarks Searched(int probe, int lo, int hi) {
+  return {probe, probe == 0 ? 0 : kAsideSlot, lo <= hi ? lo : 0, hi};
+}
+
 }  // namespace
 
 void BinarySearchDemo(uint8_t n, ElementBuffer& elements, uint8_t x) {
+  OpenLesson(kBinarySearchLesson, n);
   // The menu's buffer stays as it came: the sorted order is this screen's alone.
   ElementBuffer buffer = elements;
   SortAscending(buffer, n);
@@ -67,6 +75,8 @@ void BinarySearchDemo(uint8_t n, ElementBuffer& elements, uint8_t x) {
   WriteTitleAndExplanation(kTitle, kExplanation);
   buffer[kAsideSlot] = x;
   DrawSearchedBar(x);
+  Narrate(kBinarySearchLesson, kBinarySearchBars, Searched(0, 1, n),
+          {{"n", n}, {"x", x}, {"st", 1}, {"dr", n}}, buffer);
   DrawBars(n, buffer);
 
   bool found = false;
@@ -74,7 +84,20 @@ void BinarySearchDemo(uint8_t n, ElementBuffer& elements, uint8_t x) {
   uint8_t hi = n;
   while (lo <= hi) {
     const uint8_t m = static_cast<uint8_t>((lo + hi) / 2);
+    const LessonMarks probe = Searched(m, lo, hi);
+    const int outcome = buffer[m] == x  ? kBinarySearchProbeEqual
+                        : buffer[m] < x ? kBinarySearchProbeLess
+                                        : kBinarySearchProbeGreater;
+    Narrate(kBinarySearchLesson, outcome, probe, {{"st", lo}, {"dr", hi}, {"mij", m}}, buffer);
     LiftPair(m, kAsideSlot, buffer);
+    // The slide shows the outcome: the value found, or the half where the search goes on.
+    const int keptLo = buffer[m] < x ? m + 1 : lo;
+    const int keptHi = buffer[m] > x ? m - 1 : hi;
+    const LessonMarks kept = buffer[m] == x ? probe : Searched(m, keptLo, keptHi);
+    const int slide = buffer[m] == x  ? kBinarySearchSlideFound
+                      : buffer[m] < x ? kBinarySearchSlideRight
+                                      : kBinarySearchSlideLeft;
+    Narrate(kBinarySearchLesson, slide, kept, {{"st", keptLo}, {"dr", keptHi}}, buffer);
     SlideTogether(m, buffer[m], x);
     if (buffer[m] == x) {
       lo = static_cast<uint8_t>(hi + 1);
@@ -87,11 +110,17 @@ void BinarySearchDemo(uint8_t n, ElementBuffer& elements, uint8_t x) {
         lo = static_cast<uint8_t>(m + 1);
       else
         hi = static_cast<uint8_t>(m - 1);
+      Narrate(kBinarySearchLesson, kBinarySearchSlideBack, kept, {}, buffer);
       SlideBack(m, buffer[m], x);
+      Narrate(kBinarySearchLesson, kBinarySearchDrop, kept, {}, buffer);
       DropPair(m, kAsideSlot, buffer);
     }
   }
 
+  if (found)
+    Narrate(kBinarySearchLesson, kBinarySearchFound, {}, {}, buffer);
+  else
+    Narrate(kBinarySearchLesson, kBinarySearchNotFound, {}, {{"st", lo}, {"dr", hi}}, buffer);
   SetColor(kMagenta);
   if (!found) OutTextXY(kMessageX, kMessageY, "valoarea " + NumberLabel(x) + " nu a fost gasita");
   WritePressAnyKey();

@@ -1,8 +1,10 @@
 #include <utility>
 
 #include "chart/bar_chart.h"
+#include "chart/lesson_listener.h"
 #include "demos/demo_text.h"
 #include "demos/demos.h"
+#include "demos/lessons.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -27,29 +29,39 @@ constexpr TextLine kExplanation[] = {
 }  // namespace
 
 void BubbleSortDemo(uint8_t n, ElementBuffer& elements) {
+  OpenLesson(kBubbleLesson, n);
   // The title takes the brown the menu leaves current.
   WriteTitleAndExplanation(kTitle, kExplanation);
 
+  uint8_t m = n;
+  Narrate(kBubbleLesson, kBubbleBars, {}, {{"n", n}, {"m", m}}, elements);
   DrawBars(n, elements);
 
   // Everything right of a pass's last exchange is in its final place, so the next pass
   // stops there; a pass without an exchange ends the method. The explanation speaks of
   // a flag; the last exchange's position ends the method the same way.
-  uint8_t m = n;
   while (m != 0) {
     uint8_t last = 0;
     for (uint8_t i = 1; i < m; ++i) {
       const uint8_t j = static_cast<uint8_t>(i + 1);
+      const bool exchange = elements[i] > elements[j];
+      const LessonMarks pair{i, j, m < n ? m + 1 : 0, n};
+      Narrate(kBubbleLesson, exchange ? kBubbleCompareExchange : kBubbleCompareKeep, pair,
+              {{"m", m}, {"ultim", last}, {"i", i}}, elements);
       LiftPair(i, j, elements);
-      if (elements[i] > elements[j]) {
+      if (exchange) {
+        Narrate(kBubbleLesson, kBubbleExchange, pair, {{"aux", elements[i]}}, elements);
         SwapLiftedPair(i, j, elements);
         std::swap(elements[i], elements[j]);
         last = i;
       }
+      Narrate(kBubbleLesson, exchange ? kBubbleDropExchanged : kBubbleDropKept, pair, {{"ultim", last}},
+              elements);
       DropPair(i, j, elements);
     }
     m = last;
   }
 
+  Narrate(kBubbleLesson, kBubbleSorted, {0, 0, 1, n}, {{"m", m}}, elements);
   ShowSortedPrompt();
 }

@@ -1,7 +1,9 @@
 #include "chart/bar_chart.h"
+#include "chart/lesson_listener.h"
 #include "chart/press_any_key.h"
 #include "demos/demo_text.h"
 #include "demos/demos.h"
+#include "demos/lessons.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "vector/vector_screens.h"
@@ -27,8 +29,10 @@ void WriteRank(uint8_t position, uint8_t rank, uint8_t colour) {
 }  // namespace
 
 void CountingSortDemo(uint8_t n, ElementBuffer& elements) {
+  OpenLesson(kCountingLesson, n);
   // The title takes the brown the menu leaves current.
   WriteTitleAndExplanation(kTitle, kExplanation);
+  Narrate(kCountingLesson, kCountingBars, {}, {{"n", n}}, elements);
   DrawBars(n, elements);
 
   SetColor(kLightGrey);
@@ -41,13 +45,19 @@ void CountingSortDemo(uint8_t n, ElementBuffer& elements) {
 
   for (uint8_t j = 2; j <= n; ++j) {
     for (uint8_t i = 1; i < j; ++i) {
-      LiftPair(i, j, elements);
       // On equal values the left element counts as the greater, so equal values keep
       // their order and every rank is distinct.
       const uint8_t greater = elements[i] < elements[j] ? j : i;
+      const LessonMarks pair{i, j};
+      // The lesson says the rank as it will be once it has grown, while both bars are up.
+      Narrate(kCountingLesson, greater == j ? kCountingRightGreater : kCountingLeftGreater, pair,
+              {{"i", i}, {"j", j}, {"k[i]", rank[i] + (greater == i)}, {"k[j]", rank[j] + (greater == j)}},
+              elements);
+      LiftPair(i, j, elements);
       WriteRank(greater, rank[greater], kBlack);
       ++rank[greater];
       WriteRank(greater, rank[greater], kLightGrey);
+      Narrate(kCountingLesson, kCountingDrop, pair, {}, elements);
       DropPair(i, j, elements);
     }
   }
@@ -57,6 +67,7 @@ void CountingSortDemo(uint8_t n, ElementBuffer& elements) {
   ElementBuffer sorted = elements;
   for (uint8_t i = 1; i <= n; ++i) sorted[rank[i]] = elements[i];
   elements = sorted;
+  Narrate(kCountingLesson, kCountingPlaced, {0, 0}, {}, elements);
   ReadKey();
 
   ClearDevice();

@@ -1,7 +1,9 @@
 #include "chart/aside_slot.h"
 #include "chart/bar_chart.h"
+#include "chart/lesson_listener.h"
 #include "demos/demo_text.h"
 #include "demos/demos.h"
+#include "demos/lessons.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -20,7 +22,10 @@ constexpr TextLine kExplanation[] = {
 
 // Inserts the element at j into the sorted positions 1 to j - 1.
 void InsertElement(uint8_t j, ElementBuffer& elements) {
+  const LessonMarks ordered{0, 0, 1, j - 1};
   elements[kAsideSlot] = elements[j];
+  Narrate(kDirectInsertionLesson, kDirectInsertionSetAside, {j, kAsideSlot, 1, j - 1},
+          {{"j", j}, {"temp", elements[j]}}, elements);
   MoveBar(j, kAsideSlot, elements);
   const uint8_t temp = elements[j];
   WriteSlotLabel(temp);
@@ -28,12 +33,19 @@ void InsertElement(uint8_t j, ElementBuffer& elements) {
   uint8_t i = j - 1;
   bool scanning = true;
   while (i > 0 && scanning) {
+    const bool shifts = elements[i] > temp;
+    const LessonMarks pair{i, kAsideSlot, ordered.first, ordered.last};
+    Narrate(kDirectInsertionLesson, shifts ? kDirectInsertionCompareShift : kDirectInsertionCompareStop, pair,
+            {{"i", i}}, elements);
     // The pair is shown before the outcome is known, so the element that stops the scan
     // rises too.
     LiftPair(i, kAsideSlot, elements);
+    Narrate(kDirectInsertionLesson, kDirectInsertionDrop, pair, {}, elements);
     DropPair(i, kAsideSlot, elements);
-    if (elements[i] > temp) {
+    if (shifts) {
       RewriteLabel(i + 1, elements[i + 1], elements[i]);
+      Narrate(kDirectInsertionLesson, kDirectInsertionShift, {i, i + 1, ordered.first, ordered.last}, {},
+              elements);
       MoveBar(i, i + 1, elements);
       elements[i + 1] = elements[i];
       --i;
@@ -49,19 +61,23 @@ void InsertElement(uint8_t j, ElementBuffer& elements) {
   SetColor(kLightGrey);
   // The bar rises out of the emptied slot: the slot keeps no bar of its own.
   elements[kAsideSlot] = temp;
+  Narrate(kDirectInsertionLesson, kDirectInsertionInsert, {kAsideSlot, place, 1, j}, {{"i", i}}, elements);
   MoveBar(kAsideSlot, place, elements);
   elements[place] = temp;
 }
 }  // namespace
 
 void DirectInsertionDemo(uint8_t n, ElementBuffer& elements) {
+  OpenLesson(kDirectInsertionLesson, n);
   // The title takes the brown the menu leaves current.
   WriteTitleAndExplanation(kTitle, kExplanation);
+  Narrate(kDirectInsertionLesson, kDirectInsertionBars, {}, {{"n", n}}, elements);
   DrawBars(n, elements);
   DrawSlotCaption(kTempCaption);
 
   for (uint8_t j = 2; j <= n; ++j) InsertElement(j, elements);
 
   EraseSlotCaption(kTempCaption);
+  Narrate(kDirectInsertionLesson, kDirectInsertionSorted, {0, 0, 1, n}, {}, elements);
   ShowSortedPrompt();
 }

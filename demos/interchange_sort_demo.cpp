@@ -1,8 +1,10 @@
 #include <utility>
 
 #include "chart/bar_chart.h"
+#include "chart/lesson_listener.h"
 #include "demos/demo_text.h"
 #include "demos/demos.h"
+#include "demos/lessons.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -23,23 +25,32 @@ constexpr TextLine kExplanation[] = {
 }  // namespace
 
 void InterchangeSortDemo(uint8_t n, ElementBuffer& elements) {
+  OpenLesson(kInterchangeLesson, n);
   // The title takes the brown the menu leaves current.
   WriteTitleAndExplanation(kTitle, kExplanation);
 
+  Narrate(kInterchangeLesson, kInterchangeBars, {}, {{"n", n}}, elements);
   DrawBars(n, elements);
 
   // Stage i leaves the smallest remaining value at i. Every pair is shown, exchanged or
   // not, and the value at i may change several times within a stage.
   for (uint8_t i = 1; i < n; ++i) {
     for (uint8_t j = static_cast<uint8_t>(i + 1); j <= n; ++j) {
+      const bool exchange = elements[i] > elements[j];
+      const LessonMarks pair{i, j, i > 1 ? 1 : 0, i - 1};
+      Narrate(kInterchangeLesson, exchange ? kInterchangeCompareExchange : kInterchangeCompareKeep, pair,
+              {{"i", i}, {"j", j}}, elements);
       LiftPair(i, j, elements);
-      if (elements[i] > elements[j]) {
+      if (exchange) {
+        Narrate(kInterchangeLesson, kInterchangeExchange, pair, {{"aux", elements[i]}}, elements);
         SwapLiftedPair(i, j, elements);
         std::swap(elements[i], elements[j]);
       }
+      Narrate(kInterchangeLesson, kInterchangeDrop, pair, {}, elements);
       DropPair(i, j, elements);
     }
   }
 
+  Narrate(kInterchangeLesson, kInterchangeSorted, {0, 0, 1, n}, {}, elements);
   ShowSortedPrompt();
 }

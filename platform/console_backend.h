@@ -49,4 +49,7 @@ class ScreenPresenter {
   // What of the teacher's controls is in force (platform/control_status.h), for the
   // window's title; empty when nothing differs from the start.
   virtual void ShowStatus(const std::string& /*status*/) {}
+  // C: the lesson panel beside the picture shown or hidden; the whole picture is shown
+  // again after it. Nothing to do for a presenter that has no panel.
+  virtual void ToggleLessonPanel() {}
 };

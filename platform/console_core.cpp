@@ -120,7 +120,9 @@ void ConsoleCore::Dispatch(const ConsoleEvent& event) {
 }
 
 bool ConsoleCore::AnyTimeControl(Control control, const KeyPress& key) {
-  if (control != Control::Faster && control != Control::Slower && control != Control::Mute) return false;
+  if (control != Control::Faster && control != Control::Slower && control != Control::Mute &&
+      control != Control::LessonPanel)
+    return false;
   swallowText_ = true;
   if (key.repeat) return true;
   if (control == Control::Faster) speed_.Faster();
@@ -128,6 +130,10 @@ bool ConsoleCore::AnyTimeControl(Control control, const KeyPress& key) {
   if (control == Control::Mute) {
     muted_ = !muted_;
     ActiveMusicKit().SetMuted(muted_);
+  }
+  if (control == Control::LessonPanel) {
+    presenter_.ToggleLessonPanel();
+    refresh_.WholeScreenDue();
   }
   ShowStatusIfChanged();
   return true;

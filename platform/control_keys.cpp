@@ -11,5 +11,6 @@ Control ControlOfKey(const KeyPress& key) {
   if (key.usage == hid::kKpPlus || key.layoutChar == '+' || key.layoutChar == '=') return Control::Faster;
   if (key.usage == hid::kKpMinus || key.layoutChar == '-') return Control::Slower;
   if (key.layoutChar == 'm' || key.layoutChar == 'M') return Control::Mute;
+  if (key.layoutChar == 'c' || key.layoutChar == 'C') return Control::LessonPanel;
   return Control::None;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The teacher's controls, by the key that gives each. They act while an animation runs;
-// pace and music act at any time and never reach the program as keys.
+// pace, music and the lesson panel act at any time and never reach the program as keys.
 
 #include "platform/key_press.h"
 
@@ -11,6 +11,7 @@ enum class Control {
   Slower,        // - (main keys and keypad): pauses twice as long
   Leave,         // Esc: ends a demonstration at once
   Mute,          // M: music off and on
+  LessonPanel,   // C: the lesson panel beside the picture shown and hidden
 };
 
 Control ControlOfKey(const KeyPress& key);

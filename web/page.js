@@ -4,6 +4,7 @@
 import { eventsOfButton, eventsOfKey, forgetHeldKeys, isFullScreenKey, noteKeyUp } from './keys.js';
 import { PageMusic } from './music.js';
 import { ProgramLoader } from './program_loader.js';
+import { LessonPanel } from './panel.js';
 
 const TITLE = 'Algoritmi de sortare';
 
@@ -23,6 +24,7 @@ const music = new PageMusic((file) => {
   fit();
 });
 const loader = new ProgramLoader();
+const lessonPanel = new LessonPanel();
 let program = null;
 let ended = false;
 
@@ -43,6 +45,7 @@ async function start() {
     playMusic: (bytes, loops) => music.play(bytes, loops),
     stopMusic: () => music.stop(),
     muteMusic: (muted) => music.setMuted(muted),
+    showLesson: (lesson) => lessonPanel.show(lesson),
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   };
@@ -64,6 +67,7 @@ async function start() {
 function end() {
   ended = true;
   music.stop();
+  lessonPanel.show({ active: false });
   const context = canvas.getContext('2d', { alpha: false });
   context.fillStyle = '#000';
   context.fillRect(0, 0, canvas.width, canvas.height);
@@ -91,10 +95,11 @@ function toggleFullScreen() {
   else document.documentElement.requestFullscreen().catch(() => {});
 }
 
-// The largest 4:3 picture the window holds beside the lines under it.
+// The largest 4:3 picture the window holds beside the lines under it and the lesson panel.
 function fit() {
   const below = [note, endedLine, failedLine, silentLine, touchKeys].reduce((sum, el) => sum + (el.hidden ? 0 : el.offsetHeight + 6), 0);
-  const scale = Math.max(0.25, Math.min(window.innerWidth / 640, (window.innerHeight - below) / 480));
+  const room = lessonPanel.room(below);
+  const scale = Math.max(0.25, Math.min((window.innerWidth - room.width) / 640, (window.innerHeight - below - room.height) / 480));
   canvas.style.width = `${Math.floor(640 * scale)}px`;
   canvas.style.height = `${Math.floor(480 * scale)}px`;
 }

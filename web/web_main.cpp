@@ -6,13 +6,16 @@
 
 #include "app/program.h"
 #include "platform/console.h"
+#include "platform/lesson_view.h"
 #include "platform/music_kit.h"
 #include "platform/web/web_console.h"
+#include "platform/web/web_lesson_display.h"
 #include "platform/web/web_music_kit.h"
 
 int main() {
   if (chdir("/data") != 0) return 1;
   UseConsole(WebConsole());
   UseMusicKit(WebMusicKit());
+  UseLessonDisplay(WebLessonDisplay());
   RunProgram();
 }

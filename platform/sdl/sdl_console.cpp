@@ -11,6 +11,7 @@
 #include "platform/sdl/monotonic_clock.h"
 #include "platform/sdl/process_signals.h"
 #include "platform/sdl/sdl_event_source.h"
+#include "platform/sdl/sdl_lesson_panel.h"
 #include "platform/sdl/sdl_window_presenter.h"
 #include "platform/sdl/window_icon.h"
 
@@ -80,6 +81,7 @@ class SdlConsoleImpl final : public Console {
     SDL_SetWindowMinimumSize(window_, kMinimumWindowWidth, kMinimumWindowHeight);
     SDL_StartTextInput();
     presenter_.SetWindow(window_);
+    presenter_.SetLessonPanel(&TheSdlLessonPanel());
     events_.SetWindowOpen(true);
     core_.ScreenOpened(frameInterval);
     return true;

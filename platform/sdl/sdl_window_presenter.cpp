@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_window_presenter.h"
 
 #include <array>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "platform/picture_layout.h"
@@ -44,7 +45,10 @@ bool SdlWindowPresenter::Present(const ScreenBox& box, bool wholeScreen) {
     // has the screen's size while the window kept its own.
     int width = 0, height = 0;
     WindowShownSize(window_, width, height);
-    scaler_.Place(ShownPart(surface->w, surface->h, width, height).picture);
+    const WindowPlan shownPart = ShownPart(surface->w, surface->h, width, height);
+    const bool room = RoomBesidePicture(shownPart.width, shownPart.height);
+    layout_ = PlacePictureAndPanel(shownPart.width, shownPart.height, panel_ && panel_->Wanted(room));
+    scaler_.Place(layout_.picture);
     shown = ScreenBox{0, 0, kScreenWidth - 1, kScreenHeight - 1};
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   }
@@ -57,18 +61,29 @@ bool SdlWindowPresenter::Present(const ScreenBox& box, bool wholeScreen) {
                PixelSurface{static_cast<uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch,
                             surface->format->BytesPerPixel, ChannelsOf(*surface->format)});
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  // The panel's texts are drawn again only when its lesson changed, or with the whole window.
+  const PictureRect& panel = layout_.panel;
+  const bool panelDrawn = panel_ && panel_->Draw(surface, panel, wholeScreen);
   shownWidth_ = surface->w;
   shownHeight_ = surface->h;
   if (wholeScreen) {
     SDL_UpdateWindowSurface(window_);
     return true;
   }
+  std::vector<SDL_Rect> rects;
   ScreenBox area;
-  if (scaler_.SurfaceArea(shown, surface->w, surface->h, area)) {
-    SDL_Rect rect{area.x1, area.y1, area.x2 - area.x1 + 1, area.y2 - area.y1 + 1};
-    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
-  }
+  if (scaler_.SurfaceArea(shown, surface->w, surface->h, area))
+    rects.push_back(SDL_Rect{area.x1, area.y1, area.x2 - area.x1 + 1, area.y2 - area.y1 + 1});
+  if (panelDrawn) rects.push_back(SDL_Rect{panel.left, panel.top, panel.width, panel.height});
+  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
   return true;
+}
+
+void SdlWindowPresenter::ToggleLessonPanel() {
+  if (!panel_) return;
+  panel_->Toggle(layout_.panel.width > 0);
+  // The next showing lays the picture and the panel out again, whole.
+  shownWidth_ = shownHeight_ = -1;
 }
 
 void SdlWindowPresenter::ToggleFullScreen() {

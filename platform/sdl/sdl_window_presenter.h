@@ -9,11 +9,16 @@
 #include <string>
 
 #include "platform/console_backend.h"
+#include "platform/lesson_panel_layout.h"
 #include "platform/picture_scaler.h"
+#include "platform/sdl/sdl_lesson_panel.h"
 
 class SdlWindowPresenter final : public ScreenPresenter {
  public:
   void SetWindow(SDL_Window* window);
+  // The lesson panel drawn beside the picture while it is wanted.
+  void SetLessonPanel(SdlLessonPanel* panel) { panel_ = panel; }
+  void ToggleLessonPanel() override;
   bool Present(const ScreenBox& box, bool wholeScreen) override;
   void ToggleFullScreen() override;
   // The title the window was opened with, then " - " and the status.
@@ -21,7 +26,9 @@ class SdlWindowPresenter final : public ScreenPresenter {
 
  private:
   SDL_Window* window_ = nullptr;
+  SdlLessonPanel* panel_ = nullptr;
   PictureScaler scaler_;
+  PanelLayout layout_;
   // What the last showing drew on; a surface of another size is drawn again whole.
   int shownWidth_ = -1, shownHeight_ = -1;
   // The window's size before it went to full screen.

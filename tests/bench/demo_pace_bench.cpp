@@ -15,12 +15,15 @@
 #include <vector>
 
 #include "app/menu_table.h"
+#include "chart/lesson.h"
 #include "demos/demos.h"
 #include "platform/console.h"
 #include "platform/delay.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/lesson_view.h"
 #include "platform/sdl/sdl_console.h"
+#include "platform/sdl/sdl_lesson_panel.h"
 
 namespace {
 
@@ -134,6 +137,24 @@ void MeasureDemoAtFullScreen(benchmark::State& state, const std::function<void(E
   PressFullScreenKey();
 }
 
+// The same with the lesson panel beside the picture, told every move.
+void MeasureDemoAtFullScreenWithPanel(benchmark::State& state,
+                                      const std::function<void(ElementBuffer&)>& demo) {
+  Lesson lesson;
+  const LessonListening listening(lesson);
+  UseLessonDisplay(TheSdlLessonPanel());
+  Counting();
+  if (!GraphicsStarted()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  // A wide screen at full screen shows the panel beside the picture unasked.
+  PressFullScreenKey();
+  MeasureDemo(state, demo);
+  PressFullScreenKey();
+  UseNoLessonDisplay();
+}
+
 // 1000 steps of a lift, as the bar chart draws them: a 2 ms pause and four 11-pixel lines.
 void AnimationSteps(benchmark::State& state) {
   CountingConsole& console = Counting();
@@ -202,6 +223,11 @@ void Register() {
       demos.push_back({std::string(MenuItemAt(item).label), [demo](ElementBuffer& b) { demo(10, b); }});
   demos.push_back({"CautareBin_x95", [](ElementBuffer& b) { BinarySearchDemo(10, b, 95); }});
   benchmark::RegisterBenchmark("FullScreen/Bule", MeasureDemoAtFullScreen,
+                               [](ElementBuffer& b) { BubbleSortDemo(10, b); })
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("FullScreen/Bule_lectie", MeasureDemoAtFullScreenWithPanel,
                                [](ElementBuffer& b) { BubbleSortDemo(10, b); })
       ->Iterations(1)
       ->Unit(benchmark::kMillisecond)

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The picture on a projector's screen and on a large one, with a window manager as on a
 # desktop: the window opens as large as the screen allows, full screen (Alt+Enter, F11)
-# shows the picture as large as fits, centred between black bars, and so does a window
-# resized by hand; and, with no window manager, full screen asked for and not given leaves
-# the picture laid out for the window as it is. Where the scale is whole the picture equals
-# the harness's framebuffer pixel for pixel; elsewhere, scaled back to 640 by 480, it is
-# close to it.
+# shows the picture as large as fits, at the left of the lesson panel, or without the
+# panel (C) centred between black bars, and so does a window resized by hand; and, with no
+# window manager, full screen asked for and not given leaves the picture laid out for the
+# window as it is. Where the scale is whole the picture equals the harness's framebuffer
+# pixel for pixel; elsewhere, scaled back to 640 by 480, it is close to it.
 source "$(dirname "$0")/lib.sh"
 
 OUT="$BUILD/test-output"
@@ -81,12 +81,16 @@ height=$(window_size | cut -dx -f2)
 # At one and a half times every source pixel keeps one output pixel of its own colour.
 expect_picture_close window-1366x768 0 window 960x720+0+0 10
 
+# At full screen the lesson panel takes the 342 pixels at the right: the picture keeps its
+# size at the left. Without the panel (C) it is centred between black bars.
 send_keys alt+Return
 expect_window_size 1366x768 10
-expect_picture_close fullscreen-1366x768 300 root 1024x768+171+0 10
-expect_bars "$OUT/e2e-fullscreen-1366x768.png" 1024x768+171+0 1366 768
+expect_picture_close fullscreen-1366x768 300 root 1024x768+0+0 10
 press Down   # a change at full screen: only its box is sent, scaled as the rest
-expect_picture_close fullscreen-1366x768-after-a-key 300 root 1024x768+171+0 10
+expect_picture_close fullscreen-1366x768-after-a-key 300 root 1024x768+0+0 10
+send_keys c
+expect_picture_close fullscreen-1366x768-no-panel 300 root 1024x768+171+0 10
+expect_bars "$OUT/e2e-fullscreen-1366x768-no-panel.png" 1024x768+171+0 1366 768
 send_keys alt+Return
 expect_window_size 960x720 10
 expect_picture_close window-1366x768-again 0 window 960x720+0+0 10
@@ -117,8 +121,10 @@ expect_window_size 1280x960 10
 expect_screen_matches_harness window-1920x1080 10
 send_keys F11
 expect_window_size 1920x1080 10
-expect_picture_close fullscreen-1920x1080 0 root 1440x1080+240+0 10
-expect_bars "$OUT/e2e-fullscreen-1920x1080.png" 1440x1080+240+0 1920 1080
+expect_picture_close fullscreen-1920x1080 0 root 1440x1080+0+0 10
+send_keys c
+expect_picture_close fullscreen-1920x1080-no-panel 0 root 1440x1080+240+0 10
+expect_bars "$OUT/e2e-fullscreen-1920x1080-no-panel.png" 1440x1080+240+0 1920 1080
 send_keys F11
 expect_window_size 1280x960 10
 expect_screen_matches_harness window-1920x1080-again 10

@@ -7,9 +7,11 @@
 #include "app/menu_state.h"
 #include "app/menu_table.h"
 #include "chart/chart_observer.h"
+#include "chart/lesson_listener.h"
 #include "platform/diagnostics.h"
 #include "platform/exit_hooks.h"
 #include "platform/keyboard.h"
+#include "platform/lesson_view.h"
 #include "platform/music_kit.h"
 #include "platform/png_writer.h"
 #include "platform/voice_driver_port.h"
@@ -26,6 +28,8 @@ void ResetProgramState() {
   UseNoMusicKit();
   UseNoVoiceDriverPort();
   UseNoChartObserver();
+  UseNoLessonListener();
+  UseNoLessonDisplay();
   SetMusicFallbackDirectory("");
   UseProblemSink(nullptr);
   SortVector = WorkingVector{};

@@ -154,8 +154,8 @@ TEST_F(ConsoleCoreTest, HoldingPauseStaysFrozenUntilANewKeyWhichIsSwallowedWithI
   events.At(Ms(3232), KeyDown(hid::kPause, 0, 0, true));  // still held: no new freeze
   events.At(Ms(3300), KeyDown(hid::kA + 1, 'b'));
   events.At(Ms(3300), Text("b"));
-  events.At(Ms(3400), KeyDown(hid::kA + 2, 'c'));
-  events.At(Ms(3400), Text("c"));
+  events.At(Ms(3400), KeyDown(hid::kA + 3, 'd'));
+  events.At(Ms(3400), Text("d"));
   core.Pause(100);
   // 100 ms of the pause's own, besides the 3180 ms frozen.
   EXPECT_EQ(clock.now, Ms(3280));
@@ -167,7 +167,7 @@ TEST_F(ConsoleCoreTest, HoldingPauseStaysFrozenUntilANewKeyWhichIsSwallowedWithI
   EXPECT_FALSE(core.Frozen());
   EXPECT_EQ(TakeTypedAhead(), Codes{});
   core.WaitForKeystroke();
-  EXPECT_EQ(TakeTypedAhead(), (Codes{{'c', 0}}));
+  EXPECT_EQ(TakeTypedAhead(), (Codes{{'d', 0}}));
 }
 
 TEST_F(ConsoleCoreTest, PauseAtAKeyWaitFreezesItAndTheKeyThatEndsTheFreezeIsNoKeystroke) {

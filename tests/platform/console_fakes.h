@@ -77,6 +77,8 @@ class RecordingPresenter final : public ScreenPresenter {
     return true;
   }
   void ToggleFullScreen() override { ++toggles; }
+  void ToggleLessonPanel() override { ++panelToggles; }
+  int panelToggles = 0;
   void ShowStatus(const std::string& text) override { statuses.push_back(text); }
   std::vector<std::string> statuses;
 

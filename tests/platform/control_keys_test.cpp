@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,9 @@ TEST(ControlKeys, EachControlByItsKey) {
       {"Shift+M", {hid::kA + 12, 'm', kModLeftShift, false}, Control::Mute},
       {"M where a layout puts it", {hid::kSemicolon, 'm', 0, false}, Control::Mute},
       {"Alt+M keeps its code", {hid::kA + 12, 'm', kModLeftAlt, false}, Control::None},
+      {"c", {hid::kA + 2, 'c', 0, false}, Control::LessonPanel},
+      {"Shift+C", {hid::kA + 2, 'c', kModLeftShift, false}, Control::LessonPanel},
+      {"Ctrl+C is a break", {hid::kA + 2, 'c', kModLeftCtrl, false}, Control::None},
       {"a letter", {hid::kA, 'a', 0, false}, Control::None},
       {"Enter", {hid::kReturn, '\r', 0, false}, Control::None},
   };
@@ -135,6 +139,25 @@ TEST_F(ControlsInTheCore, AScreenThatOpensIsToldWhatIsInForceTheDefaultsAtAStart
   ConsoleCore nextRun{clock, events, presenter};
   nextRun.ScreenOpened(16667);
   EXPECT_EQ(presenter.statuses.back(), "");
+}
+
+// C shows and hides the lesson panel at any time, like M, and the program never sees it;
+// the whole picture is shown again, laid out with the panel or without it.
+TEST_F(ControlsInTheCore, CTogglesTheLessonPanelAndNeverReachesTheProgram) {
+  core.ScreenOpened(Ms(16));
+  PressAt(Ms(10), {KeyDown(hid::kA + 2, 'c'), Text("c")});
+  PressAt(Ms(10), PressOfLetter('q'));
+  PressAt(Ms(30), {KeyDown(hid::kA + 2, 'c', kModLeftShift), Text("C", kModLeftShift)});
+  core.Pause(100);
+  EXPECT_EQ(presenter.panelToggles, 2);
+  const auto wholes = std::count_if(presenter.shown.begin(), presenter.shown.end(),
+                                    [](const RecordingPresenter::Showing& s) { return s.wholeScreen; });
+  EXPECT_GE(wholes, 2);
+  PressAt(Ms(200), {KeyDown(hid::kA + 2, 'c'), Text("c")});
+  PressAt(Ms(200), PressOfLetter('q'));
+  core.WaitForKeystroke();
+  EXPECT_EQ(TakeTypedAhead(), (Codes{{'q', 0}}));
+  EXPECT_EQ(presenter.panelToggles, 3);
 }
 
 TEST_F(ControlsInTheCore, SpaceFreezesAPauseAndAStepRunsToTheNextMoveMark) {

@@ -1,0 +1,152 @@
+#include "chart/lesson.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr CountedNoun kComparisons{"comparație", "comparații"};
+
+// A whole number as it is, anything else with one decimal after a comma: "45", "22,5".
+std::string NumberText(double value) {
+  if (std::abs(value - std::round(value)) < 1e-9) return std::to_string(std::lround(value));
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  std::string result = text;
+  std::replace(result.begin(), result.end(), '.', ',');
+  return result;
+}
+
+std::string CostCell(const CostFormula& formula, int n) {
+  std::string cell(formula.text);
+  if (formula.value == nullptr) return cell;
+  const std::string value = NumberText(formula.value(n));
+  if (cell == value) return cell;
+  return cell + " = " + value;
+}
+
+}  // namespace
+
+std::string CountOf(int count, const CountedNoun& noun) {
+  if (count == 1) return "1 " + std::string(noun.one);
+  // From 20 on, Romanian puts "de" between a number and its noun (but 101 to 119 go without).
+  const bool withDe = count % 100 >= 20 || (count != 0 && count % 100 == 0);
+  return std::to_string(count) + (withDe ? " de " : " ") + std::string(noun.many);
+}
+
+void Lesson::Open(const LessonScript& script, int n) {
+  script_ = &script;
+  n_ = std::clamp(n, 0, kBarPositions);
+  comparisons_ = moves_ = announcedMoves_ = 0;
+  view_ = LessonView{};
+  view_.active = true;
+  view_.title = script.title;
+  view_.listing.assign(script.listing.begin(), script.listing.end());
+  view_.markedMeaning = script.markedMeaning;
+  view_.counts = CountsText();
+  ActiveLessonDisplay().Show(view_);
+}
+
+void Lesson::Hear(const LessonScript& script, int step, const LessonMarks& marks,
+                  std::initializer_list<LessonVariable> variables, BarHeights elements) {
+  // A step of another lesson than the one opened, or one its script lacks, says nothing.
+  if (&script != script_ || step < 0 || static_cast<size_t>(step) >= script.steps.size()) return;
+  const LessonStep& heard = script.steps[static_cast<size_t>(step)];
+
+  view_.values.clear();
+  for (int p = 1; p <= n_; ++p) view_.values.push_back(elements[p]);
+  view_.first = marks.p;
+  view_.second = marks.q;
+  view_.markedFirst = marks.first;
+  view_.markedLast = marks.first == 0 ? 0 : marks.last;
+  for (const LessonVariable& variable : variables) SetVariable(variable.name, variable.value);
+
+  if (heard.lines.first != 0) {
+    view_.runningLine = heard.lines.first;
+    view_.runningLast = std::max(heard.lines.first, heard.lines.last);
+  }
+  comparisons_ += heard.comparisons;
+  moves_ += heard.moves + heard.movesPerElement * n_;
+  view_.counts = CountsText();
+  if (!heard.sentence.empty()) view_.sentence = Fill(heard.sentence, marks, elements);
+
+  if (heard.kind == LessonStepKind::kMove) {
+    ++announcedMoves_;
+  } else {
+    view_.finished = true;
+    view_.first = view_.second = 0;
+    view_.sentence += " În total: " + view_.counts + ".";
+    WriteCost();
+  }
+  ActiveLessonDisplay().Show(view_);
+}
+
+void Lesson::Close() {
+  if (script_ == nullptr) return;
+  script_ = nullptr;
+  view_.active = false;
+  ActiveLessonDisplay().Show(view_);
+}
+
+std::string Lesson::Fill(std::string_view pattern, const LessonMarks& marks, BarHeights elements) const {
+  auto element = [&](int position) {
+    return position >= 1 && position <= kBarPositions ? std::to_string(elements[position]) : std::string("?");
+  };
+  std::string text;
+  size_t at = 0;
+  while (at < pattern.size()) {
+    const size_t open = pattern.find('{', at);
+    const size_t close = open == std::string_view::npos ? open : pattern.find('}', open);
+    if (close == std::string_view::npos) {
+      text += pattern.substr(at);
+      break;
+    }
+    text += pattern.substr(at, open - at);
+    const std::string_view name = pattern.substr(open + 1, close - open - 1);
+    if (name == "p") {
+      text += std::to_string(marks.p);
+    } else if (name == "q") {
+      text += std::to_string(marks.q);
+    } else if (name == "a[p]") {
+      text += element(marks.p);
+    } else if (name == "a[q]") {
+      text += element(marks.q);
+    } else {
+      const auto found = std::find_if(view_.variables.begin(), view_.variables.end(),
+                                      [&](const auto& variable) { return variable.first == name; });
+      // A name the step did not announce stays as written, where a test finds it.
+      text += found != view_.variables.end() ? std::to_string(found->second) : "{" + std::string(name) + "}";
+    }
+    at = close + 1;
+  }
+  return text;
+}
+
+void Lesson::SetVariable(std::string_view name, int value) {
+  for (auto& variable : view_.variables) {
+    if (variable.first == name) {
+      variable.second = value;
+      return;
+    }
+  }
+  view_.variables.emplace_back(std::string(name), value);
+}
+
+std::string Lesson::CountsText() const {
+  std::string text = CountOf(comparisons_, kComparisons);
+  if (script_ != nullptr && !script_->moves.many.empty()) text += ", " + CountOf(moves_, script_->moves);
+  return text;
+}
+
+void Lesson::WriteCost() {
+  view_.cost.clear();
+  view_.cost.push_back("Costul pentru n = " + std::to_string(n_) + ":");
+  for (const LessonCostCase& costCase : script_->cost) {
+    std::string line = std::string(costCase.name) + ", " + std::string(costCase.order) + ": " +
+                       std::string(kComparisons.many) + " " + CostCell(costCase.comparisons, n_);
+    if (!script_->moves.many.empty())
+      line += ", " + std::string(script_->moves.many) + " " + CostCell(costCase.moves, n_);
+    view_.cost.push_back(line);
+  }
+}

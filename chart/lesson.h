@@ -1,0 +1,40 @@
+#pragma once
+// The lesson that goes with a demonstration: it follows what the demonstration announces
+// (chart/lesson_listener.h), keeps the running line, the variables, the counts and the
+// sentence of the moment, and hands the whole to the lesson display in force
+// (platform/lesson_view.h) each time something changed.
+
+#include <string>
+
+#include "chart/lesson_listener.h"
+#include "platform/lesson_view.h"
+
+class Lesson final : public LessonListener {
+ public:
+  void Open(const LessonScript& script, int n) override;
+  void Hear(const LessonScript& script, int step, const LessonMarks& marks,
+            std::initializer_list<LessonVariable> variables, BarHeights elements) override;
+  void Close() override;
+
+  const LessonView& View() const { return view_; }
+  int Comparisons() const { return comparisons_; }
+  int Moves() const { return moves_; }
+  // The steps heard that were moves of the animation.
+  int AnnouncedMoves() const { return announcedMoves_; }
+
+ private:
+  std::string Fill(std::string_view pattern, const LessonMarks& marks, BarHeights elements) const;
+  void SetVariable(std::string_view name, int value);
+  std::string CountsText() const;
+  void WriteCost();
+
+  const LessonScript* script_ = nullptr;
+  int n_ = 0;
+  int comparisons_ = 0;
+  int moves_ = 0;
+  int announcedMoves_ = 0;
+  LessonView view_;
+};
+
+// "1 comparație", "5 comparații", "20 de comparații", as Romanian counts.
+std::string CountOf(int count, const CountedNoun& noun);

@@ -1,0 +1,63 @@
+#pragma once
+// How a demonstration tells the lesson what it does: at each of its moves, just before the
+// chart draws it, which step of its script (chart/lesson_script.h) runs, the positions in
+// play, the marked part of the vector and its variables' values. The program's lesson
+// (chart/lesson.h) listens; until one is chosen the listener in force does nothing.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "chart/bar_heights.h"
+#include "chart/lesson_script.h"
+
+struct LessonVariable {
+  std::string_view name;
+  int value;
+};
+
+// Positions: p and q in play (0 for none), first to last marked (0 for none).
+struct LessonMarks {
+  int p = 0, q = 0;
+  int first = 0, last = 0;
+};
+
+class LessonListener {
+ public:
+  virtual ~LessonListener() = default;
+
+  // A demonstration of `n` elements begins with this script.
+  virtual void Open(const LessonScript& /*script*/, int /*n*/) {}
+  // Step number `step` of the script runs, the elements as they stand before it.
+  virtual void Hear(const LessonScript& /*script*/, int /*step*/, const LessonMarks& /*marks*/,
+                    std::initializer_list<LessonVariable> /*variables*/, BarHeights /*elements*/) {}
+  // The demonstration is over, ended or left.
+  virtual void Close() {}
+};
+
+LessonListener& ActiveLessonListener();
+void UseLessonListener(LessonListener& listener);
+// Back to the listener that does nothing.
+void UseNoLessonListener();
+
+// Puts `listener` in force for its own life, and the quiet one back at its end, even when
+// the program's run ends by an exception.
+class LessonListening {
+ public:
+  explicit LessonListening(LessonListener& listener) : listener_(listener) { UseLessonListener(listener); }
+  ~LessonListening() {
+    if (&ActiveLessonListener() == &listener_) UseNoLessonListener();
+  }
+  LessonListening(const LessonListening&) = delete;
+  LessonListening& operator=(const LessonListening&) = delete;
+
+ private:
+  LessonListener& listener_;
+};
+
+inline void OpenLesson(const LessonScript& script, int n) { ActiveLessonListener().Open(script, n); }
+inline void Narrate(const LessonScript& script, int step, const LessonMarks& marks,
+                    std::initializer_list<LessonVariable> variables, BarHeights elements) {
+  ActiveLessonListener().Hear(script, step, marks, variables, elements);
+}
+inline void CloseLesson() { ActiveLessonListener().Close(); }

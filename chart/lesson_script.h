@@ -1,0 +1,68 @@
+#pragma once
+// A method's lesson as data: its code as a class writes it, and one entry a kind of step
+// the demonstration announces, saying which line runs, the sentence said about it and what
+// it adds to the counts; then the method's cost. Each demonstration keeps its own table
+// beside it (demos/*_lesson.cpp).
+//
+// A sentence names values in braces: {p} and {q} are the positions in play, {a[p]} and
+// {a[q]} the values standing there, and any other name a variable announced with the step
+// ({i}, {temp}, {k[i]}). A step with line 0 leaves the running lines where they were, one
+// with no sentence leaves the sentence.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+enum class LessonStepKind : uint8_t {
+  kMove,    // one move of the animation
+  kCloses,  // the method has ended; no move of its own
+};
+
+// The lines of the listing a step runs, from 1: one line, or first to last.
+struct LessonLines {
+  constexpr LessonLines(uint8_t line) : first(line), last(line) {}
+  constexpr LessonLines(uint8_t from, uint8_t to) : first(from), last(to) {}
+  uint8_t first;
+  uint8_t last;
+};
+
+struct LessonStep {
+  LessonStepKind kind;
+  LessonLines lines;
+  std::string_view sentence;
+  uint8_t comparisons = 0;
+  uint8_t moves = 0;
+  // Moves made once for each element of the vector, all in this step.
+  uint8_t movesPerElement = 0;
+};
+
+// A word as Romanian counts it: "1 comparație", "2 comparații", "20 de comparații".
+struct CountedNoun {
+  std::string_view one;
+  std::string_view many;
+};
+
+// One cell of the cost: a formula in n and its value for this n (no value where there is no
+// exact one to give).
+struct CostFormula {
+  std::string_view text;
+  double (*value)(int n) = nullptr;
+};
+
+struct LessonCostCase {
+  std::string_view name;   // "cel mai bun caz"
+  std::string_view order;  // "O(n)"
+  CostFormula comparisons;
+  CostFormula moves;
+};
+
+struct LessonScript {
+  std::string_view title;
+  std::span<const std::string_view> listing;
+  std::span<const LessonStep> steps;
+  // What the method counts besides comparisons; an empty noun where it counts nothing else.
+  CountedNoun moves;
+  // What the marked part of the vector is.
+  std::string_view markedMeaning;
+  std::span<const LessonCostCase> cost;
+};

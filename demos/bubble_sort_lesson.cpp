@@ -1,0 +1,54 @@
+// The bubble sort as a class writes it, with the pass ending at the previous pass's last
+// exchange as the demonstration runs it.
+
+#include <iterator>
+
+#include "demos/lesson_costs.h"
+#include "demos/lessons.h"
+
+namespace {
+
+constexpr std::string_view kListing[] = {
+    "void bule(int a[], int n) {",
+    "  int m, ultim, i, aux;",
+    "  m = n;",
+    "  while (m != 0) {",
+    "    ultim = 0;",
+    "    for (i = 1; i < m; i++)",
+    "      if (a[i] > a[i + 1]) {",
+    "        aux = a[i];",
+    "        a[i] = a[i + 1];",
+    "        a[i + 1] = aux;",
+    "        ultim = i;",
+    "      }",
+    "    m = ultim;",
+    "  }",
+    "}",
+};
+
+using enum LessonStepKind;
+// In the order of BubbleStep.
+// clang-format off
+constexpr LessonStep kSteps[] = {
+    {kMove, 3, "Sunt {n} elemente: m = {m}, deci prima trecere compară vecinii până la a[{m}]."},
+    {kMove, 7, "Compar a[{p}]={a[p]} cu a[{q}]={a[q]}: {a[p]} > {a[q]}, le interschimb.", 1},
+    {kMove, 7, "a[{p}]={a[p]} ≤ a[{q}]={a[q]}: rămân pe loc.", 1},
+    {kMove, {8, 10}, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", 0, 1},
+    {kMove, 11, "ultim = {ultim}: ultima interschimbare de până acum e la poziția {ultim}."},
+    {kMove, 0, ""},
+    {kCloses, 13, "m = ultim = 0: ultima trecere n-a interschimbat nimic, vectorul este sortat."},
+};
+static_assert(std::size(kSteps) == kBubbleSorted + 1);
+
+constexpr LessonCostCase kCost[] = {
+    {"cel mai bun caz (vector sortat)", "O(n)", {"n − 1", ElementsLessOne}, {"0", Nothing}},
+    {"în medie", "O(n²)", {"aproape n(n − 1)/2"}, {"n(n − 1)/4", HalfThePairs}},
+    {"cel mai rău caz (vector descrescător)", "O(n²)", {"n(n − 1)/2", EveryPair}, {"n(n − 1)/2", EveryPair}},
+};
+// clang-format on
+
+}  // namespace
+
+const LessonScript kBubbleLesson{
+    "Metoda bulelor", kListing, kSteps, {"interschimbare", "interschimbări"}, "la locul final", kCost,
+};

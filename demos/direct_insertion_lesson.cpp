@@ -1,0 +1,54 @@
+// Direct insertion as a class writes it: a[j] set aside in temp, the greater elements of
+// the ordered part shifted right one by one, temp put into the place left free.
+
+#include <iterator>
+
+#include "demos/lesson_costs.h"
+#include "demos/lessons.h"
+
+namespace {
+
+constexpr std::string_view kListing[] = {
+    "void insertie(int a[], int n) {",
+    "  int i, j, temp;",
+    "  for (j = 2; j <= n; j++) {",
+    "    temp = a[j];",
+    "    i = j - 1;",
+    "    while (i > 0 && a[i] > temp) {",
+    "      a[i + 1] = a[i];",
+    "      i--;",
+    "    }",
+    "    a[i + 1] = temp;",
+    "  }",
+    "}",
+};
+
+using enum LessonStepKind;
+// In the order of DirectInsertionStep.
+// clang-format off
+constexpr LessonStep kSteps[] = {
+    {kMove, 3, "Sunt {n} elemente: inserez pe rând fiecare a[j], de la j = 2, în partea ordonată din stânga lui."},
+    {kMove, {4, 5}, "temp = a[{p}] = {temp}: pun valoarea deoparte și caut la stânga locul ei."},
+    {kMove, 6, "a[{p}]={a[p]} > temp={temp}: a[{p}] trece cu o poziție la dreapta.", 1},
+    {kMove, 6, "a[{p}]={a[p]} ≤ temp={temp}: mă opresc, temp merge după a[{p}].", 1},
+    {kMove, 0, ""},
+    {kMove, {7, 8}, "a[{q}] = a[{p}] = {a[p]}.", 0, 1},
+    {kMove, 10, "a[{q}] = temp = {temp}: a[1..{j}] este acum ordonat."},
+    {kCloses, 12, "Toate elementele au fost inserate: vectorul este sortat."},
+};
+static_assert(std::size(kSteps) == kDirectInsertionSorted + 1);
+
+double AverageComparisons(int n) { return HalfThePairs(n) + n - Harmonic(n); }
+
+constexpr LessonCostCase kCost[] = {
+    {"cel mai bun caz (vector sortat)", "O(n)", {"n − 1", ElementsLessOne}, {"0", Nothing}},
+    {"în medie", "O(n²)", {"n(n − 1)/4 + n − Hₙ", AverageComparisons}, {"n(n − 1)/4", HalfThePairs}},
+    {"cel mai rău caz (vector descrescător)", "O(n²)", {"n(n − 1)/2", EveryPair}, {"n(n − 1)/2", EveryPair}},
+};
+// clang-format on
+
+}  // namespace
+
+const LessonScript kDirectInsertionLesson{
+    "Sortare prin inserție directă", kListing, kSteps, {"deplasare", "deplasări"}, "partea ordonată", kCost,
+};

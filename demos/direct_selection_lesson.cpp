@@ -1,0 +1,60 @@
+// Direct selection as a class writes it: the smallest of a[i..n] found by comparing with
+// min, then exchanged into place when it is not there already.
+
+#include <iterator>
+
+#include "demos/lesson_costs.h"
+#include "demos/lessons.h"
+
+namespace {
+
+constexpr std::string_view kListing[] = {
+    "void selectie(int a[], int n) {",
+    "  int i, j, k, min, aux;",
+    "  for (i = 1; i < n; i++) {",
+    "    min = a[i]; k = i;",
+    "    for (j = i + 1; j <= n; j++)",
+    "      if (a[j] < min) {",
+    "        min = a[j];",
+    "        k = j;",
+    "      }",
+    "    if (k != i) {",
+    "      aux = a[i];",
+    "      a[i] = a[k];",
+    "      a[k] = aux;",
+    "    }",
+    "  }",
+    "}",
+};
+
+using enum LessonStepKind;
+// In the order of DirectSelectionStep.
+// clang-format off
+constexpr LessonStep kSteps[] = {
+    {kMove, 3, "Sunt {n} elemente: la pasul i caut minimul dintre a[i], ..., a[n] și îl aduc pe locul i."},
+    {kMove, 4, "min = a[{p}] = {min}, k = {k}: pornesc de la primul element rămas."},
+    {kMove, 6, "a[{p}]={a[p]} < min={min}: am găsit un minim nou.", 1},
+    {kMove, 6, "a[{p}]={a[p]} ≥ min={min}: minimul rămâne.", 1},
+    {kMove, 0, ""},
+    {kMove, {7, 8}, "min = a[{p}] = {min}, k = {k}."},
+    {kMove, 10, "k = {k} ≠ i = {i}: aduc minimul a[{q}]={a[q]} pe locul {p}."},
+    {kMove, {11, 13}, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", 0, 1},
+    {kCloses, 16, "Fiecare loc a primit minimul celor rămase: vectorul este sortat."},
+};
+static_assert(std::size(kSteps) == kDirectSelectionSorted + 1);
+
+double AverageExchanges(int n) { return n - Harmonic(n); }
+
+constexpr LessonCostCase kCost[] = {
+    {"cel mai bun caz (vector sortat)", "O(n²)", {"n(n − 1)/2", EveryPair}, {"0", Nothing}},
+    {"în medie", "O(n²)", {"n(n − 1)/2", EveryPair}, {"n − Hₙ", AverageExchanges}},
+    {"cel mai rău caz", "O(n²)", {"n(n − 1)/2", EveryPair}, {"n − 1", ElementsLessOne}},
+};
+// clang-format on
+
+}  // namespace
+
+const LessonScript kDirectSelectionLesson{
+    "Sortare prin selecție directă",      kListing,         kSteps,
+    {"interschimbare", "interschimbări"}, "la locul final", kCost,
+};

@@ -1,0 +1,48 @@
+// Sorting by interchange as a class writes it: every pair (i, j), i < j, in stage order.
+
+#include <iterator>
+
+#include "demos/lesson_costs.h"
+#include "demos/lessons.h"
+
+namespace {
+
+constexpr std::string_view kListing[] = {
+    "void interschimbare(int a[], int n) {",
+    "  int i, j, aux;",
+    "  for (i = 1; i < n; i++)",
+    "    for (j = i + 1; j <= n; j++)",
+    "      if (a[i] > a[j]) {",
+    "        aux = a[i];",
+    "        a[i] = a[j];",
+    "        a[j] = aux;",
+    "      }",
+    "}",
+};
+
+using enum LessonStepKind;
+// In the order of InterchangeStep.
+// clang-format off
+constexpr LessonStep kSteps[] = {
+    {kMove, {3, 4}, "Sunt {n} elemente: în etapa i compar a[i] cu fiecare element din dreapta lui."},
+    {kMove, 5, "Compar a[{p}]={a[p]} cu a[{q}]={a[q]}: {a[p]} > {a[q]}, le interschimb.", 1},
+    {kMove, 5, "a[{p}]={a[p]} ≤ a[{q}]={a[q]}: rămân pe loc.", 1},
+    {kMove, {6, 8}, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", 0, 1},
+    {kMove, 0, ""},
+    {kCloses, 10, "Toate perechile au fost comparate: vectorul este sortat."},
+};
+static_assert(std::size(kSteps) == kInterchangeSorted + 1);
+
+constexpr LessonCostCase kCost[] = {
+    {"cel mai bun caz (vector sortat)", "O(n²)", {"n(n − 1)/2", EveryPair}, {"0", Nothing}},
+    {"în medie", "O(n²)", {"n(n − 1)/2", EveryPair}, {"între 0 și n(n − 1)/2"}},
+    {"cel mai rău caz (vector descrescător)", "O(n²)", {"n(n − 1)/2", EveryPair}, {"n(n − 1)/2", EveryPair}},
+};
+// clang-format on
+
+}  // namespace
+
+const LessonScript kInterchangeLesson{
+    "Sortare prin interschimbare",        kListing,         kSteps,
+    {"interschimbare", "interschimbări"}, "la locul final", kCost,
+};

@@ -1,0 +1,254 @@
+// What the lesson says at each move of one small vector a method: the running line and the
+// sentence, step by step, then the totals and the cost.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "chart/lesson.h"
+#include "demos/demos.h"
+#include "tests/demos/demo_fixture.h"
+#include "tests/harness/lesson_recording.h"
+
+namespace {
+
+// "7" for one running line, "8-10" for several.
+std::string Lines(const LessonView& view) {
+  std::string lines = std::to_string(view.runningLine);
+  if (view.runningLast != view.runningLine) lines += "-" + std::to_string(view.runningLast);
+  return lines;
+}
+
+// "lines: sentence" for every view after the opening one.
+std::vector<std::string> Told(const std::function<void(uint8_t, ElementBuffer&)>& demo,
+                              const std::vector<int>& values, LessonView* last = nullptr) {
+  Harness h;
+  Lesson lesson;
+  const LessonListening listening(lesson);
+  RecordLessonViews display;
+  h.console.Type("ab");
+  ElementBuffer buffer = BufferOf(values);
+  demo(static_cast<uint8_t>(values.size()), buffer);
+  std::vector<std::string> told;
+  for (size_t k = 1; k < display.views.size(); ++k)
+    told.push_back(Lines(display.views[k]) + ": " + display.views[k].sentence);
+  if (last != nullptr) *last = display.views.back();
+  return told;
+}
+
+template <uint8_t x>
+void SearchFor(uint8_t n, ElementBuffer& elements) {
+  BinarySearchDemo(n, elements, x);
+}
+
+struct StepsCase {
+  const char* name;
+  void (*demo)(uint8_t, ElementBuffer&);
+  std::vector<int> values;
+  std::vector<std::string> expected;
+};
+
+void PrintTo(const StepsCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<StepsCase> Cases() {
+  // clang-format off
+  return {
+      {"Bubble_312", BubbleSortDemo, {3, 1, 2},
+       {
+          "3: Sunt 3 elemente: m = 3, deci prima trecere compară vecinii până la a[3].",
+          "7: Compar a[1]=3 cu a[2]=1: 3 > 1, le interschimb.",
+          "8-10: aux = 3: a[1] primește 1, a[2] primește 3.",
+          "11: ultim = 1: ultima interschimbare de până acum e la poziția 1.",
+          "7: Compar a[2]=3 cu a[3]=2: 3 > 2, le interschimb.",
+          "8-10: aux = 3: a[2] primește 2, a[3] primește 3.",
+          "11: ultim = 2: ultima interschimbare de până acum e la poziția 2.",
+          "7: a[1]=1 ≤ a[2]=2: rămân pe loc.",
+          "7: a[1]=1 ≤ a[2]=2: rămân pe loc.",
+          "13: m = ultim = 0: ultima trecere n-a interschimbat nimic, vectorul este sortat. În total: 3 comparații, 2 interschimbări.",
+       }},
+      {"Interchange_312", InterchangeSortDemo, {3, 1, 2},
+       {
+          "3-4: Sunt 3 elemente: în etapa i compar a[i] cu fiecare element din dreapta lui.",
+          "5: Compar a[1]=3 cu a[2]=1: 3 > 1, le interschimb.",
+          "6-8: aux = 3: a[1] primește 1, a[2] primește 3.",
+          "6-8: aux = 3: a[1] primește 1, a[2] primește 3.",
+          "5: a[1]=1 ≤ a[3]=2: rămân pe loc.",
+          "5: a[1]=1 ≤ a[3]=2: rămân pe loc.",
+          "5: Compar a[2]=3 cu a[3]=2: 3 > 2, le interschimb.",
+          "6-8: aux = 3: a[2] primește 2, a[3] primește 3.",
+          "6-8: aux = 3: a[2] primește 2, a[3] primește 3.",
+          "10: Toate perechile au fost comparate: vectorul este sortat. În total: 3 comparații, 2 interschimbări.",
+       }},
+      {"Counting_312", CountingSortDemo, {3, 1, 2},
+       {
+          "3-4: Sunt 3 elemente: fiecare pornește cu rangul k[i] = 1.",
+          "8: Compar a[1]=3 cu a[2]=1: 3 ≥ 1, deci k[1] crește la 2.",
+          "8: Compar a[1]=3 cu a[2]=1: 3 ≥ 1, deci k[1] crește la 2.",
+          "8: Compar a[1]=3 cu a[3]=2: 3 ≥ 2, deci k[1] crește la 3.",
+          "8: Compar a[1]=3 cu a[3]=2: 3 ≥ 2, deci k[1] crește la 3.",
+          "7: Compar a[2]=1 cu a[3]=2: 1 < 2, deci k[3] crește la 2.",
+          "7: Compar a[2]=1 cu a[3]=2: 1 < 2, deci k[3] crește la 2.",
+          "9-12: Fiecare a[i] trece în b pe locul k[i]: b este vectorul sortat. În total: 3 comparații, 3 atribuiri în b.",
+       }},
+      {"DirectInsertion_312", DirectInsertionDemo, {3, 1, 2},
+       {
+          "3: Sunt 3 elemente: inserez pe rând fiecare a[j], de la j = 2, în partea ordonată din stânga lui.",
+          "4-5: temp = a[2] = 1: pun valoarea deoparte și caut la stânga locul ei.",
+          "6: a[1]=3 > temp=1: a[1] trece cu o poziție la dreapta.",
+          "6: a[1]=3 > temp=1: a[1] trece cu o poziție la dreapta.",
+          "7-8: a[2] = a[1] = 3.",
+          "10: a[1] = temp = 1: a[1..2] este acum ordonat.",
+          "4-5: temp = a[3] = 2: pun valoarea deoparte și caut la stânga locul ei.",
+          "6: a[2]=3 > temp=2: a[2] trece cu o poziție la dreapta.",
+          "6: a[2]=3 > temp=2: a[2] trece cu o poziție la dreapta.",
+          "7-8: a[3] = a[2] = 3.",
+          "6: a[1]=1 ≤ temp=2: mă opresc, temp merge după a[1].",
+          "6: a[1]=1 ≤ temp=2: mă opresc, temp merge după a[1].",
+          "10: a[2] = temp = 2: a[1..3] este acum ordonat.",
+          "12: Toate elementele au fost inserate: vectorul este sortat. În total: 3 comparații, 2 deplasări.",
+       }},
+      {"DirectSelection_312", DirectSelectionDemo, {3, 1, 2},
+       {
+          "3: Sunt 3 elemente: la pasul i caut minimul dintre a[i], ..., a[n] și îl aduc pe locul i.",
+          "4: min = a[1] = 3, k = 1: pornesc de la primul element rămas.",
+          "6: a[2]=1 < min=3: am găsit un minim nou.",
+          "6: a[2]=1 < min=3: am găsit un minim nou.",
+          "7-8: min = a[2] = 1, k = 2.",
+          "6: a[3]=2 ≥ min=1: minimul rămâne.",
+          "6: a[3]=2 ≥ min=1: minimul rămâne.",
+          "10: k = 2 ≠ i = 1: aduc minimul a[2]=1 pe locul 1.",
+          "11-13: aux = 3: a[1] primește 1, a[2] primește 3.",
+          "11-13: aux = 3: a[1] primește 1, a[2] primește 3.",
+          "4: min = a[2] = 3, k = 2: pornesc de la primul element rămas.",
+          "6: a[3]=2 < min=3: am găsit un minim nou.",
+          "6: a[3]=2 < min=3: am găsit un minim nou.",
+          "7-8: min = a[3] = 2, k = 3.",
+          "10: k = 3 ≠ i = 2: aduc minimul a[3]=2 pe locul 2.",
+          "11-13: aux = 3: a[2] primește 2, a[3] primește 3.",
+          "11-13: aux = 3: a[2] primește 2, a[3] primește 3.",
+          "16: Fiecare loc a primit minimul celor rămase: vectorul este sortat. În total: 3 comparații, 2 interschimbări.",
+       }},
+      {"BinaryInsertion_312", BinaryInsertionDemo, {3, 1, 2},
+       {
+          "3: Sunt 3 elemente: pentru fiecare k de la 2 caut prin înjumătățire locul lui a[k] în a[1..k-1].",
+          "8-9: Caut locul lui 1 în a[1..1]: mijlocul este a[1]=3 > 1, caut în stânga.",
+          "8-9: Caut locul lui 1 în a[1..1]: mijlocul este a[1]=3 > 1, caut în stânga.",
+          "12: Locul lui temp=1 este st=1 < k=2: pun temp deoparte și mut la dreapta elementele a[1], ..., a[k-1].",
+          "13: a[2] = a[1] = 3.",
+          "14: a[1] = temp = 1: a[1..2] este acum ordonat.",
+          "7: Caut locul lui 2 în a[1..2]: mijlocul este a[1]=1 < 2, caut în dreapta.",
+          "7: Caut locul lui 2 în a[1..2]: mijlocul este a[1]=1 < 2, caut în dreapta.",
+          "8-9: Caut locul lui 2 în a[2..2]: mijlocul este a[2]=3 > 2, caut în stânga.",
+          "8-9: Caut locul lui 2 în a[2..2]: mijlocul este a[2]=3 > 2, caut în stânga.",
+          "12: Locul lui temp=2 este st=2 < k=3: pun temp deoparte și mut la dreapta elementele a[2], ..., a[k-1].",
+          "13: a[3] = a[2] = 3.",
+          "14: a[2] = temp = 2: a[1..3] este acum ordonat.",
+          "16: Toate elementele au fost inserate: vectorul este sortat. În total: 3 comparații, 2 deplasări.",
+       }},
+      {"BinarySearch_Found", SearchFor<7>, {9, 3, 7},
+       {
+          "3: Vectorul sortat are 3 elemente: caut 7 în a[1..3].",
+          "5: Caut 7 în a[1..3]: mijlocul este a[2]=7 = 7.",
+          "6: a[2] = 7: am găsit valoarea pe poziția 2.",
+          "6: Valoarea 7 se află pe poziția 2. În total: 1 comparație.",
+       }},
+      {"BinarySearch_NotFound", SearchFor<7>, {9, 3, 8},
+       {
+          "3: Vectorul sortat are 3 elemente: caut 7 în a[1..3].",
+          "5: Caut 7 în a[1..3]: mijlocul este a[2]=8 > 7.",
+          "8: a[2]=8 > 7: x poate fi doar la stânga, dr = 1.",
+          "8: a[2]=8 > 7: x poate fi doar la stânga, dr = 1.",
+          "8: a[2]=8 > 7: x poate fi doar la stânga, dr = 1.",
+          "5: Caut 7 în a[1..1]: mijlocul este a[1]=3 < 7.",
+          "7: a[1]=3 < 7: x poate fi doar la dreapta, st = 2.",
+          "7: a[1]=3 < 7: x poate fi doar la dreapta, st = 2.",
+          "7: a[1]=3 < 7: x poate fi doar la dreapta, st = 2.",
+          "10: st = 2 > dr = 1: valoarea 7 nu se află în vector. În total: 2 comparații.",
+       }},
+  };
+  // clang-format on
+}
+
+class LessonSteps : public testing::TestWithParam<StepsCase> {};
+
+TEST_P(LessonSteps, SaysTheRunningLineAndWhatHappensAtEveryMove) {
+  const StepsCase& c = GetParam();
+  const std::vector<std::string> told = Told(c.demo, c.values);
+  EXPECT_EQ(told, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demos, LessonSteps, testing::ValuesIn(Cases()),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(LessonEnd, ShowsTheTotalsTheVariablesAndTheCostForThisN) {
+  LessonView last;
+  Told(BubbleSortDemo, {3, 1, 2}, &last);
+  EXPECT_TRUE(last.active);
+  EXPECT_TRUE(last.finished);
+  EXPECT_EQ(last.title, "Metoda bulelor");
+  EXPECT_EQ(last.listing.size(), 15u);
+  EXPECT_EQ(last.runningLine, 13);
+  EXPECT_EQ(last.runningLast, 13);
+  EXPECT_EQ(last.listing.at(12), "    m = ultim;");
+  EXPECT_EQ(last.counts, "3 comparații, 2 interschimbări");
+  EXPECT_EQ(last.values, (std::vector<int>{1, 2, 3}));
+  const std::vector<std::pair<std::string, int>> variables = {
+      {"n", 3}, {"m", 0}, {"ultim", 0}, {"i", 1}, {"aux", 3}};
+  EXPECT_EQ(last.variables, variables);
+  EXPECT_EQ(last.first, 0);
+  EXPECT_EQ(last.second, 0);
+  EXPECT_EQ(last.markedFirst, 1);
+  EXPECT_EQ(last.markedLast, 3);
+  EXPECT_EQ(last.markedMeaning, "la locul final");
+  const std::vector<std::string> cost = {
+      "Costul pentru n = 3:",
+      "cel mai bun caz (vector sortat), O(n): comparații n − 1 = 2, interschimbări 0",
+      "în medie, O(n²): comparații aproape n(n − 1)/2, interschimbări n(n − 1)/4 = 1,5",
+      "cel mai rău caz (vector descrescător), O(n²): comparații n(n − 1)/2 = 3, interschimbări n(n − 1)/2 = "
+      "3",
+  };
+  EXPECT_EQ(last.cost, cost);
+  EXPECT_EQ(last.replayStep, "");
+}
+
+// In the middle of a pass the vector shows the pair in play and the part already in place.
+TEST(LessonEnd, MarksThePairInPlayAndThePartInItsFinalPlace) {
+  Harness h;
+  Lesson lesson;
+  const LessonListening listening(lesson);
+  RecordLessonViews display;
+  h.console.Type("a");
+  ElementBuffer buffer = BufferOf({3, 1, 2});
+  BubbleSortDemo(3, buffer);
+  // The second pass's only comparison: after the first pass a[3] is in its final place.
+  const LessonView* second = nullptr;
+  for (const LessonView& view : display.views)
+    if (view.sentence == "a[1]=1 ≤ a[2]=2: rămân pe loc." && second == nullptr) second = &view;
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->first, 1);
+  EXPECT_EQ(second->second, 2);
+  EXPECT_EQ(second->markedFirst, 3);
+  EXPECT_EQ(second->markedLast, 3);
+  EXPECT_EQ(second->counts, "3 comparații, 2 interschimbări");
+}
+
+// Leaving a demonstration, or its end, puts the panel back to what it shows between lessons.
+TEST(LessonEnd, CloseLeavesTheLessonInactive) {
+  Harness h;
+  Lesson lesson;
+  const LessonListening listening(lesson);
+  RecordLessonViews display;
+  h.console.Type("a");
+  ElementBuffer buffer = BufferOf({2, 1});
+  BubbleSortDemo(2, buffer);
+  CloseLesson();
+  ASSERT_FALSE(display.views.empty());
+  EXPECT_FALSE(display.views.back().active);
+  const size_t shown = display.views.size();
+  CloseLesson();  // nothing open: nothing to tell
+  EXPECT_EQ(display.views.size(), shown);
+}
+
+}  // namespace

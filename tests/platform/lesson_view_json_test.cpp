@@ -1,0 +1,44 @@
+// The lesson as the page receives it: one JSON object, UTF-8 kept, quotes, backslashes and
+// control characters escaped.
+
+#include "platform/lesson_view_json.h"
+
+#include <gtest/gtest.h>
+
+TEST(LessonViewJson, WritesEveryFieldWithTextsEscaped) {
+  LessonView view;
+  view.active = true;
+  view.title = "Metoda bulelor";
+  view.listing = {"if (a[i] > a[i + 1])", "s = \"\\\";\t"};
+  view.runningLine = 1;
+  view.runningLast = 2;
+  view.variables = {{"i", 2}, {"k[i]", -1}};
+  view.values = {3, 1};
+  view.first = 1;
+  view.second = 2;
+  view.markedFirst = 3;
+  view.markedLast = 3;
+  view.markedMeaning = "la locul final";
+  view.counts = "1 comparație";
+  view.sentence = "a[1]=1 ≤ a[2]=2: rămân pe loc.\n";
+  view.finished = false;
+  view.cost = {"Costul pentru n = 2:"};
+  EXPECT_EQ(LessonViewJson(view),
+            "{\"active\":true,\"title\":\"Metoda bulelor\","
+            "\"listing\":[\"if (a[i] > a[i + 1])\",\"s = "
+            "\\\"\\\\\\\";\\u0009\"],\"runningLine\":1,\"runningLast\":2,"
+            "\"variables\":[[\"i\",2],[\"k[i]\",-1]],\"values\":[3,1],\"first\":1,\"second\":2,"
+            "\"markedFirst\":3,\"markedLast\":3,\"markedMeaning\":\"la locul final\","
+            "\"counts\":\"1 comparație\",\"replayStep\":\"\",\"sentence\":\"a[1]=1 ≤ a[2]=2: rămân pe "
+            "loc.\\u000a\","
+            "\"finished\":false,\"cost\":[\"Costul pentru n = 2:\"]}");
+}
+
+TEST(LessonViewJson, AnEmptyViewIsStillAWholeObject) {
+  EXPECT_EQ(
+      LessonViewJson(LessonView{}),
+      "{\"active\":false,\"title\":\"\",\"listing\":[],\"runningLine\":0,\"runningLast\":0,\"variables\":[],"
+      "\"values\":[],"
+      "\"first\":0,\"second\":0,\"markedFirst\":0,\"markedLast\":0,\"markedMeaning\":\"\",\"counts\":\"\","
+      "\"replayStep\":\"\",\"sentence\":\"\",\"finished\":false,\"cost\":[]}");
+}

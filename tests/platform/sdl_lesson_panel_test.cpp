@@ -1,0 +1,111 @@
+// The desktop's lesson panel on a surface in memory: it draws its texts inside its area
+// and nowhere else, draws again only when its lesson changed or it is asked to, and stands
+// where there is room for it until C says otherwise.
+
+#include "platform/sdl/sdl_lesson_panel.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+constexpr uint32_t kGuard = 0x00123456;
+
+struct SurfaceFree {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+Surface Guarded(int width, int height) {
+  Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
+  SDL_FillRect(surface.get(), nullptr, kGuard);
+  return surface;
+}
+
+uint32_t PixelAt(const SDL_Surface* surface, int x, int y) {
+  const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+  return reinterpret_cast<const uint32_t*>(row)[x];
+}
+
+// Pixels inside the rectangle that are neither the guard nor black.
+int LitInside(const SDL_Surface* surface, const PictureRect& area) {
+  int lit = 0;
+  for (int y = area.top; y < area.top + area.height; ++y)
+    for (int x = area.left; x < area.left + area.width; ++x)
+      if ((PixelAt(surface, x, y) & 0xFFFFFF) != 0 && PixelAt(surface, x, y) != kGuard) ++lit;
+  return lit;
+}
+
+bool GuardOutside(const SDL_Surface* surface, const PictureRect& area) {
+  for (int y = 0; y < surface->h; ++y)
+    for (int x = 0; x < surface->w; ++x) {
+      const bool inside =
+          x >= area.left && x < area.left + area.width && y >= area.top && y < area.top + area.height;
+      if (!inside && PixelAt(surface, x, y) != kGuard) return false;
+    }
+  return true;
+}
+
+LessonView BubbleAtItsEnd() {
+  LessonView view;
+  view.active = true;
+  view.title = "Metoda bulelor";
+  view.listing = {"void bule(int a[], int n) {", "  m = n;", "    m = ultim;", "}"};
+  view.runningLine = view.runningLast = 3;
+  view.variables = {{"m", 0}, {"ultim", 0}};
+  view.values = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  view.first = 2;
+  view.second = 11;
+  view.markedFirst = 1;
+  view.markedLast = 10;
+  view.counts = "45 de comparații, 45 de interschimbări";
+  view.sentence = "m = ultim = 0: ultima trecere n-a interschimbat nimic, vectorul este sortat.";
+  view.finished = true;
+  view.cost = {"Costul pentru n = 10:",
+               "cel mai rău caz (vector descrescător), O(n²): comparații n(n − 1)/2 = 45"};
+  return view;
+}
+
+TEST(SdlLessonPanel, DrawsItsTextsInsideItsAreaAndNowhereElse) {
+  for (const PictureRect area :
+       {PictureRect{1440, 0, 480, 1080}, PictureRect{744, 0, 280, 768}, PictureRect{300, 20, 280, 90}}) {
+    const Surface surface = Guarded(area.left + area.width + 7, area.top + area.height + 5);
+    SdlLessonPanel panel;
+    panel.Show(BubbleAtItsEnd());
+    ASSERT_TRUE(panel.Draw(surface.get(), area, false));
+    EXPECT_GT(LitInside(surface.get(), area), 500) << area.width << "x" << area.height;
+    EXPECT_TRUE(GuardOutside(surface.get(), area)) << area.width << "x" << area.height;
+  }
+}
+
+TEST(SdlLessonPanel, DrawsAgainOnlyWhenItsLessonChangedOrItIsAsked) {
+  const PictureRect area{0, 0, 320, 480};
+  const Surface surface = Guarded(320, 480);
+  SdlLessonPanel panel;
+  EXPECT_TRUE(panel.Draw(surface.get(), area, false));  // the keys between lessons, once
+  EXPECT_FALSE(panel.Draw(surface.get(), area, false));
+  panel.Show(BubbleAtItsEnd());
+  EXPECT_TRUE(panel.Draw(surface.get(), area, false));
+  panel.Show(BubbleAtItsEnd());  // the same lesson again: nothing to draw
+  EXPECT_FALSE(panel.Draw(surface.get(), area, false));
+  EXPECT_TRUE(panel.Draw(surface.get(), area, true));            // the window drawn anew
+  EXPECT_FALSE(panel.Draw(surface.get(), PictureRect{}, true));  // no room: nothing
+}
+
+TEST(SdlLessonPanel, StandsWhereThereIsRoomUntilCThenAsChosen) {
+  SdlLessonPanel panel;
+  EXPECT_TRUE(panel.Wanted(true));
+  EXPECT_FALSE(panel.Wanted(false));
+  panel.Toggle(true);  // C where it stood: hidden everywhere
+  EXPECT_FALSE(panel.Wanted(true));
+  EXPECT_FALSE(panel.Wanted(false));
+  panel.Toggle(false);  // C again: shown everywhere, a 4:3 screen too
+  EXPECT_TRUE(panel.Wanted(true));
+  EXPECT_TRUE(panel.Wanted(false));
+}
+
+}  // namespace

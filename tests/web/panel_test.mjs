@@ -1,0 +1,191 @@
+// The lesson panel in headless Chromium: after the bubble sort of 3, 1, 2 it shows the line
+// that ran last, 3 comparisons and 2 exchanges and the closing sentence, it said every step
+// in its live region, it stands beside the picture in a wide window and below it in an
+// upright one, and C and its button show and hide it without the key reaching the program.
+//   node tests/web/panel_test.mjs <build-web>
+import { join, resolve } from 'node:path';
+import { mkdirSync } from 'node:fs';
+import { PageProgram, launch, openPage, serve, siteDir } from './browser.mjs';
+
+const buildWeb = resolve(process.argv[2] || 'build-web');
+const outDir = join(buildWeb, 'test-output');
+mkdirSync(outDir, { recursive: true });
+
+let failures = 0;
+async function check(name, body) {
+  try {
+    await body();
+    console.log(`PASS ${name}`);
+  } catch (error) {
+    failures++;
+    console.log(`FAIL ${name}: ${error.message}`);
+  }
+}
+
+function expectEqual(what, got, wanted) {
+  const g = JSON.stringify(got);
+  const w = JSON.stringify(wanted);
+  if (g !== w) throw new Error(`${what}: ${g}, wanted ${w}`);
+}
+
+// What the panel shows now, as text, and where it and the picture stand.
+function panelState(page) {
+  return page.evaluate(() => {
+    const box = (el) => {
+      const r = el.getBoundingClientRect();
+      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
+    };
+    const panel = document.getElementById('lesson');
+    return {
+      hidden: panel.hidden,
+      title: document.getElementById('lesson-title').textContent,
+      running: [...document.querySelectorAll('#lesson-code [aria-current]')].map((el) => el.textContent),
+      counts: document.getElementById('lesson-counts').textContent,
+      sentence: document.getElementById('lesson-sentence').textContent,
+      live: document.getElementById('lesson-sentence').getAttribute('aria-live'),
+      cost: [...document.querySelectorAll('#lesson-cost li')].map((el) => el.textContent),
+      vector: [...document.querySelectorAll('#lesson-vector li')].map((el) => el.textContent),
+      panel: box(panel),
+      picture: box(document.getElementById('screen')),
+      view: { width: window.innerWidth, height: window.innerHeight },
+    };
+  });
+}
+
+const SENTENCES_312 = [
+  'Sunt 3 elemente: m = 3, deci prima trecere compară vecinii până la a[3].',
+  'Compar a[1]=3 cu a[2]=1: 3 > 1, le interschimb.',
+  'aux = 3: a[1] primește 1, a[2] primește 3.',
+  'ultim = 1: ultima interschimbare de până acum e la poziția 1.',
+  'Compar a[2]=3 cu a[3]=2: 3 > 2, le interschimb.',
+  'aux = 3: a[2] primește 2, a[3] primește 3.',
+  'ultim = 2: ultima interschimbare de până acum e la poziția 2.',
+  'a[1]=1 ≤ a[2]=2: rămân pe loc.',
+  'm = ultim = 0: ultima trecere n-a interschimbat nimic, vectorul este sortat. În total: 3 comparații, 2 interschimbări.',
+];
+
+const server = await serve(siteDir(buildWeb));
+const browser = await launch();
+try {
+  const { page, errors } = await openPage(browser, `http://127.0.0.1:${server.address().port}/`);
+  // A 16:9 window: room for the panel beside the picture.
+  await page.setViewport({ width: 1280, height: 720 });
+  const program = new PageProgram(page);
+
+  await check('between lessons the panel beside the picture lists the keys', async () => {
+    await program.untilWaiting();
+    program.waitsSeen--;
+    const state = await panelState(page);
+    if (state.hidden) throw new Error('no panel in a 16:9 window');
+    const keys = await page.$eval('#lesson-keys', (el) => (el.hidden ? '' : el.textContent));
+    if (!/panoul acesta/.test(keys)) throw new Error(`the keys read "${keys}"`);
+  });
+
+  // Every sentence the live region is given, in order.
+  await page.evaluate(() => {
+    window.saidSentences = [];
+    const sentence = document.getElementById('lesson-sentence');
+    new MutationObserver(() => {
+      const text = sentence.textContent;
+      if (text && window.saidSentences.at(-1) !== text) window.saidSentences.push(text);
+    }).observe(sentence, { childList: true, characterData: true, subtree: true });
+  });
+  await program.press('Return', '3', 'Return', '3', 'Return', '1', 'Return', '2', 'Return');
+  await program.press('Down', 'Down', 'Down', 'Return');
+  await check('while the pair (2, 3) is compared: the running line, the pair and the counts so far', async () => {
+    await page.waitForFunction((s) => document.getElementById('lesson-sentence').textContent === s,
+      { timeout: 20000, polling: 5 }, SENTENCES_312[4]);
+    const moment = await page.evaluate(() => ({
+      running: [...document.querySelectorAll('#lesson-code [aria-current]')].map((el) => el.textContent),
+      inPlay: [...document.querySelectorAll('#lesson-vector li.in-play')].map((el) => el.dataset.position),
+      counts: document.getElementById('lesson-counts').textContent,
+    }));
+    await page.screenshot({ path: join(outDir, 'panel-mid.png') });
+    expectEqual('running line', moment.running, ['      if (a[i] > a[i + 1]) {']);
+    expectEqual('positions in play', moment.inPlay, ['2', '3']);
+    expectEqual('counts', moment.counts, '2 comparații, 1 interschimbare');
+  });
+  await program.untilWaiting();  // the closing prompt
+  program.waitsSeen--;
+
+  await check('after the bubble sort of 3, 1, 2: the last line, 3 comparisons and 2 exchanges, the sentence', async () => {
+    const state = await panelState(page);
+    expectEqual('title', state.title, 'Metoda bulelor');
+    expectEqual('running line', state.running, ['    m = ultim;']);
+    expectEqual('counts', state.counts, '3 comparații, 2 interschimbări');
+    expectEqual('sentence', state.sentence, SENTENCES_312.at(-1));
+    expectEqual('live region', state.live, 'polite');
+    expectEqual('vector', state.vector, ['1', '2', '3']);
+    expectEqual('cost heading', state.cost[0], 'Costul pentru n = 3:');
+    if (state.cost.length !== 4) throw new Error(`${state.cost.length} cost lines`);
+  });
+  await check('the live region said every step of the sort', async () => {
+    expectEqual('sentences', await page.evaluate(() => window.saidSentences), SENTENCES_312);
+  });
+  await check('in a wide window the panel stands right of the whole picture', async () => {
+    const { panel, picture, view } = await panelState(page);
+    if (panel.left < picture.right) throw new Error(`panel at x ${panel.left}, picture ends at ${picture.right}`);
+    if (panel.width < 280 || panel.right > view.width + 0.5) throw new Error(`panel ${panel.left} to ${panel.right}`);
+    if (Math.abs(picture.width * 3 - picture.height * 4) > 4) throw new Error(`picture ${picture.width}×${picture.height}`);
+    if (picture.height < view.height - 40) throw new Error(`picture only ${picture.height} high in ${view.height}`);
+  });
+  await page.screenshot({ path: join(outDir, 'panel-landscape.png') });
+
+  await check('C hides and shows the panel and never reaches the program', async () => {
+    const waits = await page.evaluate(() => window.algoritmi.keyWaits);
+    await page.keyboard.press('KeyC');
+    let state = await panelState(page);
+    if (!state.hidden) throw new Error('C left the panel shown');
+    await page.keyboard.press('KeyC');
+    state = await panelState(page);
+    if (state.hidden) throw new Error('a second C left the panel hidden');
+    const program = await page.evaluate(() => ({ waiting: window.algoritmi.waitingForKey, waits: window.algoritmi.keyWaits }));
+    if (!program.waiting || program.waits !== waits) throw new Error('the closing prompt took C as its key');
+  });
+
+  await check('in an upright window the panel stands below the picture, as wide as the window', async () => {
+    await page.setViewport({ width: 480, height: 860 });
+    await page.waitForFunction(() => document.body.classList.contains('lesson-below'), { timeout: 5000 });
+    await new Promise((r) => setTimeout(r, 100));
+    const { hidden, panel, picture, view, counts } = await panelState(page);
+    if (hidden) throw new Error('no panel');
+    if (panel.top < picture.bottom) throw new Error(`panel from y ${panel.top}, picture ends at ${picture.bottom}`);
+    if (panel.left !== 0 || Math.abs(panel.width - view.width) > 0.5) throw new Error(`panel ${panel.left}, ${panel.width} wide`);
+    if (Math.abs(picture.width - view.width) > 1) throw new Error(`picture ${picture.width} wide in ${view.width}`);
+    expectEqual('counts', counts, '3 comparații, 2 interschimbări');
+  });
+  await page.screenshot({ path: join(outDir, 'panel-portrait.png') });
+
+  await check('the button hides and shows the panel too', async () => {
+    await page.click('#lesson-toggle');
+    if (!(await panelState(page)).hidden) throw new Error('the button left the panel shown');
+    await page.click('#lesson-toggle');
+    if ((await panelState(page)).hidden) throw new Error('the button left the panel hidden');
+  });
+
+  await check('a 4:3 window shows no panel until C, which makes the picture smaller to give it room', async () => {
+    const { page: fresh, errors: freshErrors } = await openPage(browser, `http://127.0.0.1:${server.address().port}/`);
+    await fresh.setViewport({ width: 1024, height: 768 });
+    await new PageProgram(fresh).untilWaiting();
+    let state = await panelState(fresh);
+    if (!state.hidden) throw new Error('a panel at 4:3 before C');
+    const full = state.picture.width;
+    await fresh.keyboard.press('KeyC');
+    state = await panelState(fresh);
+    if (state.hidden) throw new Error('no panel after C');
+    if (state.picture.width >= full) throw new Error(`the picture stays ${state.picture.width} wide`);
+    if (state.panel.left < state.picture.right) throw new Error('the panel covers the picture');
+    await fresh.screenshot({ path: join(outDir, 'panel-4-3.png') });
+    errors.push(...freshErrors);
+    await fresh.close();
+  });
+
+  await check('the page logged no error', async () => {
+    if (errors.length) throw new Error(errors.join('; '));
+  });
+} finally {
+  await browser.close();
+  server.close();
+}
+console.log(failures ? `${failures} panel check(s) failed` : 'all panel checks passed');
+process.exit(failures ? 1 : 0);

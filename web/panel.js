@@ -1,0 +1,208 @@
+// The lesson panel beside the picture (below it when the page stands upright): the method's
+// code with the line that runs, its variables, the vector with the positions in play, the
+// counts and one sentence about what happens now, and at the end the method's cost. The
+// program sends a new view at every move (platform/web/web_lesson_display.cpp). The key C
+// and the panel's button show and hide it; C never reaches the program.
+
+// The narrowest panel worth showing beside the picture, and the lowest one under it.
+const MIN_WIDTH = 280;
+const MAX_WIDTH = 640;
+const MIN_HEIGHT = 180;
+
+const KEYS_BETWEEN_LESSONS = [
+  ['Săgeți, Enter', 'aleg și pornesc o metodă'],
+  ['Spațiu sau Pauză', 'opresc animația; apoi câte o mutare'],
+  ['+ și −', 'mai repede, mai încet'],
+  ['Esc', 'înapoi la meniu'],
+  ['M', 'muzica'],
+  ['C', 'panoul acesta'],
+];
+
+function element(tag, attributes = {}, text = '') {
+  const el = document.createElement(tag);
+  for (const [name, value] of Object.entries(attributes)) el.setAttribute(name, value);
+  if (text) el.textContent = text;
+  return el;
+}
+
+export class LessonPanel {
+  constructor() {
+    this.chosen = null;  // the user's own choice by C or the button; null until then
+    this.mode = 'hidden';
+    this.listingKey = null;
+    this.build();
+    window.addEventListener('keydown', (event) => this.onKey(event), { capture: true });
+    // The panel under the picture starts where the picture and its lines end, and the
+    // button keeps to the black beside the picture.
+    this.watcher = new ResizeObserver(() => this.place());
+    for (const id of ['screen', 'note', 'ended', 'touch-keys']) {
+      const el = document.getElementById(id);
+      if (el) this.watcher.observe(el);
+    }
+    this.show({ active: false });
+  }
+
+  build() {
+    this.root = element('aside', { id: 'lesson', 'aria-label': 'Lecția' });
+    this.title = element('h2', { id: 'lesson-title' });
+    this.code = element('code', { id: 'lesson-code' });
+    const pre = element('pre');
+    pre.append(this.code);
+    this.variables = element('p', { id: 'lesson-variables' });
+    this.vector = element('ol', { id: 'lesson-vector', 'aria-label': 'Vectorul' });
+    this.legend = element('p', { id: 'lesson-legend' });
+    this.counts = element('p', { id: 'lesson-counts' });
+    this.replayStep = element('p', { id: 'lesson-replay-step' });
+    this.sentence = element('p', { id: 'lesson-sentence', role: 'status', 'aria-live': 'polite' });
+    this.cost = element('ul', { id: 'lesson-cost', 'aria-label': 'Costul metodei' });
+    this.keys = element('dl', { id: 'lesson-keys' });
+    for (const [key, what] of KEYS_BETWEEN_LESSONS) this.keys.append(element('dt', {}, key), element('dd', {}, what));
+    this.root.append(this.title, pre, this.variables, this.vector, this.legend, this.counts, this.replayStep,
+      this.sentence, this.cost, this.keys);
+    this.button = element('button', { id: 'lesson-toggle', type: 'button', 'aria-controls': 'lesson' }, 'Lecția (C)');
+    this.button.addEventListener('pointerdown', (event) => event.preventDefault());  // the canvas keeps the focus
+    this.button.addEventListener('click', () => this.toggle());
+    document.body.append(this.root, this.button);
+  }
+
+  onKey(event) {
+    if (event.code !== 'KeyC' || event.ctrlKey || event.altKey || event.metaKey) return;
+    event.preventDefault();
+    event.stopImmediatePropagation();
+    if (!event.repeat) this.toggle();
+  }
+
+  toggle() {
+    this.chosen = this.mode === 'hidden';
+    // The page fits the picture again, and asks room() where the panel goes.
+    window.dispatchEvent(new Event('resize'));
+  }
+
+  // Where the panel goes in a window of this size, with `below` pixels of lines under the
+  // picture, and the room the picture leaves it: { width, height } taken from the window.
+  room(below) {
+    const width = window.innerWidth;
+    const height = window.innerHeight;
+    const upright = height > width;
+    let mode;
+    let room = { width: 0, height: 0 };
+    if (upright) {
+      const left = height - below - Math.min(height - below, (width * 3) / 4);
+      const shown = this.chosen ?? left >= MIN_HEIGHT;
+      mode = shown ? 'below' : 'hidden';
+      if (shown && left < MIN_HEIGHT) room = { width: 0, height: MIN_HEIGHT };
+    } else {
+      const beside = width - ((height - below) * 4) / 3;
+      const shown = this.chosen ?? beside >= MIN_WIDTH;
+      mode = shown ? 'beside' : 'hidden';
+      if (shown) {
+        const wanted = beside >= MIN_WIDTH ? beside : Math.max(MIN_WIDTH, width * 0.34);
+        room = { width: Math.round(Math.min(MAX_WIDTH, wanted, width - 160)), height: 0 };
+      }
+    }
+    this.mode = mode;
+    document.body.classList.toggle('lesson-beside', mode === 'beside');
+    document.body.classList.toggle('lesson-below', mode === 'below');
+    document.body.style.setProperty('--lesson-width', `${room.width}px`);
+    this.root.hidden = mode === 'hidden';
+    this.button.setAttribute('aria-expanded', String(mode !== 'hidden'));
+    this.place();
+    return room;
+  }
+
+  place() {
+    const stage = ['screen', 'note', 'ended', 'touch-keys'].map((id) => document.getElementById(id))
+      .filter((el) => el && !el.hidden && el.offsetHeight > 0).map((el) => el.getBoundingClientRect());
+    const picture = document.getElementById('screen')?.getBoundingClientRect();
+    const bottom = Math.max(0, ...stage.map((box) => box.bottom));
+    if (this.mode === 'below') this.root.style.top = `${Math.ceil(bottom) + 6}px`;
+    // The button stands in the panel's corner, or where the picture leaves black: at the
+    // right, under the picture and its lines, or above it.
+    this.fitCode();
+    const style = this.button.style;
+    style.top = style.bottom = '';
+    if (this.mode === 'below') {
+      style.top = `${Math.ceil(bottom) + 10}px`;
+    } else if (this.mode === 'hidden' && picture) {
+      const { offsetWidth: w, offsetHeight: h } = this.button;
+      const rightFree = window.innerWidth - picture.right >= w + 12;
+      if (!rightFree && window.innerHeight - bottom >= h + 4) [style.top, style.bottom] = ['auto', '2px'];
+      else if (!rightFree && picture.top >= h + 4) style.top = '2px';
+    }
+  }
+
+  show(lesson) {
+    const active = Boolean(lesson.active);
+    this.root.classList.toggle('between-lessons', !active);
+    this.keys.hidden = active;
+    for (const part of [this.variables, this.vector, this.legend, this.counts, this.sentence]) part.hidden = !active;
+    if (!active) {
+      this.title.textContent = 'Lecția';
+      this.setListing([]);
+      this.setText(this.sentence, '');
+      this.replayStep.hidden = true;
+      this.cost.hidden = true;
+      return;
+    }
+    this.title.textContent = lesson.title;
+    this.setListing(lesson.listing || []);
+    this.code.querySelectorAll('[aria-current]').forEach((line) => line.removeAttribute('aria-current'));
+    for (let line = lesson.runningLine; line >= 1 && line <= lesson.runningLast; line++) {
+      this.code.children[line - 1]?.setAttribute('aria-current', 'step');
+    }
+
+    this.variables.replaceChildren(...(lesson.variables || []).map(([name, value]) =>
+      element('span', { class: 'variable' }, `${name} = ${value}`)));
+    this.showVector(lesson);
+    this.setText(this.counts, lesson.counts);
+    this.replayStep.hidden = !lesson.replayStep;
+    this.setText(this.replayStep, lesson.replayStep || '');
+    this.setText(this.sentence, lesson.sentence);
+    this.cost.hidden = !lesson.finished;
+    this.cost.replaceChildren(...(lesson.finished ? lesson.cost : []).map((line) => element('li', {}, line)));
+  }
+
+  // The listing is laid out again only when another method's comes.
+  setListing(lines) {
+    const key = lines.join('\n');
+    if (key === this.listingKey) return;
+    this.listingKey = key;
+    this.code.replaceChildren(...lines.map((line, i) => element('span', { class: 'line', 'data-line': String(i + 1) }, line)));
+    this.code.parentElement.hidden = lines.length === 0;
+    this.codeColumns = Math.max(1, ...lines.map((line) => [...line].length));
+    this.fitCode();
+  }
+
+  // The code as large as lets its longest line fit the panel's width, within reason.
+  fitCode() {
+    const width = this.code.parentElement.clientWidth - 16;
+    if (this.root.hidden || width <= 0 || !this.codeColumns) return;
+    const size = Math.max(9, Math.min(15, Math.floor(width / (this.codeColumns * 0.61))));
+    this.code.style.fontSize = `${size}px`;
+  }
+
+  showVector(lesson) {
+    const values = lesson.values || [];
+    const marked = (p) => lesson.markedFirst > 0 && p >= lesson.markedFirst && p <= lesson.markedLast;
+    this.vector.replaceChildren(...values.map((value, i) => {
+      const p = i + 1;
+      const cell = element('li', { 'data-position': String(p) }, String(value));
+      if (p === lesson.first || p === lesson.second) cell.classList.add('in-play');
+      if (marked(p)) cell.classList.add('marked');
+      return cell;
+    }));
+    const inPlay = [lesson.first, lesson.second].filter((p) => p > 0)
+      .map((p) => (p > values.length ? 'valoarea pusă deoparte' : `a[${p}]`));
+    const parts = [];
+    if (inPlay.length) parts.push(`în joc: ${inPlay.join(' și ')}`);
+    if (lesson.markedFirst > 0 && lesson.markedMeaning) {
+      parts.push(`${lesson.markedMeaning}: a[${lesson.markedFirst}..${lesson.markedLast}]`);
+    }
+    this.setText(this.legend, parts.join('; '));
+  }
+
+  // A live region speaks each time its text is set; only a new text is set.
+  setText(el, text) {
+    if (el.textContent !== text) el.textContent = text;
+  }
+}
