@@ -39,7 +39,7 @@ set_target_properties(algoritmi PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ALGORITMI_
 target_link_options(algoritmi PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sMODULARIZE=1 -sEXPORT_NAME=createAlgoritmi
-  -sEXPORTED_RUNTIME_METHODS=FS -sFORCE_FILESYSTEM=1
+  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString -sFORCE_FILESYSTEM=1
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   -sINCOMING_MODULE_JS_API=canvas,preRun,print,printErr,pageEvents,onProgramEnd,playMusic,stopMusic,muteMusic)
 
