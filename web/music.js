@@ -1,7 +1,7 @@
 // The background music in the page: chiptune3 (libopenmpt in an AudioWorklet) plays the
 // module the program starts. A browser lets a page sound only after a gesture, so the
 // player is made at the first key or click, and plays then the track the program wants.
-import { ChiptuneJsPlayer } from './chiptune3/chiptune3.js';
+// The player's code is loaded only then, so it never delays the page's first menu.
 
 export class PageMusic {
   constructor() {
@@ -24,13 +24,15 @@ export class PageMusic {
     this.analyser = this.context.createAnalyser();
     this.analyser.fftSize = 2048;
     this.analyser.connect(this.context.destination);
-    this.player = new ChiptuneJsPlayer({ context: this.context, repeatCount: -1 });
-    this.player.gain.connect(this.analyser);
-    this.player.setVol(this.muted ? 0 : 1);
-    this.player.onInitialized(() => {
-      this.ready = true;
-      this.apply();
-    });
+    import('./chiptune3/chiptune3.js').then(({ ChiptuneJsPlayer }) => {
+      this.player = new ChiptuneJsPlayer({ context: this.context, repeatCount: -1 });
+      this.player.gain.connect(this.analyser);
+      this.player.setVol(this.muted ? 0 : 1);
+      this.player.onInitialized(() => {
+        this.ready = true;
+        this.apply();
+      });
+    }, (error) => console.warn(`the music player did not load: ${error}`));
   }
 
   play(bytes, loops) {

@@ -1,8 +1,12 @@
 // The page around the program: loads its data into the program's file system, passes the
 // keyboard and the buttons on, plays the music, fits the picture to the window, and starts
 // the program again once it has ended.
-import { eventsOfButton, eventsOfKey, forgetHeldKeys, isFullScreenKey, noteKeyUp } from './keys.js';
+import { eventsOfKey, forgetHeldKeys, isFullScreenKey, noteKeyUp } from './keys.js';
+import { fit } from './layout.js';
+import { wireLink } from './link.js';
 import { PageMusic } from './music.js';
+import './offline.js';
+import { wireTouch } from './touch.js';
 
 const DATA_FILES = ['LITT.CHR', 'LCOM.CHR', 'atomix.mod', 'circ.mod'];
 
@@ -10,7 +14,6 @@ const canvas = document.getElementById('screen');
 const note = document.getElementById('note');
 const endedLine = document.getElementById('ended');
 const again = document.getElementById('again');
-const touchKeys = document.getElementById('touch-keys');
 
 const music = new PageMusic();
 let program = null;
@@ -69,23 +72,15 @@ function deliver(events) {
 
 function firstGesture() {
   if (!music.started) {
-    music.unlock();
     note.hidden = true;
     fit();
   }
+  music.unlock();  // again after a touch that began before the browser let the page sound
 }
 
 function toggleFullScreen() {
   if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
   else document.documentElement.requestFullscreen().catch(() => {});
-}
-
-// The largest 4:3 picture the window holds beside the lines under it.
-function fit() {
-  const below = [note, endedLine, touchKeys].reduce((sum, el) => sum + (el.hidden ? 0 : el.offsetHeight + 6), 0);
-  const scale = Math.max(0.25, Math.min(window.innerWidth / 640, (window.innerHeight - below) / 480));
-  canvas.style.width = `${Math.floor(640 * scale)}px`;
-  canvas.style.height = `${Math.floor(480 * scale)}px`;
 }
 
 window.addEventListener('keydown', (event) => {
@@ -115,14 +110,16 @@ canvas.addEventListener('pointerdown', () => {
   firstGesture();
   canvas.focus();
 });
-for (const button of touchKeys.querySelectorAll('button')) {
-  button.addEventListener('pointerdown', (event) => {
-    event.preventDefault();  // the canvas keeps the focus
-    firstGesture();
+wireTouch({
+  canvas,
+  press: (events) => {
     if (ended) start();
-    else deliver(eventsOfButton(button));
-  });
-}
+    else deliver(events);
+  },
+  gesture: firstGesture,
+  toggleFullScreen,
+});
+wireLink({ canvas });
 again.addEventListener('click', () => {
   firstGesture();
   start();
