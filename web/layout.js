@@ -8,7 +8,7 @@
 const KEY = 52;       // a button's side, in CSS pixels (48 at least, as touch screens want)
 const GAP = 6;        // between buttons, and between the picture and the buttons
 const PAD = 8;        // from the window's edges, around the buttons
-const LINES = 44;     // the room kept under the picture for its lines
+const LINES = 52;     // the room kept under the picture for its two lines
 const TALL_MAX = 480; // the upright grid's widest, so that keys stay near square
 
 const GRIDS = {

@@ -37,7 +37,8 @@ async function respond(request) {
     const waiting = self.registration.waiting;
     if (waiting && (await self.clients.matchAll()).length <= 1) {
       waiting.postMessage('take-over');
-      return new Response('<!doctype html><meta http-equiv="refresh" content="0">', { headers: { 'Content-Type': 'text/html' } });
+      return new Response('<!doctype html><link rel="icon" href="icons/algoritmi.svg"><meta http-equiv="refresh" content="0">',
+        { headers: { 'Content-Type': 'text/html' } });
     }
   }
   const cache = await caches.open(CACHE);

@@ -63,11 +63,16 @@ export function wireTouch({ canvas, press, gesture, toggleFullScreen }) {
   document.addEventListener('click', gesture, true);
 
   canvas.addEventListener('click', (event) => {
-    const program = idleProgram();
-    if (!program || canvas.clientWidth === 0) return;
+    const program = window.algoritmi;
+    if (!program || program.pageEvents.length || canvas.clientWidth === 0) return;
+    if (program.frozen) {
+      press(eventsOfPress('Space', ' '));  // frozen, Space runs the animation one move on
+      return;
+    }
+    if (!idleProgram()) return;
     const x = Math.floor((event.offsetX * 640) / canvas.clientWidth);
     const y = Math.floor((event.offsetY * 480) / canvas.clientHeight);
-    const events = program.frozen ? eventsOfPress('Space', ' ') : menuTapPresses(program, x, y);
+    const events = menuTapPresses(program, x, y);
     if (events.length) press(events);
   });
 
