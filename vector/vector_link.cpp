@@ -74,8 +74,8 @@ std::string NotUnderstoodLine(const VectorLink& link) {
   for (size_t i = 0; i < link.notUnderstood.size() && i < kQuotedPieces; ++i)
     line += (i ? ", " : "") + Quoted(link.notUnderstood[i]);
   if (link.notUnderstood.size() > kQuotedPieces) line += ", ...";
-  line += link.values.empty() ? ". Vectorul este cel aleator" : ". Vectorul are valorile \u00een\u021belese";
-  line += " (1-10 valori, fiecare de la 1 la 99).";
+  line += " (1-10 valori, de la 1 la 99)";
+  line += link.values.empty() ? "; vectorul e aleator." : ".";
   return line;
 }
 

@@ -9,7 +9,8 @@ function say(text) {
 
 export function vectorLink() {
   const program = window.algoritmi;
-  if (!program || typeof program._algoritmi_vector_link !== 'function') return null;
+  // Only once the program runs: before, its functions are not there to call.
+  if (!program || !(program.keyWaits > 0) || typeof program._algoritmi_vector_link !== 'function') return null;
   const fragment = program.UTF8ToString(program._algoritmi_vector_link());
   return `${location.href.split('#')[0]}#${fragment}`;
 }

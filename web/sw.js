@@ -4,8 +4,8 @@
 //
 // A new build is found by the browser at a load with a network; it is fetched whole into a
 // cache of its own while the page goes on with the old one. At the next load, if that page
-// is the only one open, the new build takes over and the page loads again from it; the old
-// cache is then dropped.
+// is the only one open, the old worker serves it and everything it asks for from the new
+// cache, and hands over to the new worker, which then drops the old cache.
 const VERSION = '@SITE_VERSION@';
 const FILES = [@SITE_FILES@];
 const PREFIX = 'algoritmi-';
@@ -26,22 +26,36 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
+// The old worker asks a newer one, once it is installed, for its cache's name, then lets it
+// take over.
 self.addEventListener('message', (event) => {
+  if (event.data === 'cache-name' && event.ports[0]) event.ports[0].postMessage(CACHE);
   if (event.data === 'take-over') self.skipWaiting();
 });
 
+function cacheOf(worker) {
+  return new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = (event) => resolve(event.data);
+    worker.postMessage('cache-name', [channel.port2]);
+    setTimeout(() => resolve(null), 2000);
+  });
+}
+
+let handedTo = null;  // the newer build's cache, once this worker has handed the site over
+
 async function respond(request) {
-  const url = new URL(request.url);
-  const isPage = request.mode === 'navigate' && (url.href.split(/[?#]/)[0] === self.registration.scope || url.href.split(/[?#]/)[0] === INDEX);
-  if (isPage) {
-    const waiting = self.registration.waiting;
-    if (waiting && (await self.clients.matchAll()).length <= 1) {
+  const address = request.url.split(/[?#]/)[0];
+  const isPage = request.mode === 'navigate' && (address === self.registration.scope || address === INDEX);
+  const waiting = self.registration.waiting;
+  if (isPage && !handedTo && waiting && (await self.clients.matchAll()).length <= 1) {
+    const newer = await cacheOf(waiting);
+    if (newer && (await caches.has(newer))) {
+      handedTo = newer;
       waiting.postMessage('take-over');
-      return new Response('<!doctype html><link rel="icon" href="icons/algoritmi.svg"><meta http-equiv="refresh" content="0">',
-        { headers: { 'Content-Type': 'text/html' } });
     }
   }
-  const cache = await caches.open(CACHE);
+  const cache = await caches.open(handedTo || CACHE);
   const kept = await cache.match(isPage ? INDEX : request, { ignoreSearch: true });
   return kept || fetch(request);
 }

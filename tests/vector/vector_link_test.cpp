@@ -58,17 +58,17 @@ TEST(VectorLink, ValuesReadAndPiecesLeftOut) {
 TEST(VectorLink, OneLineSaysWhatWasLeftOut) {
   EXPECT_EQ(NotUnderstoodLine(ParseVectorLink("#v=5,3")), "");
   EXPECT_EQ(NotUnderstoodLine(ParseVectorLink("")), "");
-  EXPECT_EQ(NotUnderstoodLine(ParseVectorLink("#v=abc")),
-            "Din link nu s-a \u00een\u021beles: \u201eabc\u201d. Vectorul este cel aleator"
-            " (1-10 valori, fiecare de la 1 la 99).");
-  EXPECT_EQ(NotUnderstoodLine(ParseVectorLink("#v=5,100&x")),
-            "Din link nu s-a \u00een\u021beles: \u201e100\u201d, \u201ex\u201d. Vectorul are valorile"
-            " \u00een\u021belese (1-10 valori, fiecare de la 1 la 99).");
+  EXPECT_EQ(
+      NotUnderstoodLine(ParseVectorLink("#v=abc")),
+      "Din link nu s-a \u00een\u021beles: \u201eabc\u201d (1-10 valori, de la 1 la 99); vectorul e aleator.");
+  EXPECT_EQ(
+      NotUnderstoodLine(ParseVectorLink("#v=5,100&x")),
+      "Din link nu s-a \u00een\u021beles: \u201e100\u201d, \u201ex\u201d (1-10 valori, de la 1 la 99).");
   // Three pieces at most, each cut to twelve bytes, never inside a character.
   EXPECT_EQ(NotUnderstoodLine(
                 ParseVectorLink("#v=a,b,c,d&\xc8\x9b\xc8\x9b\xc8\x9b\xc8\x9b\xc8\x9b\xc8\x9b\xc8\x9b")),
-            "Din link nu s-a \u00een\u021beles: \u201ea\u201d, \u201eb\u201d, \u201ec\u201d, ...."
-            " Vectorul este cel aleator (1-10 valori, fiecare de la 1 la 99).");
+            "Din link nu s-a \u00een\u021beles: \u201ea\u201d, \u201eb\u201d, \u201ec\u201d, ..."
+            " (1-10 valori, de la 1 la 99); vectorul e aleator.");
   const VectorLink longPiece{{}, {"aaaaaaaaaaa\xc8\x9bzzzz"}};
   EXPECT_NE(NotUnderstoodLine(longPiece).find("\u201eaaaaaaaaaaa...\u201d"), std::string::npos);
   const std::string huge(100000, 'x');

@@ -66,6 +66,7 @@ async function openTouchPage(hash = '', viewport = PHONE) {
   const errors = [];
   page.on('console', (message) => { if (message.type() === 'error') errors.push(`console: ${message.text()}`); });
   page.on('pageerror', (error) => errors.push(`page: ${error.message}`));
+  page.on('error', (error) => errors.push(`crash: ${error.message}`));
   page.on('response', (response) => { if (response.status() >= 400) errors.push(`${response.status()}: ${response.url()}`); });
   await page.goto(`${origin}/${hash}`, { waitUntil: 'load' });
   await waitForKeyWaits(page, 1);
@@ -208,17 +209,16 @@ try {
   await check('a bad link is named in one line under the picture, and a link opened in the page starts it anew', async () => {
     const { context, page, errors } = await openTouchPage('#v=5,abc,300&x=1');
     const line = () => page.$eval('#link-note', (el) => el.textContent);
-    expectEqual(await line(), 'Din link nu s-a înțeles: „abc”, „300”, „x=1”. Vectorul are valorile înțelese'
-      + ' (1-10 valori, fiecare de la 1 la 99).', 'the line');
+    expectEqual(await line(), 'Din link nu s-a înțeles: „abc”, „300”, „x=1” (1-10 valori, de la 1 la 99).', 'the line');
     const link = await page.evaluate(() => window.algoritmi.UTF8ToString(window.algoritmi._algoritmi_vector_link()));
     expectEqual(link, 'v=5', 'the vector');
-    const height = await page.$eval('#link-note', (el) => el.offsetHeight);
-    if (height > 80) throw new Error(`the line is ${height} pixels high`);
+    // On the upright phone the line is whole, within the window, under the picture.
+    const box = await page.$eval('#link-note', (el) => { const r = el.getBoundingClientRect(); return { y: r.y, h: r.height }; });
+    if (box.h > 40 || box.y < 292 || box.y + box.h > 844 - 290) throw new Error(`the line lies at ${JSON.stringify(box)}`);
     await page.evaluate(() => { location.hash = '#%E2%80%A6,0'; });
     await page.waitForFunction(() => window.algoritmi?.waitingForKey && document.getElementById('link-note').textContent.includes('aleator'),
       { timeout: 20000 });
-    expectEqual(await line(), 'Din link nu s-a înțeles: „…,0”. Vectorul este cel aleator (1-10 valori, fiecare de la 1 la 99).',
-      'the line');
+    expectEqual(await line(), 'Din link nu s-a înțeles: „…,0” (1-10 valori, de la 1 la 99); vectorul e aleator.', 'the line');
     const count = await page.evaluate(() => window.algoritmi.UTF8ToString(window.algoritmi._algoritmi_vector_link()).split(',').length);
     expectEqual(count, 10, 'the random vector\'s count');
     if (errors.length) throw new Error(errors.join('; '));
@@ -229,7 +229,8 @@ try {
     async () => {
       const { context, page, errors } = await openTouchPage();
       await page.evaluate(() => navigator.serviceWorker.ready);
-      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 })
+        .catch(() => { throw new Error('the service worker never took the page'); });
       const first = versionOf(site);
       expectEqual(await page.evaluate(() => caches.keys()), [`algoritmi-${first}`], 'the caches');
 
@@ -248,18 +249,45 @@ try {
       const kept = await page.evaluate(async () => ({ build: !!document.querySelector('meta[name=build]'),
         css: (await (await fetch('page.css')).text()).includes('second') }));
       expectEqual(kept, { build: false, css: false }, 'the page at the load that finds the new build');
-      await page.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration())?.waiting, { timeout: 30000, polling: 100 });
+      await page.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration())?.waiting, { timeout: 30000, polling: 100 })
+        .catch(() => { throw new Error('the new build never came in'); });
       await page.reload({ waitUntil: 'load' });
       await page.waitForFunction(() => !!document.querySelector('meta[name=build]') && (window.algoritmi?.keyWaits || 0) > 0,
-        { timeout: 30000, polling: 50 });
-      const now = await page.evaluate(async () => ({ css: (await (await fetch('page.css')).text()).includes('second'),
-        caches: await caches.keys() }));
-      expectEqual(now, { css: true, caches: [`algoritmi-${versionOf(second)}`] }, 'the page after the new build took over');
+        { timeout: 30000, polling: 50 }).catch(async () => {
+          const state = await page.evaluate(async () => {
+            const r = await navigator.serviceWorker.getRegistration();
+            return { html: document.documentElement.outerHTML.slice(0, 150), active: r?.active?.state, waiting: r?.waiting?.state,
+              installing: r?.installing?.state, caches: await caches.keys() };
+          }).catch((e) => String(e));
+          throw new Error(`the new build did not take over: ${JSON.stringify(state)}`);
+        });
+      const css = await page.evaluate(async () => (await (await fetch('page.css')).text()).includes('second'));
+      expectEqual(css, true, 'the new build\'s style after the new build took over');
+      const newCache = `algoritmi-${versionOf(second)}`;
+      await page.waitForFunction(async (name) => JSON.stringify(await caches.keys()) === JSON.stringify([name]),
+        { timeout: 10000, polling: 100 }, newCache)
+        .catch(async () => { throw new Error(`the caches are ${JSON.stringify(await page.evaluate(() => caches.keys()))}`); });
       if (versionOf(second) === first) throw new Error('the changed site kept its version');
       if (errors.length) throw new Error(errors.join('; '));
       await context.close();
       root = site;
     });
+
+  await check('the page can be installed as an app, with its Romanian names and its own icon', async () => {
+    const page = await browser.defaultBrowserContext().newPage();  // a private window installs nothing
+    await page.goto(`${origin}/`, { waitUntil: 'load' });
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+    const client = await page.createCDPSession();
+    expectEqual((await client.send('Page.getInstallabilityErrors')).installabilityErrors, [], 'installability errors');
+    const manifest = JSON.parse((await client.send('Page.getAppManifest')).data);
+    expectEqual([manifest.name, manifest.short_name, manifest.lang], ['Algoritmi de sortare', 'Algoritmi', 'ro'], 'the names');
+    const icon = await page.evaluate(async () => {
+      const bitmap = await createImageBitmap(await (await fetch('icons/algoritmi-192.png')).blob());
+      return [bitmap.width, bitmap.height];
+    });
+    expectEqual(icon, [192, 192], 'the icon\'s size');
+    await page.close();
+  });
 
   const sizes = [[390, 844], [844, 390], [768, 1024], [1024, 768], [1366, 768], [1920, 1080]];
   for (const [width, height] of sizes) {
