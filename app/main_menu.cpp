@@ -4,6 +4,7 @@
 #include "app/menu_painting.h"
 #include "app/menu_state.h"
 #include "app/menu_table.h"
+#include "platform/flag_scope.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 
@@ -55,7 +56,10 @@ void MoveHighlightUp() {
 // its scan code 72 or 80 is the same as "H" or "P"; every other code does nothing at all.
 bool RunKeyLoop(ElementBuffer& levelBuffer) {
   for (;;) {
-    LastMenuKey = ReadKey();
+    {
+      FlagScope reading(MenuReadsKeys);
+      LastMenuKey = ReadKey();
+    }
     if (LastMenuKey == kKeyEnter) {
       ClearDevice();
       RunMenuAction(CurrentItem, levelBuffer);

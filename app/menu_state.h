@@ -12,6 +12,9 @@ struct ScreenPoint {
 
 // The highlighted item, 1 to ItemCount.
 extern int16_t CurrentItem;
+// True while the menu waits for its next key, so that a tap on the picture can find the
+// highlighted item and the keys that reach another.
+extern bool MenuReadsKeys;
 // The last key code the menu read, at any level; Esc (27) ends every level.
 extern uint8_t LastMenuKey;
 // The description of CurrentItem as the status line last showed it.

@@ -13,7 +13,9 @@
 #include "sound/voice_driver_loader.h"
 #include "vector/working_vector.h"
 
-void RunProgram() {
+void RunProgram() { RunProgramStartingWith({}); }
+
+void RunProgramStartingWith(const std::vector<uint8_t>& startingVector) {
   // What each demonstration does, move by move, for a panel beside the picture.
   Lesson lesson;
   const LessonListening listening(lesson);
@@ -27,6 +29,7 @@ void RunProgram() {
   // The graphics library needs no start-up step of its own here.
   PlayTrack(kMenuTrack);  // the menu track starts while the screen is still in text mode
   RandomizeVector(SortVector.elements);
+  SetWorkingVector(startingVector);
   int16_t driver = 0, mode = 0;
   InitGraph(driver, mode, dataDirectory);
   ClearDevice();  // with no screen, this is where the program stops with the library's message

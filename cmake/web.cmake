@@ -5,6 +5,7 @@
 
 set(ALGORITMI_NATIVE_DATADIR "${CMAKE_SOURCE_DIR}/build/data" CACHE PATH "The native build's data folder")
 set(ALGORITMI_NPM_MODULES "${CMAKE_BINARY_DIR}/npm/node_modules" CACHE PATH "Where npm ci put the page's packages")
+set(ALGORITMI_NATIVE_ICONDIR "${ALGORITMI_NATIVE_DATADIR}/../icons" CACHE PATH "The native build's icons")
 set(ALGORITMI_SITE "${CMAKE_BINARY_DIR}/site")
 
 # Exceptions are real C++ exceptions here too, and ASYNCIFY lets the program's pauses and
@@ -39,7 +40,7 @@ set_target_properties(algoritmi PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ALGORITMI_
 target_link_options(algoritmi PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sMODULARIZE=1 -sEXPORT_NAME=createAlgoritmi
-  -sEXPORTED_RUNTIME_METHODS=FS -sFORCE_FILESYSTEM=1
+  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString -sFORCE_FILESYSTEM=1
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   -sINCOMING_MODULE_JS_API=canvas,preRun,print,printErr,pageEvents,onProgramEnd,playMusic,stopMusic,muteMusic,instantiateWasm,onAbort,showLesson)
 
@@ -47,7 +48,10 @@ target_link_options(algoritmi PRIVATE
 set(SITE_FILES
   ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.css ${CMAKE_SOURCE_DIR}/web/page.js
   ${CMAKE_SOURCE_DIR}/web/keys.js ${CMAKE_SOURCE_DIR}/web/music.js ${CMAKE_SOURCE_DIR}/web/program_loader.js
-  ${CMAKE_SOURCE_DIR}/web/panel.js ${CMAKE_SOURCE_DIR}/web/panel.css)
+  ${CMAKE_SOURCE_DIR}/web/panel.js ${CMAKE_SOURCE_DIR}/web/panel.css ${CMAKE_SOURCE_DIR}/web/layout.js
+  ${CMAKE_SOURCE_DIR}/web/touch.js ${CMAKE_SOURCE_DIR}/web/link.js ${CMAKE_SOURCE_DIR}/web/offline.js
+  ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest)
+set(ICON_FILES algoritmi-48.png algoritmi-192.png algoritmi-512.png algoritmi.svg)
 set(DATA_FILES LITT.CHR LCOM.CHR atomix.mod circ.mod HERSHEY-FONTS.txt)
 set(PLAYER_FILES chiptune3.js chiptune3.worklet.js libopenmpt.worklet.js LICENSE)
 set(SITE_OUTPUTS)
@@ -70,4 +74,15 @@ foreach(name ${PLAYER_FILES})
                      DEPENDS ${ALGORITMI_NPM_MODULES}/chiptune3/${name})
   list(APPEND SITE_OUTPUTS ${ALGORITMI_SITE}/chiptune3/${name})
 endforeach()
-add_custom_target(site ALL DEPENDS ${SITE_OUTPUTS})
+foreach(name ${ICON_FILES})
+  add_custom_command(OUTPUT ${ALGORITMI_SITE}/icons/${name}
+                     COMMAND ${CMAKE_COMMAND} -E copy ${ALGORITMI_NATIVE_ICONDIR}/${name} ${ALGORITMI_SITE}/icons/${name}
+                     DEPENDS ${ALGORITMI_NATIVE_ICONDIR}/${name})
+  list(APPEND SITE_OUTPUTS ${ALGORITMI_SITE}/icons/${name})
+endforeach()
+# The service worker last, over every other file of the site: its version is their digest.
+add_custom_command(OUTPUT ${ALGORITMI_SITE}/sw.js
+                   COMMAND ${CMAKE_COMMAND} -DSITE=${ALGORITMI_SITE} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js
+                           -P ${CMAKE_SOURCE_DIR}/cmake/site_worker.cmake
+                   DEPENDS ${SITE_OUTPUTS} algoritmi ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/cmake/site_worker.cmake)
+add_custom_target(site ALL DEPENDS ${SITE_OUTPUTS} ${ALGORITMI_SITE}/sw.js)

@@ -1,6 +1,7 @@
 // Draws the program's icon with its own graphics library: a few bars of its chart, a pair of
 // them lifted mid-exchange, in its palette on its black screen. Writes the icon as PNGs of
-// 48, 64, 128 and 256 pixels, as an SVG, and as the palette indices the window shows.
+// 48, 64, 128, 192, 256 and 512 pixels (192 and 512 for the web page's manifest), as an SVG,
+// and as the palette indices the window shows.
 //
 //   make_icon <icon folder> <window icon include file>
 //
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
   InitGraph(driver, mode, "");
   DrawIcon();
   const std::string folder = argv[1];
-  for (int side : {48, 64, 128, 256}) {
+  for (int side : {48, 64, 128, 192, 256, 512}) {
     const std::vector<uint8_t> pixels = Scaled(side);
     const std::string path = folder + "/algoritmi-" + std::to_string(side) + ".png";
     if (!WritePalettePng(path, pixels.data(), side, side)) {

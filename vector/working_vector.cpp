@@ -15,3 +15,11 @@ void RandomizeVector(ElementBuffer& elements) {
     } while (elements[i] == 0);
   }
 }
+
+void SetWorkingVector(const std::vector<uint8_t>& values) {
+  if (values.empty() || values.size() > kMaxCount) return;
+  for (uint8_t value : values)
+    if (value < 1 || value > kMaxValue) return;
+  SortVector.count = static_cast<uint8_t>(values.size());
+  for (size_t i = 0; i < values.size(); ++i) SortVector.elements[static_cast<int>(i) + 1] = values[i];
+}

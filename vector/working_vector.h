@@ -3,6 +3,7 @@
 // the binary search looks for, right behind it.
 
 #include <cstdint>
+#include <vector>
 
 #include "vector/element_buffer.h"
 
@@ -20,3 +21,8 @@ extern uint8_t SearchValue;
 // Ten random values from 1 to 99 into `elements`; sets SortVector's count to 10. Seeds the
 // random generator from the clock first.
 void RandomizeVector(ElementBuffer& elements);
+
+// The vector a run starts with when it is given (a link's): its count and elements 1 to
+// count, as the vector entry leaves them. Anything but 1 to 10 values of 1 to 99 changes
+// nothing.
+void SetWorkingVector(const std::vector<uint8_t>& values);

@@ -75,11 +75,16 @@ export function isFullScreenKey(event) {
   return event.code === 'F11' || (event.altKey && (event.code === 'Enter' || event.code === 'NumpadEnter'));
 }
 
-// A button under the picture: the same key as the keyboard's, press and text.
-export function eventsOfButton(button) {
-  const code = button.dataset.code;
-  const key = button.dataset.key || '';
-  const events = [{ kind: 'key', code, layoutChar: /^Digit/.test(code) ? key.codePointAt(0) : 0, mods: 0, repeat: false }];
+// A key the page presses for a button or a tap, as the keyboard gives it: press and text,
+// a character key's unshifted character on it.
+export function eventsOfPress(code, key) {
+  const layoutChar = [...key].length === 1 ? key.toLowerCase().codePointAt(0) : 0;
+  const events = [{ kind: 'key', code, layoutChar, mods: 0, repeat: false }];
   if ([...key].length === 1) events.push({ kind: 'text', text: key, mods: 0 });
   return events;
+}
+
+// A button under the picture: the key its data-code and data-key name.
+export function eventsOfButton(button) {
+  return eventsOfPress(button.dataset.code, button.dataset.key || '');
 }

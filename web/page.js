@@ -1,10 +1,15 @@
-// The page around the program: starts it (program_loader.js), passes the keyboard and the
-// buttons on, plays the music, fits the picture to the window, starts the program again once
-// it has ended, and says so when it cannot be loaded, with a button to try again.
-import { eventsOfButton, eventsOfKey, forgetHeldKeys, isFullScreenKey, noteKeyUp } from './keys.js';
+// The page around the program: starts it (program_loader.js), passes the keyboard, the
+// buttons and the taps on, plays the music, lays the page out for the window, starts the
+// program again once it has ended, and says so when it cannot be loaded, with a button to
+// try again.
+import { eventsOfKey, forgetHeldKeys, isFullScreenKey, noteKeyUp } from './keys.js';
+import { arrange, fit as fitArranged, freeRoom, touchScreen } from './layout.js';
+import { wireLink } from './link.js';
 import { PageMusic } from './music.js';
-import { ProgramLoader } from './program_loader.js';
+import './offline.js';
 import { LessonPanel } from './panel.js';
+import { ProgramLoader } from './program_loader.js';
+import { wireTouch } from './touch.js';
 
 const TITLE = 'Algoritmi de sortare';
 
@@ -15,7 +20,6 @@ const again = document.getElementById('again');
 const failedLine = document.getElementById('failed');
 const retry = document.getElementById('retry');
 const silentLine = document.getElementById('silent');
-const touchKeys = document.getElementById('touch-keys');
 
 const music = new PageMusic((file) => {
   silentLine.querySelector('span').textContent = file;
@@ -84,10 +88,10 @@ function deliver(events) {
 
 function firstGesture() {
   if (!music.started) {
-    music.unlock();
     note.hidden = true;
     fit();
   }
+  music.unlock();  // again after a touch that began before the browser let the page sound
 }
 
 function toggleFullScreen() {
@@ -95,13 +99,14 @@ function toggleFullScreen() {
   else document.documentElement.requestFullscreen().catch(() => {});
 }
 
-// The largest 4:3 picture the window holds beside the lines under it and the lesson panel.
+// The page laid out for the window: first where the lesson panel goes, in the room the
+// picture and the buttons leave or in room taken from them, then the picture and the
+// buttons in the rest.
 function fit() {
-  const below = [note, endedLine, failedLine, silentLine, touchKeys].reduce((sum, el) => sum + (el.hidden ? 0 : el.offsetHeight + 6), 0);
-  const room = lessonPanel.room(below);
-  const scale = Math.max(0.25, Math.min((window.innerWidth - room.width) / 640, (window.innerHeight - below - room.height) / 480));
-  canvas.style.width = `${Math.floor(640 * scale)}px`;
-  canvas.style.height = `${Math.floor(480 * scale)}px`;
+  const touch = touchScreen();
+  const free = freeRoom(arrange(window.innerWidth, window.innerHeight, touch), window.innerWidth, window.innerHeight);
+  fitArranged(lessonPanel.room(free));
+  lessonPanel.place();
 }
 
 window.addEventListener('keydown', (event) => {
@@ -132,14 +137,16 @@ canvas.addEventListener('pointerdown', () => {
   firstGesture();
   canvas.focus();
 });
-for (const button of touchKeys.querySelectorAll('button')) {
-  button.addEventListener('pointerdown', (event) => {
-    event.preventDefault();  // the canvas keeps the focus
-    firstGesture();
+wireTouch({
+  canvas,
+  press: (events) => {
     if (ended) start();
-    else deliver(eventsOfButton(button));
-  });
-}
+    else deliver(events);
+  },
+  gesture: firstGesture,
+  toggleFullScreen,
+});
+wireLink({ canvas });
 again.addEventListener('click', () => {
   firstGesture();
   start();

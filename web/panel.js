@@ -78,25 +78,24 @@ export class LessonPanel {
     window.dispatchEvent(new Event('resize'));
   }
 
-  // Where the panel goes in a window of this size, with `below` pixels of lines under the
-  // picture, and the room the picture leaves it: { width, height } taken from the window.
-  room(below) {
+  // Where the panel goes in a window of this size, given the room the page's arrangement
+  // leaves it (`free`: { beside, under }, from layout.js), and the room the picture and its
+  // buttons must give up for it: { width, height } taken from the window.
+  room(free) {
     const width = window.innerWidth;
     const height = window.innerHeight;
     const upright = height > width;
     let mode;
     let room = { width: 0, height: 0 };
     if (upright) {
-      const left = height - below - Math.min(height - below, (width * 3) / 4);
-      const shown = this.chosen ?? left >= MIN_HEIGHT;
+      const shown = this.chosen ?? free.under >= MIN_HEIGHT;
       mode = shown ? 'below' : 'hidden';
-      if (shown && left < MIN_HEIGHT) room = { width: 0, height: MIN_HEIGHT };
+      if (shown && free.under < MIN_HEIGHT) room = { width: 0, height: MIN_HEIGHT - Math.max(0, free.under) };
     } else {
-      const beside = width - ((height - below) * 4) / 3;
-      const shown = this.chosen ?? beside >= MIN_WIDTH;
+      const shown = this.chosen ?? free.beside >= MIN_WIDTH;
       mode = shown ? 'beside' : 'hidden';
       if (shown) {
-        const wanted = beside >= MIN_WIDTH ? beside : Math.max(MIN_WIDTH, width * 0.34);
+        const wanted = free.beside >= MIN_WIDTH ? free.beside : Math.max(MIN_WIDTH, width * 0.34);
         room = { width: Math.round(Math.min(MAX_WIDTH, wanted, width - 160)), height: 0 };
       }
     }
@@ -106,16 +105,24 @@ export class LessonPanel {
     document.body.style.setProperty('--lesson-width', `${room.width}px`);
     this.root.hidden = mode === 'hidden';
     this.button.setAttribute('aria-expanded', String(mode !== 'hidden'));
-    this.place();
     return room;
   }
 
   place() {
-    const stage = ['screen', 'note', 'ended', 'touch-keys'].map((id) => document.getElementById(id))
-      .filter((el) => el && !el.hidden && el.offsetHeight > 0).map((el) => el.getBoundingClientRect());
+    // Under the picture, the panel starts where the picture and its lines end and stops
+    // above the buttons that stand below it.
     const picture = document.getElementById('screen')?.getBoundingClientRect();
-    const bottom = Math.max(0, ...stage.map((box) => box.bottom));
-    if (this.mode === 'below') this.root.style.top = `${Math.ceil(bottom) + 6}px`;
+    const lines = [...document.querySelectorAll('#stage > p')].filter((el) => !el.hidden && el.offsetHeight > 0);
+    const bottom = Math.max(picture ? picture.bottom : 0, ...lines.map((el) => el.getBoundingClientRect().bottom));
+    const keys = document.getElementById('touch-keys');
+    const keysBox = keys && keys.classList.contains('shown') ? keys.getBoundingClientRect() : null;
+    const keysBelow = keysBox && keysBox.top >= bottom;
+    if (this.mode === 'below') {
+      this.root.style.top = `${Math.ceil(bottom) + 6}px`;
+      this.root.style.bottom = keysBelow ? `${Math.ceil(window.innerHeight - keysBox.top) + 6}px` : '';
+    } else {
+      this.root.style.top = this.root.style.bottom = '';
+    }
     // The button stands in the panel's corner, or where the picture leaves black: at the
     // right, under the picture and its lines, or above it.
     this.fitCode();

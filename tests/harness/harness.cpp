@@ -36,6 +36,7 @@ void ResetProgramState() {
   SearchValue = 0;
   CurrentItem = 1;
   LastMenuKey = 0;
+  MenuReadsKeys = false;
   StatusText.clear();
   HighlightPosition = ScreenPoint{kItemX, kFirstItemY};
   MenuTable = MenuTexts{};

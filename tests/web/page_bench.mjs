@@ -1,9 +1,11 @@
 // The page's figures in headless Chromium, in the rows of tests/e2e/run_benchmarks.sh: the
 // pace of every demonstration on the ten falling values 99 to 90 against its nominal time
-// (the pauses it asked for), the time from opening the page to the first menu, and the
-// site's size.
+// (the pauses it asked for), the time from opening the page to the first menu, here and on
+// a slow line (2 Mbit/s, 150 ms, the site served compressed), and the site's size, whole
+// and as served compressed (gzip), by part.
 //   node tests/web/page_bench.mjs <build-web>
-import { readdirSync, statSync } from 'node:fs';
+import { readFileSync, readdirSync, statSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
 import { join, resolve } from 'node:path';
 import { PageProgram, launch, openPage, serve, siteDir } from './browser.mjs';
 
@@ -11,12 +13,29 @@ const site = siteDir(resolve(process.argv[2] || 'build-web'));
 const row = (what, nominal, wall, over) =>
   console.log(`${what.padEnd(28)} ${String(nominal).padStart(12)} ${String(wall).padStart(12)} ${String(over).padStart(9)} ${'-'.padStart(9)} ${'-'.padStart(10)}`);
 
-function bytesUnder(dir) {
+function bytesUnder(dir, size = (path, info) => info.size) {
   return readdirSync(dir).reduce((sum, name) => {
     const path = join(dir, name);
     const info = statSync(path);
-    return sum + (info.isDirectory() ? bytesUnder(path) : info.size);
+    return sum + (info.isDirectory() ? bytesUnder(path, size) : size(path, info));
   }, 0);
+}
+const gzipBytes = (path) => gzipSync(readFileSync(path)).length;
+
+// The first menu shown, in ms since the navigation began, in a fresh browser context (no
+// cache, no service worker) on a throttled line.
+async function firstMenuOnSlowLine(url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.emulateNetworkConditions({ download: 2e6 / 8, upload: 2e6 / 8, latency: 150 });
+  await page.goto(url, { waitUntil: 'domcontentloaded' });
+  const ms = await page.evaluate(() => new Promise((resolve) => {
+    const look = () => (window.algoritmi?.waitingForKey && window.algoritmi.presents
+      ? resolve(performance.now()) : requestAnimationFrame(look));
+    look();
+  }));
+  await context.close();
+  return ms;
 }
 
 const server = await serve(site);
@@ -34,6 +53,11 @@ try {
     })));
     await page.close();
   }
+
+  const gzipServer = await serve(site, { gzip: true });
+  const slowLine = [];
+  for (let i = 0; i < 3; i++) slowLine.push(await firstMenuOnSlowLine(`http://127.0.0.1:${gzipServer.address().port}/`));
+  gzipServer.close();
 
   const { page, errors } = await openPage(browser, url);
   const program = new PageProgram(page);
@@ -61,7 +85,18 @@ try {
   }
   firstMenu.sort((a, b) => a - b);
   row('web: opening to first menu', '-', Math.round(firstMenu[1]), '-');
+  slowLine.sort((a, b) => a - b);
+  row('web: first menu, slow line', '-', Math.round(slowLine[1]), '-');
   row('web: site size (KiB)', '-', Math.round(bytesUnder(site) / 1024), '-');
+  const parts = { 'page': ['index.html', 'page.css', 'page.js', 'keys.js', 'layout.js', 'touch.js', 'link.js', 'offline.js',
+    'music.js', 'manifest.webmanifest', 'sw.js'], 'program': ['algoritmi.js', 'algoritmi.wasm'] };
+  for (const [part, files] of Object.entries(parts)) {
+    row(`web: gzip ${part} (KiB)`, '-', (files.reduce((sum, f) => sum + gzipBytes(join(site, f)), 0) / 1024).toFixed(1), '-');
+  }
+  for (const dir of ['data', 'icons', 'chiptune3']) {
+    row(`web: gzip ${dir}/ (KiB)`, '-', (bytesUnder(join(site, dir), gzipBytes) / 1024).toFixed(1), '-');
+  }
+  row('web: gzip whole site (KiB)', '-', (bytesUnder(site, gzipBytes) / 1024).toFixed(1), '-');
   if (errors.length) console.log(`the page logged: ${errors.join('; ')}`);
 } finally {
   await browser.close();

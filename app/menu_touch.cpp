@@ -1,0 +1,25 @@
+#include "app/menu_touch.h"
+
+#include "app/menu_painting.h"
+#include "app/menu_table.h"
+
+namespace {
+
+// The light blue field inside the menu's frame.
+constexpr int kFieldLeft = 207, kFieldTop = 135, kFieldRight = 445, kFieldBottom = 275;
+// A label's highlight bar spans rows y + 3 to y + 15; an item's row begins just above it.
+constexpr int kRowTopOffset = 2;
+
+}  // namespace
+
+std::optional<int> MenuItemAtPoint(int x, int y) {
+  if (x < kFieldLeft || x > kFieldRight || y < kFieldTop || y > kFieldBottom) return std::nullopt;
+  const int offset = y - (kFirstItemY + kRowTopOffset);
+  const int item = offset < 0 ? 1 : offset / kItemRowHeight + 1;
+  return item > kMenuItems ? kMenuItems : item;
+}
+
+int MenuStepsBetween(int from, int to) {
+  const int down = ((to - from) % kMenuItems + kMenuItems) % kMenuItems;
+  return down <= kMenuItems / 2 ? down : down - kMenuItems;
+}

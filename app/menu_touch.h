@@ -1,0 +1,14 @@
+#pragma once
+// A tap on the menu's picture as the keys the menu reads: the item under the tap, and the
+// arrow presses that move the highlight there, the shorter way round.
+
+#include <optional>
+
+// The item whose row holds the picture's point (x, y), 1 to 10: the field is cut into the
+// items' rows, the first and the last taking the field's margins above and below; nothing
+// outside the field.
+std::optional<int> MenuItemAtPoint(int x, int y);
+
+// Down presses (positive) or up presses (negative) from item `from` to item `to`; the
+// highlight wraps at both ends, so never more than half the items.
+int MenuStepsBetween(int from, int to);

@@ -1,0 +1,127 @@
+// A vector in a link's fragment: what is read from it, what is left out and said so, and
+// the fragment written back from the working vector; a given vector as the run's own.
+#include "vector/vector_link.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "tests/harness/exit_code.h"
+#include "tests/harness/harness.h"
+#include "vector/working_vector.h"
+
+namespace {
+
+using Values = std::vector<uint8_t>;
+using Pieces = std::vector<std::string>;
+
+TEST(VectorLink, ValuesReadAndPiecesLeftOut) {
+  struct Case {
+    const char* fragment;
+    Values values;
+    Pieces notUnderstood;
+  };
+  const Case cases[] = {
+      {"#v=5,3,8,1", {5, 3, 8, 1}, {}},
+      {"v=5,3,8,1", {5, 3, 8, 1}, {}},
+      {"#v=42", {42}, {}},
+      {"#v=1,99,07", {1, 99, 7}, {}},
+      {"#v= 5 , 3 ,", {5, 3}, {}},
+      {"#v=5,,3", {5, 3}, {}},
+      {"", {}, {}},
+      {"#", {}, {}},
+      {"#&&", {}, {}},
+      {"#v=1,2,3,4,5,6,7,8,9,10", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}},
+      {"#v=1,2,3,4,5,6,7,8,9,10,11,12", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {"11", "12"}},
+      {"#v=0,100,5", {5}, {"0", "100"}},
+      {"#v=-3,+4,4.5,1e2,abc,7", {7}, {"-3", "+4", "4.5", "1e2", "abc"}},
+      {"#v=99999999999999999999,3", {3}, {"99999999999999999999"}},
+      {"#v=", {}, {}},
+      {"#v", {}, {"v"}},
+      {"#x=5", {}, {"x=5"}},
+      {"#V=5,3", {}, {"V=5,3"}},
+      {"#v=5,3&lang=ro", {5, 3}, {"lang=ro"}},
+      {"#v=5&v=6", {5}, {"v=6"}},
+      {"#pagina&v=8,2", {8, 2}, {"pagina"}},
+      {"#v=\xc8\x9b,2", {2}, {"\xc8\x9b"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fragment);
+    const VectorLink link = ParseVectorLink(c.fragment);
+    EXPECT_EQ(link.values, c.values);
+    EXPECT_EQ(link.notUnderstood, c.notUnderstood);
+  }
+}
+
+TEST(VectorLink, OneLineSaysWhatWasLeftOut) {
+  EXPECT_EQ(NotUnderstoodLine(ParseVectorLink("#v=5,3")), "");
+  EXPECT_EQ(NotUnderstoodLine(ParseVectorLink("")), "");
+  EXPECT_EQ(
+      NotUnderstoodLine(ParseVectorLink("#v=abc")),
+      "Din link nu s-a \u00een\u021beles: \u201eabc\u201d (1-10 valori, de la 1 la 99); vectorul e aleator.");
+  EXPECT_EQ(
+      NotUnderstoodLine(ParseVectorLink("#v=5,100&x")),
+      "Din link nu s-a \u00een\u021beles: \u201e100\u201d, \u201ex\u201d (1-10 valori, de la 1 la 99).");
+  // Three pieces at most, each cut to twelve bytes, never inside a character.
+  EXPECT_EQ(NotUnderstoodLine(
+                ParseVectorLink("#v=a,b,c,d&\xc8\x9b\xc8\x9b\xc8\x9b\xc8\x9b\xc8\x9b\xc8\x9b\xc8\x9b")),
+            "Din link nu s-a \u00een\u021beles: \u201ea\u201d, \u201eb\u201d, \u201ec\u201d, ..."
+            " (1-10 valori, de la 1 la 99); vectorul e aleator.");
+  const VectorLink longPiece{{}, {"aaaaaaaaaaa\xc8\x9bzzzz"}};
+  EXPECT_NE(NotUnderstoodLine(longPiece).find("\u201eaaaaaaaaaaa...\u201d"), std::string::npos);
+  const std::string huge(100000, 'x');
+  EXPECT_LT(NotUnderstoodLine(ParseVectorLink(huge)).size(), 200u);
+}
+
+TEST(VectorLink, FragmentOfTheWorkingVectorReadsBack) {
+  ElementBuffer elements;
+  const Values values{5, 3, 8, 1, 99, 10};
+  for (size_t i = 0; i < values.size(); ++i) elements[static_cast<int>(i) + 1] = values[i];
+  elements[7] = 44;  // past the count: not in the link
+  EXPECT_EQ(VectorLinkFragment(6, elements), "v=5,3,8,1,99,10");
+  EXPECT_EQ(ParseVectorLink("#" + VectorLinkFragment(6, elements)).values, values);
+  EXPECT_EQ(VectorLinkFragment(0, elements), "v=");
+}
+
+TEST(SetWorkingVector, TakesOneToTenValuesOfOneTo99AndNothingElse) {
+  Harness h(Harness::Screen::Closed);
+  SetWorkingVector({5, 3, 8, 1});
+  EXPECT_EQ(SortVector.count, 4);
+  EXPECT_EQ((Values{SortVector.elements[1], SortVector.elements[2], SortVector.elements[3],
+                    SortVector.elements[4]}),
+            (Values{5, 3, 8, 1}));
+  const WorkingVector before = SortVector;
+  for (const Values& refused : {Values{}, Values(11, 5), Values{5, 0}, Values{100}}) {
+    SetWorkingVector(refused);
+    EXPECT_EQ(SortVector.count, before.count);
+    EXPECT_EQ(SortVector.elements, before.elements);
+  }
+}
+
+// The run given a vector shows it at "Afisare" as if it had been typed, and one given none
+// keeps the ten random values.
+TEST(SetWorkingVector, TheRunStartsWithTheGivenVector) {
+  for (const Values& given : {Values{5, 3, 8, 1}, Values{}}) {
+    Harness h(Harness::Screen::Closed);
+    h.console.timeOfDay = TimeOfDay{9, 15, 0, 0};
+    WorkingVector shown;
+    h.console.Type("P\r");  // "Afisare"
+    h.console.onKeyWait = [&] {
+      if (h.console.KeysLeft() == 0 && shown.count == 0) {
+        shown = SortVector;
+        h.console.Type(" \x1b");
+      }
+    };
+    EXPECT_EQ(ExitCodeOf([&] { RunProgramStartingWith(given); }), 0);
+    if (given.empty()) {
+      EXPECT_EQ(shown.count, 10);
+    } else {
+      ASSERT_EQ(shown.count, given.size());
+      for (size_t i = 0; i < given.size(); ++i) EXPECT_EQ(shown.elements[static_cast<int>(i) + 1], given[i]);
+    }
+  }
+}
+
+}  // namespace

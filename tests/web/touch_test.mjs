@@ -1,0 +1,345 @@
+// The page on phones and tablets, in headless Chromium with touch emulation: every button
+// gives the same events as its key on the keyboard; a tapped menu item runs that item; a
+// tap on a frozen animation runs it one move on; Esc tapped at the menu asks first; a
+// link's vector is the one "Afisare" shows, a bad link's pieces are named under the
+// picture, "Copiază linkul" puts the vector into the address and onto the clipboard; the
+// page reloads with no network and plays; a new build of the site replaces the kept one,
+// never mixed; and the layout at six screen sizes (screenshots in <build-web>/test-output).
+//   node tests/web/touch_test.mjs <build-web> <native build>
+import { execFileSync } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { PageProgram, launch, serve, siteDir, waitForKeyWaits } from './browser.mjs';
+import { expectCanvasMatches, harnessPicture } from './screen_compare.mjs';
+
+const buildWeb = resolve(process.argv[2] || 'build-web');
+const native = resolve(process.argv[3] || 'build');
+const renderScreen = join(native, 'tests/tools/render_screen');
+const outDir = join(buildWeb, 'test-output');
+const source = resolve(fileURLToPath(import.meta.url), '../../..');
+
+let failures = 0;
+async function check(name, body) {
+  if (process.env.ONLY && !name.includes(process.env.ONLY)) return;  // one check, while working on it
+  try {
+    await body();
+    console.log(`PASS ${name}`);
+  } catch (error) {
+    failures++;
+    console.log(`FAIL ${name}: ${error.message}`);
+  }
+}
+function expectEqual(got, want, what) {
+  if (JSON.stringify(got) !== JSON.stringify(want)) throw new Error(`${what}: got ${JSON.stringify(got)}, wanted ${JSON.stringify(want)}`);
+}
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Two builds of the site: the one made, and a copy with a changed page and its own worker,
+// written by the build's own step.
+const site = siteDir(buildWeb);
+const scratch = mkdtempSync(join(tmpdir(), 'algoritmi-site-'));
+const second = join(scratch, 'second');
+cpSync(site, second, { recursive: true });
+writeFileSync(join(second, 'index.html'),
+  readFileSync(join(second, 'index.html'), 'utf8').replace('<head>', '<head>\n<meta name="build" content="second">'));
+writeFileSync(join(second, 'page.css'), `${readFileSync(join(second, 'page.css'), 'utf8')}/* second */\n`);
+execFileSync('cmake', [`-DSITE=${second}`, `-DTEMPLATE=${join(source, 'web/sw.js')}`, '-P', join(source, 'cmake/site_worker.cmake')]);
+const versionOf = (dir) => /const VERSION = '([0-9a-f]+)'/.exec(readFileSync(join(dir, 'sw.js'), 'utf8'))[1];
+
+let root = site;
+let networkDown = false;
+const server = await serve(() => root);
+server.prependListener('request', (request) => { if (networkDown) request.socket.destroy(); });
+const origin = `http://127.0.0.1:${server.address().port}`;
+const browser = await launch();
+
+const PHONE = { width: 390, height: 844, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
+
+// A page of its own browser context (its own service worker and caches), touch emulated.
+async function openTouchPage(hash = '', viewport = PHONE) {
+  const context = await browser.createBrowserContext();
+  await context.overridePermissions(origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  const page = await context.newPage();
+  await page.setViewport(viewport);
+  const errors = [];
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(`console: ${message.text()}`); });
+  page.on('pageerror', (error) => errors.push(`page: ${error.message}`));
+  page.on('error', (error) => errors.push(`crash: ${error.message}`));
+  page.on('response', (response) => { if (response.status() >= 400) errors.push(`${response.status()}: ${response.url()}`); });
+  await page.goto(`${origin}/${hash}`, { waitUntil: 'load' });
+  await waitForKeyWaits(page, 1);
+  return { context, page, errors, program: new PageProgram(page) };
+}
+
+async function buttonCentre(page, area) {
+  const box = await (await page.$(`#touch-keys [data-area="${area}"]`)).boundingBox();
+  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+async function tapButton(page, area) {
+  const { x, y } = await buttonCentre(page, area);
+  await page.touchscreen.tap(x, y);
+}
+// A tap on the picture at the point (x, y) of its 640 by 480.
+async function tapPicture(page, x, y) {
+  const box = await (await page.$('#screen')).boundingBox();
+  await page.touchscreen.tap(box.x + ((x + 0.5) * box.width) / 640, box.y + ((y + 0.5) * box.height) / 480);
+}
+const menuRowY = (item) => 138 + 13 * (item - 1) + 9;
+
+async function expectScreen(program, name) {
+  await program.untilWaiting();
+  program.waitsSeen--;
+  await expectCanvasMatches(program.page, harnessPicture(renderScreen, outDir, name, program.keys), name, outDir);
+}
+
+// What the page hands the program from now on is kept in window.handed and not given.
+function holdEvents(page) {
+  return page.evaluate(() => {
+    window.handed = [];
+    window.algoritmi.pageEvents.push = (...events) => window.handed.push(...events);
+  });
+}
+async function takeHanded(page) {
+  return page.evaluate(() => window.handed.splice(0));
+}
+
+async function musicHeard(page) {
+  for (let i = 0; i < 100; i++) {
+    if ((await page.evaluate(() => window.algoritmiPage.musicLevel())) > 0.001) return;
+    await sleep(100);
+  }
+  throw new Error('the page\'s audio output stays silent');
+}
+
+try {
+  await check('every button gives the events of its key on the keyboard', async () => {
+    const { context, page, errors } = await openTouchPage();
+    await holdEvents(page);
+    const areas = await page.$$eval('#touch-keys button[data-code]', (buttons) => buttons.map((b) => [b.dataset.area, b.dataset.code]));
+    if (areas.length !== 22) throw new Error(`${areas.length} key buttons`);
+    for (const [area, code] of areas) {
+      await tapButton(page, area);
+      if (code === 'Escape') {  // at the menu, Esc asks first
+        await page.waitForSelector('#leave-question[open]', { timeout: 2000 });
+        await page.click('#leave-yes');
+      }
+      const fromButton = await takeHanded(page);
+      await page.keyboard.press(code);
+      const fromKeyboard = await takeHanded(page);
+      expectEqual(fromButton, fromKeyboard, `the ${area} button (${code})`);
+      if (!fromButton.length || fromButton[0].code !== code) throw new Error(`the ${area} button gave ${JSON.stringify(fromButton)}`);
+    }
+    const labels = await page.$$eval('#touch-keys button', (buttons) => buttons.filter((b) => !b.getAttribute('aria-label')).length);
+    if (labels) throw new Error(`${labels} buttons have no label`);
+    const focused = await page.evaluate(() => document.activeElement.id);
+    if (focused !== 'screen') throw new Error(`the focus went to "${focused}"`);
+    if (errors.length) throw new Error(errors.join('; '));
+    await context.close();
+  });
+
+  await check('a link\'s vector, a tapped item, a tap stepping a frozen animation, the Esc question, the copied link',
+    async () => {
+      const { context, page, errors, program } = await openTouchPage('#v=30,10,20');
+      const note = await page.$eval('#link-note', (el) => el.textContent);
+      if (note !== '') throw new Error(`the link's line reads "${note}"`);
+      // The harness types the same vector with "Introducere".
+      program.keys.push('Return', '3', 'Return', '3', '0', 'Return', '1', '0', 'Return', '2', '0', 'Return');
+      await tapPicture(page, 320, menuRowY(2));  // "Afisare"
+      program.keys.push('Down', 'Return');
+      await expectScreen(program, 'touch-link-display');
+      await page.keyboard.press(' ');
+      program.keys.push('space');
+      await program.untilWaiting();
+
+      // "CautareBin" from item 1: two ups, then the value typed with the buttons.
+      await tapPicture(page, 250, menuRowY(9));
+      program.keys.push('Up', 'Up', 'Return');
+      await program.untilWaiting();
+      for (const area of ['d2', 'd0', 'enter']) await tapButton(page, area);
+      program.keys.push('2', '0', 'Return');
+      await expectScreen(program, 'touch-search');
+      await tapButton(page, 'd1');  // any key
+      program.keys.push('1');
+      await program.untilWaiting();
+
+      await tapPicture(page, 320, menuRowY(4));  // "Bule"
+      await page.waitForFunction(() => !window.algoritmi.waitingForKey, { timeout: 10000, polling: 10 });
+      await sleep(3500);  // past the bars' first showing, so that every move draws
+      await tapButton(page, 'pause');
+      await page.waitForFunction(() => window.algoritmi.frozen, { timeout: 10000, polling: 10 }).catch(() => { throw new Error('Pause froze nothing'); });
+      for (let step = 0; step < 2; step++) {
+        const before = await page.evaluate(() => window.algoritmi.framebufferVersion);
+        await tapPicture(page, 320, 240);
+        await page.waitForFunction((v) => window.algoritmi.frozen && window.algoritmi.framebufferVersion !== v,
+          { timeout: 10000, polling: 5 }, before).catch(() => { throw new Error(`the tap's step ${step} changed nothing`); });
+      }
+      await tapButton(page, 'esc');  // in a demonstration: back to the menu at once, no question
+      await page.waitForFunction(() => window.algoritmi._algoritmi_at_menu() === 1, { timeout: 10000 })
+        .catch(() => { throw new Error('Esc left no demonstration'); });
+      if (await page.$('#leave-question[open]')) throw new Error('the question came in a demonstration');
+
+      await tapButton(page, 'esc');
+      await page.waitForSelector('#leave-question[open]', { timeout: 2000 });
+      const asked = await page.$eval('#leave-text', (el) => el.textContent);
+      expectEqual(asked, 'Închideți programul?', 'the question');
+      await page.touchscreen.tap(...Object.values(await buttonCentreOf(page, '#leave-no')));
+      await sleep(300);
+      if (await page.evaluate(() => window.algoritmiPage.ended)) throw new Error('"Nu" ended the program');
+      if (await page.$('#leave-question[open]')) throw new Error('the question stays open');
+
+      await page.evaluate(() => history.replaceState(null, '', '/'));
+      await page.click('#copy-link');
+      await page.waitForFunction(() => location.hash !== '', { timeout: 5000 });
+      const copied = await page.evaluate(async () => ({ hash: location.hash, href: location.href, clip: await navigator.clipboard.readText(),
+        line: document.getElementById('link-note').textContent }));
+      expectEqual(copied.hash, '#v=30,10,20', 'the address');
+      expectEqual(copied.clip, copied.href, 'the clipboard');
+      expectEqual(copied.line, `Linkul a fost copiat: ${copied.href}`, 'the line');
+
+      await tapButton(page, 'esc');
+      await page.waitForSelector('#leave-question[open]', { timeout: 2000 });
+      await page.touchscreen.tap(...Object.values(await buttonCentreOf(page, '#leave-yes')));
+      await page.waitForFunction(() => window.algoritmiPage.ended, { timeout: 10000 });
+      if (errors.length) throw new Error(errors.join('; '));
+      await context.close();
+    });
+
+  await check('a bad link is named in one line under the picture, and a link opened in the page starts it anew', async () => {
+    const { context, page, errors } = await openTouchPage('#v=5,abc,300&x=1');
+    const line = () => page.$eval('#link-note', (el) => el.textContent);
+    expectEqual(await line(), 'Din link nu s-a înțeles: „abc”, „300”, „x=1” (1-10 valori, de la 1 la 99).', 'the line');
+    const link = await page.evaluate(() => window.algoritmi.UTF8ToString(window.algoritmi._algoritmi_vector_link()));
+    expectEqual(link, 'v=5', 'the vector');
+    // On the upright phone the line is whole, within the window, under the picture.
+    const box = await page.$eval('#link-note', (el) => { const r = el.getBoundingClientRect(); return { y: r.y, h: r.height }; });
+    if (box.h > 40 || box.y < 292 || box.y + box.h > 844 - 290) throw new Error(`the line lies at ${JSON.stringify(box)}`);
+    await page.evaluate(() => { location.hash = '#%E2%80%A6,0'; });
+    await page.waitForFunction(() => window.algoritmi?.waitingForKey && document.getElementById('link-note').textContent.includes('aleator'),
+      { timeout: 20000 });
+    expectEqual(await line(), 'Din link nu s-a înțeles: „…,0” (1-10 valori, de la 1 la 99); vectorul e aleator.', 'the line');
+    const count = await page.evaluate(() => window.algoritmi.UTF8ToString(window.algoritmi._algoritmi_vector_link()).split(',').length);
+    expectEqual(count, 10, 'the random vector\'s count');
+    if (errors.length) throw new Error(errors.join('; '));
+    await context.close();
+  });
+
+  await check('with no network the page reloads, shows the menu and plays; a new build replaces the kept one whole',
+    async () => {
+      const { context, page, errors } = await openTouchPage();
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 })
+        .catch(() => { throw new Error('the service worker never took the page'); });
+      const first = versionOf(site);
+      expectEqual(await page.evaluate(() => caches.keys()), [`algoritmi-${first}`], 'the caches');
+
+      networkDown = true;
+      await page.setOfflineMode(true);
+      await page.reload({ waitUntil: 'load' });
+      await waitForKeyWaits(page, 1);
+      await page.keyboard.press('ArrowDown');
+      await musicHeard(page);
+      await page.setOfflineMode(false);
+      networkDown = false;
+
+      root = second;
+      await page.reload({ waitUntil: 'load' });  // still the kept build, while the new one comes in
+      await waitForKeyWaits(page, 1);
+      const kept = await page.evaluate(async () => ({ build: !!document.querySelector('meta[name=build]'),
+        css: (await (await fetch('page.css')).text()).includes('second') }));
+      expectEqual(kept, { build: false, css: false }, 'the page at the load that finds the new build');
+      await page.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration())?.waiting, { timeout: 30000, polling: 100 })
+        .catch(() => { throw new Error('the new build never came in'); });
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForFunction(() => !!document.querySelector('meta[name=build]') && (window.algoritmi?.keyWaits || 0) > 0,
+        { timeout: 30000, polling: 50 }).catch(async () => {
+          const state = await page.evaluate(async () => {
+            const r = await navigator.serviceWorker.getRegistration();
+            return { html: document.documentElement.outerHTML.slice(0, 150), active: r?.active?.state, waiting: r?.waiting?.state,
+              installing: r?.installing?.state, caches: await caches.keys() };
+          }).catch((e) => String(e));
+          throw new Error(`the new build did not take over: ${JSON.stringify(state)}`);
+        });
+      const css = await page.evaluate(async () => (await (await fetch('page.css')).text()).includes('second'));
+      expectEqual(css, true, 'the new build\'s style after the new build took over');
+      const newCache = `algoritmi-${versionOf(second)}`;
+      await page.waitForFunction(async (name) => JSON.stringify(await caches.keys()) === JSON.stringify([name]),
+        { timeout: 10000, polling: 100 }, newCache)
+        .catch(async () => { throw new Error(`the caches are ${JSON.stringify(await page.evaluate(() => caches.keys()))}`); });
+      if (versionOf(second) === first) throw new Error('the changed site kept its version');
+      if (errors.length) throw new Error(errors.join('; '));
+      await context.close();
+      root = site;
+    });
+
+  await check('the page can be installed as an app, with its Romanian names and its own icon', async () => {
+    const page = await browser.defaultBrowserContext().newPage();  // a private window installs nothing
+    await page.goto(`${origin}/`, { waitUntil: 'load' });
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+    const client = await page.createCDPSession();
+    expectEqual((await client.send('Page.getInstallabilityErrors')).installabilityErrors, [], 'installability errors');
+    const manifest = JSON.parse((await client.send('Page.getAppManifest')).data);
+    expectEqual([manifest.name, manifest.short_name, manifest.lang], ['Algoritmi de sortare', 'Algoritmi', 'ro'], 'the names');
+    const icon = await page.evaluate(async () => {
+      const bitmap = await createImageBitmap(await (await fetch('icons/algoritmi-192.png')).blob());
+      return [bitmap.width, bitmap.height];
+    });
+    expectEqual(icon, [192, 192], 'the icon\'s size');
+    await page.close();
+  });
+
+  const sizes = [[390, 844], [844, 390], [768, 1024], [1024, 768], [1366, 768], [1920, 1080]];
+  for (const [width, height] of sizes) {
+    for (const touch of width >= 1366 ? [true, false] : [true]) {
+      const name = `layout-${width}x${height}${touch ? '' : '-mouse'}`;
+      await check(`the layout at ${width}x${height}${touch ? ' (touch)' : ' (mouse)'}`, async () => {
+        const { context, page, errors } = await openTouchPage('', { width, height, hasTouch: touch, isMobile: touch && width < 1000,
+          deviceScaleFactor: 1 });
+        const look = () => page.evaluate(() => {
+          const rect = (el) => { const r = el.getBoundingClientRect(); return { x: r.x, y: r.y, w: r.width, h: r.height }; };
+          return { canvas: rect(document.getElementById('screen')),
+            buttons: [...document.querySelectorAll('#touch-keys button')].filter((b) => b.offsetParent).map((b) => ({ area: b.dataset.area, ...rect(b) })),
+            lines: [...document.querySelectorAll('#stage > p')].filter((p) => !p.hidden).map(rect) };
+        });
+        const before = await look();
+        await page.screenshot({ path: join(outDir, `${name}.png`) });
+        const { canvas, buttons } = before;
+        if (Math.abs(canvas.w * 3 - canvas.h * 4) > 4) throw new Error(`the picture is ${canvas.w}x${canvas.h}`);
+        if (canvas.x < 0 || canvas.y < 0 || canvas.x + canvas.w > width || canvas.y + canvas.h > height) throw new Error('the picture leaves the window');
+        if (width === 390 && (canvas.w !== 390 || canvas.y !== 0)) throw new Error(`upright, the picture is ${JSON.stringify(canvas)}`);
+        if (touch !== (buttons.length === 23)) throw new Error(`${buttons.length} buttons shown`);
+        for (const b of buttons) {
+          if (b.w < 48 || b.h < 48) throw new Error(`${b.area} is ${b.w}x${b.h}`);
+          if (b.x < 0 || b.y < 0 || b.x + b.w > width || b.y + b.h > height) throw new Error(`${b.area} leaves the window`);
+          if (b.x < canvas.x + canvas.w && b.x + b.w > canvas.x && b.y < canvas.y + canvas.h && b.y + b.h > canvas.y) throw new Error(`${b.area} covers the picture`);
+        }
+        for (const line of before.lines) {
+          if (line.y + line.h > height) throw new Error('a line under the picture leaves the window');
+        }
+        if (touch) {
+          const esc = buttons.find((b) => b.area === 'esc'), enter = buttons.find((b) => b.area === 'enter');
+          if (Math.hypot(esc.x - enter.x, esc.y - enter.y) < 150) throw new Error('Esc lies next to Enter');
+        }
+        // The hint goes at the first key; the picture stays where it was.
+        await page.keyboard.press('ArrowDown');
+        await page.waitForFunction(() => document.getElementById('note').hidden);
+        expectEqual((await look()).canvas, canvas, 'the picture after the hint went');
+        if (errors.length) throw new Error(errors.join('; '));
+        await context.close();
+      });
+    }
+  }
+} finally {
+  await browser.close();
+  server.close();
+  rmSync(scratch, { recursive: true, force: true });
+}
+
+async function buttonCentreOf(page, selector) {
+  const box = await (await page.$(selector)).boundingBox();
+  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+
+console.log(failures ? `${failures} touch check(s) failed` : 'all touch checks passed');
+process.exit(failures ? 1 : 0);

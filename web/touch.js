@@ -1,0 +1,87 @@
+// The page on a touch screen: its buttons give the program's keys, a tap on a menu item
+// moves the highlight there and runs it with the same arrows and Enter a keyboard gives, a
+// tap on a frozen animation runs it one move on, and Esc tapped at the menu asks first,
+// since it ends the program. No button ever takes the focus from the picture.
+import { eventsOfButton, eventsOfPress } from './keys.js';
+
+// The program as the page runs it, and whether it waits for a key with nothing queued: a
+// tap acts only then, so the highlight it starts from is the one on the screen.
+function idleProgram() {
+  const program = window.algoritmi;
+  if (!program || !program.waitingForKey || program.pageEvents.length) return null;
+  return typeof program._algoritmi_at_menu === 'function' ? program : null;
+}
+
+function atMenu() {
+  const program = idleProgram();
+  return program !== null && program._algoritmi_at_menu() === 1;
+}
+
+// The presses that move the menu's highlight to the item under the picture's point (x, y)
+// and run it; none when the menu is not waiting or the point is on no item.
+function menuTapPresses(program, x, y) {
+  if (program._algoritmi_at_menu() !== 1) return [];
+  const item = program._algoritmi_menu_item_at(x, y);
+  if (item < 1) return [];
+  const steps = program._algoritmi_menu_steps_to(item);
+  const arrow = steps < 0 ? 'ArrowUp' : 'ArrowDown';
+  const events = [];
+  for (let i = 0; i < Math.abs(steps); i++) events.push(...eventsOfPress(arrow, ''));
+  events.push(...eventsOfPress('Enter', 'Enter'));
+  return events;
+}
+
+// `press(events)` gives the program its keys (or starts it again once it has ended),
+// `gesture()` lets the music sound, `toggleFullScreen()` goes to full screen and back.
+export function wireTouch({ canvas, press, gesture, toggleFullScreen }) {
+  const question = document.getElementById('leave-question');
+  const keys = document.getElementById('touch-keys');
+
+  const act = (button) => {
+    if (button.dataset.action === 'full-screen') return;  // on its click, which may go full screen
+    if (button.dataset.code === 'Escape' && atMenu()) {
+      question.showModal();
+      return;
+    }
+    press(eventsOfButton(button));
+  };
+  for (const button of keys.querySelectorAll('button')) {
+    button.addEventListener('pointerdown', (event) => {
+      event.preventDefault();  // the picture keeps the focus
+      gesture();
+      act(button);
+    });
+    button.addEventListener('click', (event) => {
+      gesture();
+      if (button.dataset.action === 'full-screen') toggleFullScreen();
+      else if (event.detail === 0) act(button);  // a screen reader's or a keyboard's press, no pointer's
+      canvas.focus();
+    });
+  }
+
+  // A browser lets a page sound only once a tap has ended, not as it begins.
+  document.addEventListener('click', gesture, true);
+
+  canvas.addEventListener('click', (event) => {
+    const program = window.algoritmi;
+    if (!program || program.pageEvents.length || canvas.clientWidth === 0) return;
+    if (program.frozen) {
+      press(eventsOfPress('Space', ' '));  // frozen, Space runs the animation one move on
+      return;
+    }
+    if (!idleProgram()) return;
+    const x = Math.floor((event.offsetX * 640) / canvas.clientWidth);
+    const y = Math.floor((event.offsetY * 480) / canvas.clientHeight);
+    const events = menuTapPresses(program, x, y);
+    if (events.length) press(events);
+  });
+
+  // The question keeps its keys to itself; Esc or "Nu" closes it, "Da" ends the program.
+  question.addEventListener('keydown', (event) => event.stopPropagation());
+  document.getElementById('leave-yes').addEventListener('click', () => {
+    question.close();
+    if (atMenu()) press(eventsOfPress('Escape', 'Escape'));
+  });
+  document.getElementById('leave-no').addEventListener('click', () => question.close());
+  question.addEventListener('close', () => canvas.focus());
+}
