@@ -17,7 +17,8 @@ ConsoleCore::ConsoleCore(ConsoleClock& clock, ConsoleEventSource& events, Screen
     : clock_(clock), events_(events), presenter_(presenter) {}
 
 void ConsoleCore::Pause(uint16_t ms) {
-  FlagScope animation(animating_);  // however it is left: a step, an Esc, a quit
+  if (replay_.CatchingUp()) return;  // takes no time and shows nothing
+  FlagScope animation(animating_);   // however it is left: a step, an Esc, a quit
   Micros deadline = pace_.BeginLength(clock_.Now(), speed_.Length(ms));
   for (;;) {
     TakeEvents();
@@ -25,6 +26,7 @@ void ConsoleCore::Pause(uint16_t ms) {
       deadline += StayFrozen();  // time frozen is no part of the pause
       continue;
     }
+    if (replay_.CatchingUp()) return;  // on to a later move, unseen
     ShowIfDue();
     Micros now = clock_.Now();
     if (now >= deadline) break;
@@ -39,16 +41,37 @@ void ConsoleCore::Pause(uint16_t ms) {
 }
 
 void ConsoleCore::MarkMoveBegins() {
+  if (replay_.Active()) {
+    const bool caughtUp = replay_.MoveBegins();
+    if (replay_.CatchingUp()) return;
+    if (caughtUp) {
+      FreezeWhereCaughtUp();
+      return;
+    }
+    ShowStatusIfChanged();  // the step's number
+  }
   if (!stepping_) return;
   FlagScope animation(animating_);
+  FlagScope atStart(atMoveStart_);
   stepping_ = false;
   SetFrozen(true);
   StayFrozen();
 }
 
+void ConsoleCore::FreezeWhereCaughtUp() {
+  FlagScope animation(animating_);
+  FlagScope atStart(atMoveStart_);
+  pace_.Forgive();  // the pace's chain starts afresh from this move
+  stepping_ = false;
+  refresh_.WholeScreenDue();
+  SetFrozen(true);
+  StayFrozen();
+}
+
 void ConsoleCore::WaitForKeystroke() {
-  pace_.Forgive();    // a key wait ends an animation
-  stepping_ = false;  // and with it any step through it
+  pace_.Forgive();        // a key wait ends an animation
+  stepping_ = false;      // and with it any step through it
+  ShowStatusIfChanged();  // a demonstration's step no more, once it has ended
   for (;;) {
     TakeEvents();
     if (frozen_) StayFrozen();
@@ -65,7 +88,13 @@ void ConsoleCore::TakeEvents() {
 }
 
 Micros ConsoleCore::StayFrozen() {
-  Micros since = clock_.Now();
+  // The time counts as frozen however the freeze ends, a move back or an Esc included.
+  struct Lapse {
+    ConsoleCore& core;
+    Micros since;
+    Micros Frozen() const { return core.clock_.Now() - since; }
+    ~Lapse() { core.frozenMicros_ += Frozen(); }
+  } lapse{*this, clock_.Now()};
   while (frozen_) {
     if (BreakRequested()) {
       SetFrozen(false);
@@ -76,9 +105,7 @@ Micros ConsoleCore::StayFrozen() {
     ConsoleEvent event;
     if (events_.Wait(event, kKeyWaitSliceMicros)) Dispatch(event);
   }
-  Micros frozen = clock_.Now() - since;
-  frozenMicros_ += frozen;
-  return frozen;
+  return lapse.Frozen();
 }
 
 void ConsoleCore::SetFrozen(bool frozen) {
@@ -88,6 +115,7 @@ void ConsoleCore::SetFrozen(bool frozen) {
 
 void ConsoleCore::ShowStatusIfChanged() {
   std::string status = ControlStatus(frozen_, speed_, muted_);
+  if (replay_.Ready()) status = WithStep(status, std::max(replay_.Move(), 1), replay_.Moves());
   if (status == shownStatus_) return;
   shownStatus_ = status;
   presenter_.ShowStatus(status);
@@ -132,6 +160,7 @@ void ConsoleCore::KeyDown(const KeyPress& key) {
   }
   Control control = ControlOfKey(key);
   if (AnyTimeControl(control, key)) return;
+  if (ReplayControl(control, key)) return;
   if (frozen_) {
     KeyDownFrozen(control, key);
     return;
@@ -173,4 +202,46 @@ void ConsoleCore::TypeText(const ConsoleEvent& event) {
   ForEachCodePoint(event.text, [&](char32_t cp) {
     if (auto keystroke = KeystrokeOfText(cp, event.key.mods)) TypeAhead().Push(*keystroke);
   });
+}
+
+bool ConsoleCore::ReplayControl(Control control, const KeyPress& key) {
+  if (control != Control::Back && control != Control::On && control != Control::First &&
+      control != Control::Last)
+    return false;
+  // Outside a replayable demonstration's animation these are keys as any other (the menu's
+  // arrows, the number entry's Backspace, the closing prompt's any key).
+  if (!animating_ || !replay_.Ready() || replay_.CatchingUp()) return false;
+  swallowText_ = true;
+  if (key.repeat) return true;
+  switch (control) {
+    case Control::On:  // as Space while frozen: through this move, frozen where the next begins
+      stepping_ = true;
+      SetFrozen(false);
+      break;
+    case Control::Back: GoToMove(atMoveStart_ ? replay_.Move() - 1 : replay_.Move()); break;
+    case Control::First: GoToMove(1); break;
+    case Control::Last:
+      if (replay_.Move() >= replay_.Moves()) {
+        SetFrozen(true);  // on the last move already: it stands where it is
+        break;
+      }
+      GoToMove(replay_.Moves());
+      break;
+    default: break;
+  }
+  return true;
+}
+
+void ConsoleCore::GoToMove(int move) {
+  move = std::clamp(move, 1, replay_.Moves());
+  if (move == replay_.Move() && atMoveStart_) {
+    SetFrozen(true);
+    return;
+  }
+  stepping_ = false;
+  frozen_ = false;  // shown again, frozen, once the catch-up reaches the move
+  replay_.CatchUpTo(move);
+  // A later move is reached from here; this move's start or an earlier one only from the
+  // demonstration's start.
+  if (move <= replay_.Move()) throw ReplayFromStart{};
 }

@@ -9,6 +9,12 @@
 // the start of its next move; Esc leaves the demonstration (platform/animation_leave.h);
 // every other key is dropped rather than typed ahead. At any time + and - change the pace
 // and M turns the music off and on; the presenter hears what is in force.
+//
+// In a demonstration that can go back (platform/move_replay.h), Left, Backspace and Page Up
+// go back a move, Home to the first and End on to the last, each frozen there; Right and
+// Page Down run through one move as Space does while frozen. The core keeps where the
+// demonstration is and runs its catch-ups: no pause takes time and nothing is shown until
+// the move asked for begins.
 
 #include <cstdint>
 #include <string>
@@ -16,6 +22,7 @@
 #include "platform/console_backend.h"
 #include "platform/control_keys.h"
 #include "platform/key_press.h"
+#include "platform/move_replay.h"
 #include "platform/pause_pace.h"
 #include "platform/pause_speed.h"
 #include "platform/screen_refresh.h"
@@ -48,6 +55,8 @@ class ConsoleCore {
   const PausePace& Pace() const { return pace_; }
   // All the time spent frozen so far.
   Micros FrozenMicros() const { return frozenMicros_; }
+  MoveReplay& Replay() { return replay_; }
+  const MoveReplay& Replay() const { return replay_; }
 
  private:
   void TakeEvents();
@@ -56,6 +65,12 @@ class ConsoleCore {
   // The key presses of the teacher's controls; true when the key was one and is used up.
   bool AnyTimeControl(Control control, const KeyPress& key);
   void KeyDownFrozen(Control control, const KeyPress& key);
+  // The moves back and on of a replayable demonstration; true when the key was one of them.
+  bool ReplayControl(Control control, const KeyPress& key);
+  // To the start of move `move`, frozen there: on from here, or from the demonstration's start.
+  void GoToMove(int move);
+  // A catch-up reached its move: the picture of that move's start, frozen.
+  void FreezeWhereCaughtUp();
   void TypeText(const ConsoleEvent& event);
   // Waits while frozen; returns the time it waited.
   Micros StayFrozen();
@@ -74,6 +89,9 @@ class ConsoleCore {
   bool frozen_ = false;
   bool stepping_ = false;
   bool muted_ = false;
+  // Frozen right where a move begins (so back goes to the move before it).
+  bool atMoveStart_ = false;
+  MoveReplay replay_;
   // Inside a pause, or frozen where a move begins: an animation runs.
   bool animating_ = false;
   Micros frozenMicros_ = 0;

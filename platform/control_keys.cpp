@@ -11,5 +11,10 @@ Control ControlOfKey(const KeyPress& key) {
   if (key.usage == hid::kKpPlus || key.layoutChar == '+' || key.layoutChar == '=') return Control::Faster;
   if (key.usage == hid::kKpMinus || key.layoutChar == '-') return Control::Slower;
   if (key.layoutChar == 'm' || key.layoutChar == 'M') return Control::Mute;
+  if (key.usage == hid::kLeft || key.usage == hid::kBackspace || key.usage == hid::kPageUp)
+    return Control::Back;
+  if (key.usage == hid::kRight || key.usage == hid::kPageDown) return Control::On;
+  if (key.usage == hid::kHome) return Control::First;
+  if (key.usage == hid::kEnd) return Control::Last;
   return Control::None;
 }

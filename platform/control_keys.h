@@ -1,6 +1,7 @@
 #pragma once
 // The teacher's controls, by the key that gives each. They act while an animation runs;
-// pace and music act at any time and never reach the program as keys.
+// pace and music act at any time and never reach the program as keys. The moves back and
+// on act in a demonstration that can go back (platform/move_replay.h).
 
 #include "platform/key_press.h"
 
@@ -11,6 +12,10 @@ enum class Control {
   Slower,        // - (main keys and keypad): pauses twice as long
   Leave,         // Esc: ends a demonstration at once
   Mute,          // M: music off and on
+  Back,          // Left arrow, Backspace, Page Up: back one move, frozen there
+  On,            // Right arrow, Page Down: through one move, as Space while frozen
+  First,         // Home: back to the first move, frozen
+  Last,          // End: on to the last move, frozen
 };
 
 Control ControlOfKey(const KeyPress& key);

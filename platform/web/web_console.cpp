@@ -68,6 +68,7 @@ class WebConsoleImpl final : public Console {
 
   TimeOfDay Now() override { return WallClockTimeOfDay(); }
   void MarkMoveBegins() override { core_.MarkMoveBegins(); }
+  MoveReplay* Replay() override { return &core_.Replay(); }
 
   [[noreturn]] void Terminate(int exitCode) override {
     CloseScreen();

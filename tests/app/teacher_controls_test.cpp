@@ -297,10 +297,11 @@ TEST(TeacherControls, MSwitchesTheMusicOffAndOnAtAnyTimeAndIsNoKey) {
   EXPECT_EQ(muted.elapsedMicros, plain.elapsedMicros);
   ASSERT_GE(statuses.size(), 5u);
   EXPECT_EQ(statuses[0], "fara muzica");
-  EXPECT_EQ(statuses[1], "fara muzica");  // the bars' pause came between
-  EXPECT_EQ(statuses[2], "");
-  EXPECT_EQ(statuses[3], "");  // heard at the move's first pause
-  EXPECT_EQ(statuses[4], "fara muzica");
+  // The step follows what is in force, from the first move on.
+  EXPECT_EQ(statuses[1], "fara muzica - pasul 1 din 16");  // the bars' pause came between
+  EXPECT_EQ(statuses[2], "pasul 2 din 16");
+  EXPECT_EQ(statuses[3], "pasul 3 din 16");  // heard at the move's first pause
+  EXPECT_EQ(statuses[4], "fara muzica - pasul 4 din 16");
   EXPECT_EQ(muted.statusAtEnd, "fara muzica");
   // The tracks still switch as they did: the kit plays them unheard.
   std::vector<std::string> rest;

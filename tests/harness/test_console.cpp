@@ -48,6 +48,10 @@ bool TestConsole::OpenScreen() {
 void TestConsole::CloseScreen() { screenOpen = false; }
 
 void TestConsole::Pause(uint16_t ms) {
+  if (core_.Replay().CatchingUp()) {
+    core_.Pause(ms);
+    return;
+  }
   if (onPause) onPause(elapsedMs, ms);
   Release(false, pauseCount);
   const Micros start = clock_.now;
@@ -68,6 +72,11 @@ void TestConsole::Pause(uint16_t ms) {
 }
 
 void TestConsole::MarkMoveBegins() {
+  const MoveReplay& replay = core_.Replay();
+  if (replay.CatchingUp() && replay.Move() + 1 < replay.Target()) {
+    core_.MarkMoveBegins();
+    return;
+  }
   if (onMark) onMark(markCount);
   Release(true, markCount);
   ++markCount;

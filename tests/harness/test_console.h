@@ -39,7 +39,9 @@ class TestConsole final : public Console {
   bool screenAvailable = true;
   bool screenOpen = false;
   // Virtual time spent in pauses (time frozen is none of it), in whole milliseconds and
-  // exactly; the number of pauses; the number of move marks.
+  // exactly; the number of pauses; the number of move marks. The pauses and marks of a
+  // catch-up run (platform/move_replay.h) are unseen: none of these counts them, and no
+  // hook hears of them, but for the mark where a catch-up ends, which is shown.
   uint64_t elapsedMs = 0;
   uint64_t elapsedMicros = 0;
   uint64_t pauseCount = 0;
@@ -86,6 +88,7 @@ class TestConsole final : public Console {
   void Pause(uint16_t ms) override;
   void WaitForKeystroke() override;
   void MarkMoveBegins() override;
+  MoveReplay* Replay() override { return &core_.Replay(); }
   TimeOfDay Now() override { return timeOfDay; }
   [[noreturn]] void Terminate(int exitCode) override;
 
