@@ -24,9 +24,9 @@ void TestConsole::PressNow(KeyStrokeEvents press) {
 }
 
 void TestConsole::PressWhenFrozen(KeyStrokeEvents press) {
-  // Only the key: a frozen program takes no text, and the key's own text is swallowed.
+  // No text: a frozen program takes none, and the key's own text is swallowed.
   for (ConsoleEvent& event : press)
-    if (event.kind == ConsoleEvent::Kind::KeyDown) events_.whenFrozen.push_back(std::move(event));
+    if (event.kind != ConsoleEvent::Kind::Text) events_.whenFrozen.push_back(std::move(event));
 }
 
 size_t TestConsole::PressesLeft() const {
