@@ -161,6 +161,13 @@ void ConsoleCore::KeyDown(const KeyPress& key) {
   Control control = ControlOfKey(key);
   if (AnyTimeControl(control, key)) return;
   if (ReplayControl(control, key)) return;
+  if (IsFullScreenKey(key)) {  // frozen or not: a freeze stays
+    if (!key.repeat) {
+      presenter_.ToggleFullScreen();
+      refresh_.WholeScreenDue();
+    }
+    return;
+  }
   if (frozen_) {
     KeyDownFrozen(control, key);
     return;
@@ -168,13 +175,6 @@ void ConsoleCore::KeyDown(const KeyPress& key) {
   if (IsFreezeKey(key) || (animating_ && control == Control::FreezeOrStep)) {
     swallowText_ = true;
     if (!key.repeat) SetFrozen(true);
-    return;
-  }
-  if (IsFullScreenKey(key)) {
-    if (!key.repeat) {
-      presenter_.ToggleFullScreen();
-      refresh_.WholeScreenDue();
-    }
     return;
   }
   if (animating_) {

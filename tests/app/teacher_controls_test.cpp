@@ -53,6 +53,7 @@ struct MenuRun {
   std::vector<uint16_t> pauses;
   uint64_t elapsedMicros = 0;
   std::string statusAtEnd;
+  int fullScreenToggles = 0;
   WorkingVector vector;
 };
 
@@ -73,6 +74,7 @@ MenuRun RunMenu(const std::string& keys, const std::function<void(Harness&, Menu
   run.music = kit.calls;
   run.elapsedMicros = h.console.elapsedMicros;
   run.statusAtEnd = h.console.ControlStatus();
+  run.fullScreenToggles = h.console.FullScreenToggles();
   run.vector = SortVector;
   return run;
 }
@@ -149,6 +151,31 @@ TEST(TeacherControls, FrozenAnAnimationStepsOneMoveAtATimeAndTheStepsTakeNoTimeO
       EXPECT_EQ(moves(steps[i]), 1) << "step " << i << ": " << testing::PrintToString(steps[i]);
     // The last move runs on to the closing prompt, where the stepping ends.
     EXPECT_EQ(steps.back().back(), "ShowSortedPrompt()");
+  }
+}
+
+TEST(TeacherControls, FullScreenWhileFrozenKeepsTheFreeze) {
+  const std::string keys = KeysOfItem(kBubble) + " \x1b";
+  const MenuRun plain = RunMenu(keys);
+  struct Case {
+    std::string where;
+    std::function<void(TestConsole&)> freeze;
+  } cases[] = {
+      {"an animation frozen by Pause", [](TestConsole& c) { c.PressAtPause(3, PressOfPause()); }},
+      {"a move gone back to", [](TestConsole& c) { c.PressAtPause(60, PressOfKey(hid::kLeft)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const MenuRun frozen = RunMenu(keys, [&](Harness& h, MenuRun&) {
+      c.freeze(h.console);
+      h.console.PressWhenFrozen(PressOfKey(hid::kF11));
+      h.console.PressWhenFrozen(KeyStrokeEvents{KeyDown(hid::kReturn, '\r', kModLeftAlt)});
+      h.console.PressWhenFrozen(PressOfLetter('k'));
+    });
+    // Frozen before each of the three presses: full screen and back, then the key that ends it.
+    EXPECT_EQ(std::count(frozen.chart.begin(), frozen.chart.end(), "|"), 3);
+    EXPECT_EQ(frozen.fullScreenToggles, 2);
+    EXPECT_EQ(frozen.screensAtKeyWaits, plain.screensAtKeyWaits);
   }
 }
 

@@ -82,6 +82,8 @@ class TestConsole final : public Console {
   const ConsoleCore& Core() const { return core_; }
   // The status the core last told its presenter ("" at start).
   const std::string& ControlStatus() const { return presenter_.status; }
+  // How often the core asked for full screen and back.
+  int FullScreenToggles() const { return presenter_.fullScreenToggles; }
 
   bool OpenScreen() override;
   void CloseScreen() override;
@@ -107,9 +109,10 @@ class TestConsole final : public Console {
   class StatusPresenter final : public ScreenPresenter {
    public:
     bool Present(const ScreenBox&, bool) override { return true; }
-    void ToggleFullScreen() override {}
+    void ToggleFullScreen() override { ++fullScreenToggles; }
     void ShowStatus(const std::string& text) override { status = text; }
     std::string status;
+    int fullScreenToggles = 0;
   };
   struct Scheduled {
     bool atMark;  // else at a pause
