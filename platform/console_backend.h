@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/console_event.h"
+#include "platform/on_screen_display.h"
 
 using Micros = int64_t;
 
@@ -49,4 +50,7 @@ class ScreenPresenter {
   // What of the teacher's controls is in force (platform/control_status.h), for the
   // window's title; empty when nothing differs from the start.
   virtual void ShowStatus(const std::string& /*status*/) {}
+  // What to draw over the picture (platform/on_screen_display.h), never into the
+  // framebuffer; the presenter shows it at once, the picture under it as it was.
+  virtual void ShowDisplay(const OnScreenDisplay& /*display*/) {}
 };

@@ -97,6 +97,7 @@ Micros ConsoleCore::StayFrozen() {
   } lapse{*this, clock_.Now()};
   while (frozen_) {
     if (BreakRequested()) {
+      helpOpen_ = false;
       SetFrozen(false);
       stepping_ = false;
       break;
@@ -116,9 +117,53 @@ void ConsoleCore::SetFrozen(bool frozen) {
 void ConsoleCore::ShowStatusIfChanged() {
   std::string status = ControlStatus(frozen_, speed_, muted_);
   if (replay_.Ready()) status = WithStep(status, std::max(replay_.Move(), 1), replay_.Moves());
-  if (status == shownStatus_) return;
-  shownStatus_ = status;
-  presenter_.ShowStatus(status);
+  if (status != shownStatus_) {
+    shownStatus_ = status;
+    presenter_.ShowStatus(status);
+  }
+  OnScreenDisplay display = Display();
+  if (display != shownDisplay_) {
+    shownDisplay_ = display;
+    presenter_.ShowDisplay(display);
+  }
+}
+
+OnScreenDisplay ConsoleCore::Display() const {
+  OnScreenDisplay display;
+  display.help = helpOpen_;
+  display.frozen = frozen_ && !helpOpen_;
+  // The step only while frozen: a running animation's moves redraw nothing over it.
+  if (display.frozen && replay_.Ready()) {
+    display.move = std::max(replay_.Move(), 1);
+    display.moves = replay_.Moves();
+    display.stepKeys = animating_;
+  }
+  display.notice = notice_;
+  return display;
+}
+
+void ConsoleCore::ShowIfDue() {
+  if (!notice_.empty() && clock_.Now() >= noticeUntil_) {
+    notice_.clear();
+    ShowStatusIfChanged();
+  }
+  refresh_.ShowIfDue(presenter_, clock_);
+}
+
+void ConsoleCore::Notice(std::string notice) {
+  notice_ = std::move(notice);
+  noticeUntil_ = clock_.Now() + kNoticeMicros;
+}
+
+void ConsoleCore::OpenHelp() {
+  frozenBeforeHelp_ = frozen_;
+  helpOpen_ = true;
+  SetFrozen(true);
+}
+
+void ConsoleCore::CloseHelp() {
+  helpOpen_ = false;
+  SetFrozen(frozenBeforeHelp_);
 }
 
 void ConsoleCore::LeaveAnimation() {
@@ -142,9 +187,11 @@ bool ConsoleCore::AnyTimeControl(Control control, const KeyPress& key) {
   if (key.repeat) return true;
   if (control == Control::Faster) speed_.Faster();
   if (control == Control::Slower) speed_.Slower();
+  if (control == Control::Faster || control == Control::Slower) Notice(SpeedNotice(speed_.Halvings()));
   if (control == Control::Mute) {
     muted_ = !muted_;
     ActiveMusicKit().SetMuted(muted_);
+    Notice(MusicNotice(muted_));
   }
   ShowStatusIfChanged();
   return true;
@@ -155,10 +202,21 @@ void ConsoleCore::KeyDown(const KeyPress& key) {
   if (IsBreakKey(key)) {  // first: Ctrl+ScrollLock is a break though ScrollLock is a lock key
     RequestBreak();
     stepping_ = false;
+    helpOpen_ = false;
     SetFrozen(false);
     return;
   }
+  if (helpOpen_) {  // any key closes the help, and is swallowed
+    swallowText_ = true;
+    if (!key.repeat && !IsModifierKey(key)) CloseHelp();
+    return;
+  }
   Control control = ControlOfKey(key);
+  if (control == Control::Help) {
+    swallowText_ = true;
+    if (!key.repeat) OpenHelp();
+    return;
+  }
   if (AnyTimeControl(control, key)) return;
   if (ReplayControl(control, key)) return;
   if (IsFullScreenKey(key)) {  // frozen or not: a freeze stays

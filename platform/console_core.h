@@ -15,6 +15,10 @@
 // Page Down run through one move as Space does while frozen. The core keeps where the
 // demonstration is and runs its catch-ups: no pause takes time and nothing is shown until
 // the move asked for begins.
+//
+// The presenter is told what to draw over the picture: a badge while frozen, a notice for a
+// while after the pace or the music changed, and the help screen, which F1 opens at any
+// time and any key closes (the program stands frozen meanwhile).
 
 #include <cstdint>
 #include <string>
@@ -48,6 +52,7 @@ class ConsoleCore {
   void MarkMoveBegins();
 
   bool Frozen() const { return frozen_; }
+  bool HelpOpen() const { return helpOpen_; }
   // A step is under way: the animation freezes again where its next move begins.
   bool Stepping() const { return stepping_; }
   bool Muted() const { return muted_; }
@@ -77,8 +82,13 @@ class ConsoleCore {
   void SetFrozen(bool frozen);
   // Esc in a demonstration's animation: throws AnimationLeft.
   [[noreturn]] void LeaveAnimation();
+  // Tells the presenter the status and what to draw over the picture, where they changed.
   void ShowStatusIfChanged();
-  void ShowIfDue() { refresh_.ShowIfDue(presenter_, clock_); }
+  OnScreenDisplay Display() const;
+  void ShowIfDue();
+  void Notice(std::string notice);
+  void OpenHelp();
+  void CloseHelp();
 
   ConsoleClock& clock_;
   ConsoleEventSource& events_;
@@ -96,6 +106,11 @@ class ConsoleCore {
   bool animating_ = false;
   Micros frozenMicros_ = 0;
   std::string shownStatus_;
+  OnScreenDisplay shownDisplay_;
+  std::string notice_;
+  Micros noticeUntil_ = 0;
+  bool helpOpen_ = false;
+  bool frozenBeforeHelp_ = false;
   // The key that ended a freeze is swallowed, and so is the text it typed, which follows it;
   // so are the controls' keys and every key pressed during an animation.
   bool swallowText_ = false;

@@ -16,5 +16,6 @@ Control ControlOfKey(const KeyPress& key) {
   if (key.usage == hid::kRight || key.usage == hid::kPageDown) return Control::On;
   if (key.usage == hid::kHome) return Control::First;
   if (key.usage == hid::kEnd) return Control::Last;
+  if (key.usage == hid::kF1 && !(key.mods & kModShift)) return Control::Help;
   return Control::None;
 }

@@ -16,6 +16,7 @@ enum class Control {
   On,            // Right arrow, Page Down: through one move, as Space while frozen
   First,         // Home: back to the first move, frozen
   Last,          // End: on to the last move, frozen
+  Help,          // F1: the list of keys over the picture, frozen until any key closes it
 };
 
 Control ControlOfKey(const KeyPress& key);

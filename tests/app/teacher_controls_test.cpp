@@ -291,7 +291,7 @@ TEST(TeacherControls, AStrayKeyInAnAnimationIsDroppedAndTheClosingPromptStands) 
       PressOfLetter('a'),
       {KeyDown(hid::kReturn, '\r')},
       {KeyDown(hid::kDown)},
-      {KeyDown(hid::kF1)},
+      {KeyDown(hid::kF1 + 1)},  // F2 (F1 is the help's)
   };
   for (const KeyStrokeEvents& stray : strays) {
     const MenuRun typed = RunMenu(keys, [&](Harness& h, MenuRun&) {
@@ -338,3 +338,84 @@ TEST(TeacherControls, MSwitchesTheMusicOffAndOnAtAnyTimeAndIsNoKey) {
 }
 
 }  // namespace
+
+TEST(TeacherControls, F1ShowsTheHelpFrozenAndAnyKeyClosesItUnseenByTheProgram) {
+  const std::string keys = KeysOfItem(kBubble) + " \x1b";
+  const MenuRun plain = RunMenu(keys);
+  struct Case {
+    std::string where;
+    std::function<void(TestConsole&)> open;
+    KeyStrokeEvents close;
+  } cases[] = {
+      {"the menu", [](TestConsole& c) { c.PressNow({KeyDown(hid::kF1)}); }, PressOfLetter('p')},
+      {"an animation",
+       [](TestConsole& c) { c.PressAtPause(10, {KeyDown(hid::kF1)}); },
+       {KeyDown(hid::kReturn, '\r')}},
+      {"a frozen animation",
+       [](TestConsole& c) {
+         c.PressAtPause(10, PressOfPause());
+         c.PressWhenFrozen({KeyDown(hid::kF1)});
+       },
+       PressOfSpace()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    std::vector<bool> helpShown;
+    const MenuRun helped = RunMenu(keys, [&](Harness& h, MenuRun& run) {
+      c.open(h.console);
+      h.console.PressWhenFrozen(c.close);
+      if (c.where == "a frozen animation") h.console.PressWhenFrozen(PressOfLetter('k'));
+      h.console.onFrozen = [&] {
+        run.chart.push_back("|");
+        helpShown.push_back(h.console.Display().help);
+      };
+    });
+    ASSERT_FALSE(helpShown.empty());
+    // Frozen while the help stands; the key that closed it reached nothing; a freeze the
+    // help was opened over stands again once it closed.
+    if (c.where == "a frozen animation") {
+      EXPECT_EQ(helpShown, (std::vector<bool>{false, true, false}));
+    } else {
+      EXPECT_EQ(helpShown, std::vector<bool>{true});
+    }
+    EXPECT_EQ(helped.screensAtKeyWaits, plain.screensAtKeyWaits);
+    EXPECT_EQ(WithoutFreezes(helped.chart), plain.chart);
+    EXPECT_EQ(helped.elapsedMicros, plain.elapsedMicros);
+  }
+}
+
+TEST(TeacherControls, APaceOrMusicChangeIsNoticedOverThePictureForTwoSeconds) {
+  const std::string keys = KeysOfItem(kBubble) + " \x1b";
+  struct Case {
+    KeyStrokeEvents press;
+    std::string notice;
+  } cases[] = {
+      {PressOfPlus(), "viteza ×2"},
+      {PressOfMinus(), "viteza ×1/2"},
+      {PressOfMute(), "fără muzică"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.notice);
+    std::vector<std::pair<uint64_t, std::string>> notices;  // at each pause: the time, the notice
+    RunMenu(keys, [&](Harness& h, MenuRun& run) {
+      h.console.PressAtPause(20, c.press);
+      h.console.onPause = [&](uint64_t, uint16_t ms) {
+        run.pauses.push_back(ms);
+        notices.emplace_back(h.console.elapsedMicros, h.console.Display().notice);
+      };
+    });
+    ASSERT_GT(notices.size(), 30u);
+    // Heard at pause 20, shown from the next pause on, for two seconds, then gone.
+    EXPECT_EQ(notices[20].second, "");
+    EXPECT_EQ(notices[21].second, c.notice);
+    const uint64_t from = notices[20].first;
+    for (const auto& [at, notice] : notices) {
+      if (at <= from) continue;
+      if (at < from + 1990000) {
+        EXPECT_EQ(notice, c.notice) << at - from;
+      } else if (at > from + 2100000) {
+        EXPECT_EQ(notice, "") << at - from;
+      }
+    }
+  }
+}

@@ -16,6 +16,7 @@
 #include "app/demonstration_bracket.h"
 #include "demos/demos.h"
 #include "platform/music_kit.h"
+#include "platform/on_screen_display.h"
 #include "tests/demos/demo_fixture.h"
 #include "tests/harness/recording_music_kit.h"
 
@@ -56,6 +57,7 @@ struct Trace {
   // The screen, status, virtual time and chart's log length wherever the run stood frozen.
   std::vector<std::vector<uint8_t>> frozen;
   std::vector<std::string> frozenStatus;
+  std::vector<std::vector<std::string>> frozenBadge;
   std::vector<uint64_t> frozenElapsed;
   std::vector<size_t> frozenChart;
   std::vector<size_t> frozenMarks;
@@ -86,6 +88,7 @@ Trace Traced(const Method& method, const std::vector<int>& values,
   h.console.onFrozen = [&] {
     t.frozen.push_back(Snapshot());
     t.frozenStatus.push_back(h.console.ControlStatus());
+    t.frozenBadge.push_back(BadgeLines(h.console.Display()));
     t.frozenElapsed.push_back(h.console.elapsedMicros);
     t.frozenChart.push_back(t.chart.size());
     t.frozenMarks.push_back(h.console.markCount);
@@ -145,6 +148,9 @@ TEST(MoveReplay, GoingBackShowsEachMoveAsItWasShownGoingForward) {
       const size_t move = n - i;
       EXPECT_EQ(back.frozen[i + 1], plain.atMarks[move - 1]) << "move " << move;
       EXPECT_EQ(back.frozenStatus[i + 1], Step(move, n));
+      EXPECT_EQ(back.frozenBadge[i + 1],
+                (std::vector<std::string>{"OPRIT", "pasul " + std::to_string(move),
+                                          "din " + std::to_string(n), "Spațiu ▶", "← înapoi"}));
     }
     EXPECT_EQ(back.frozen[n + 1], plain.atMarks[0]) << "back from the first stays on the first";
     EXPECT_EQ(back.atPrompt, plain.atPrompt);

@@ -82,6 +82,8 @@ class TestConsole final : public Console {
   const ConsoleCore& Core() const { return core_; }
   // The status the core last told its presenter ("" at start).
   const std::string& ControlStatus() const { return presenter_.status; }
+  // What the core last asked the presenter to draw over the picture.
+  const OnScreenDisplay& Display() const { return presenter_.display; }
   // How often the core asked for full screen and back.
   int FullScreenToggles() const { return presenter_.fullScreenToggles; }
 
@@ -111,7 +113,9 @@ class TestConsole final : public Console {
     bool Present(const ScreenBox&, bool) override { return true; }
     void ToggleFullScreen() override { ++fullScreenToggles; }
     void ShowStatus(const std::string& text) override { status = text; }
+    void ShowDisplay(const OnScreenDisplay& shown) override { display = shown; }
     std::string status;
+    OnScreenDisplay display;
     int fullScreenToggles = 0;
   };
   struct Scheduled {
