@@ -52,16 +52,31 @@ bool SdlWindowPresenter::Present(const ScreenBox& box, bool wholeScreen) {
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   shownWidth_ = surface->w;
   shownHeight_ = surface->h;
+  // What lies over the picture is drawn again where the picture under it was.
+  const PictureRect picture = ResizedWindow(surface->w, surface->h).picture;
+  const SDL_Rect over = overlay_.Area(picture);
   if (wholeScreen) {
+    overlay_.Draw(surface, picture);
     SDL_UpdateWindowSurface(window_);
     return true;
   }
   ScreenBox area;
   if (scaler_.SurfaceArea(shown, surface->w, surface->h, area)) {
-    SDL_Rect rect{area.x1, area.y1, area.x2 - area.x1 + 1, area.y2 - area.y1 + 1};
-    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+    SDL_Rect rects[2] = {{area.x1, area.y1, area.x2 - area.x1 + 1, area.y2 - area.y1 + 1}, over};
+    int count = 1;
+    if (over.w > 0 && SDL_HasIntersection(&rects[0], &over)) {
+      overlay_.Draw(surface, picture);
+      count = 2;
+    }
+    SDL_UpdateWindowSurfaceRects(window_, rects, count);
   }
   return true;
+}
+
+void SdlWindowPresenter::ShowDisplay(const OnScreenDisplay& display) {
+  overlay_.Show(display);
+  // The whole picture again: it covers what the last display drew, and this is drawn over it.
+  Present(ScreenBox{0, 0, kScreenWidth - 1, kScreenHeight - 1}, true);
 }
 
 void SdlWindowPresenter::ToggleFullScreen() {
