@@ -26,7 +26,8 @@ bool SdlText::Open(const std::string& path) {
   CloseFonts();
   usable_ = false;
   path_ = path;
-  if (path.empty()) return false;
+  std::error_code error;
+  if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
   if (!ttfStarted_) {
     if (TTF_Init() != 0) return false;
     ttfStarted_ = true;
