@@ -3,6 +3,7 @@
 // the program again once it has ended.
 import { eventsOfButton, eventsOfKey, forgetHeldKeys, isFullScreenKey, noteKeyUp } from './keys.js';
 import { PageMusic } from './music.js';
+import { PageDisplay } from './badge.js';
 
 const DATA_FILES = ['LITT.CHR', 'LCOM.CHR', 'atomix.mod', 'circ.mod'];
 
@@ -11,6 +12,9 @@ const note = document.getElementById('note');
 const endedLine = document.getElementById('ended');
 const again = document.getElementById('again');
 const touchKeys = document.getElementById('touch-keys');
+const helpButton = document.getElementById('help-button');
+const display = new PageDisplay(document.getElementById('stage'), canvas);
+window.algoritmiDisplay = (badge, frozen, help) => display.show(badge, frozen, help);
 
 const music = new PageMusic();
 let program = null;
@@ -52,6 +56,7 @@ async function start() {
 // As the desktop's window closes, the picture goes: a black canvas and the line under it.
 function end() {
   ended = true;
+  display.show('', false, '');
   music.stop();
   const context = canvas.getContext('2d', { alpha: false });
   context.fillStyle = '#000';
@@ -86,6 +91,7 @@ function fit() {
   const scale = Math.max(0.25, Math.min(window.innerWidth / 640, (window.innerHeight - below) / 480));
   canvas.style.width = `${Math.floor(640 * scale)}px`;
   canvas.style.height = `${Math.floor(480 * scale)}px`;
+  display.place();
 }
 
 window.addEventListener('keydown', (event) => {
@@ -115,7 +121,7 @@ canvas.addEventListener('pointerdown', () => {
   firstGesture();
   canvas.focus();
 });
-for (const button of touchKeys.querySelectorAll('button')) {
+for (const button of [...touchKeys.querySelectorAll('button'), helpButton]) {
   button.addEventListener('pointerdown', (event) => {
     event.preventDefault();  // the canvas keeps the focus
     firstGesture();

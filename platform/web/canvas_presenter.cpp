@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/graphics.h"
+#include "platform/key_guide.h"
 
 namespace {
 
@@ -26,6 +27,11 @@ EM_JS(void, PutCanvasBox, (const uint8_t* pixels, int x, int y, int width, int h
 EM_JS(void, PutPageTitle, (const char* status), {
   const text = UTF8ToString(status);
   document.title = text ? "Algoritmi de sortare - " + text : "Algoritmi de sortare";
+});
+// The badge's lines (one a line, the first the heading when `frozen`) and, with `help`,
+// the key guide's rows (keys, where and what, parted by tabs, one a line).
+EM_JS(void, PutPageDisplay, (const char* badge, int frozen, const char* help), {
+  if (window.algoritmiDisplay) window.algoritmiDisplay(UTF8ToString(badge), frozen != 0, UTF8ToString(help));
 });
 // clang-format on
 
@@ -56,3 +62,15 @@ bool CanvasPresenter::Present(const ScreenBox& box, bool wholeScreen) {
 }
 
 void CanvasPresenter::ShowStatus(const std::string& status) { PutPageTitle(status.c_str()); }
+
+void CanvasPresenter::ShowDisplay(const OnScreenDisplay& display) {
+  std::string badge;
+  for (const std::string& line : BadgeLines(display)) badge += line + "\n";
+  std::string help;
+  if (display.help) {
+    help = std::string(kKeyGuideTitle) + "\n";
+    for (const KeyGuideEntry& e : KeyGuide())
+      help += std::string(e.keys) + "\t" + std::string(e.where) + "\t" + std::string(e.what) + "\n";
+  }
+  PutPageDisplay(badge.c_str(), display.frozen ? 1 : 0, help.c_str());
+}
