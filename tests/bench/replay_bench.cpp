@@ -211,7 +211,8 @@ int main(int argc, char** argv) {
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark(("BackStep/" + std::string(entry.label)).c_str(), BackStep, entry.demonstration)
+    benchmark::RegisterBenchmark(("BackStep/" + std::string(entry.label)).c_str(), BackStep,
+                                 entry.demonstration)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
