@@ -1,5 +1,7 @@
 #include "chart/chart_observer.h"
 
+#include "platform/move_replay.h"
+
 namespace {
 
 ChartObserver nobody;
@@ -7,6 +9,7 @@ ChartObserver* active = &nobody;
 
 }  // namespace
 
-ChartObserver& ActiveChartObserver() { return *active; }
+// A demonstration caught up to a move runs its moves again unseen: nobody hears of them.
+ChartObserver& ActiveChartObserver() { return CatchingUp() ? nobody : *active; }
 void UseChartObserver(ChartObserver& observer) { active = &observer; }
 void UseNoChartObserver() { active = &nobody; }

@@ -50,7 +50,8 @@ set(SITE_FILES
   ${CMAKE_SOURCE_DIR}/web/keys.js ${CMAKE_SOURCE_DIR}/web/music.js ${CMAKE_SOURCE_DIR}/web/program_loader.js
   ${CMAKE_SOURCE_DIR}/web/panel.js ${CMAKE_SOURCE_DIR}/web/panel.css ${CMAKE_SOURCE_DIR}/web/layout.js
   ${CMAKE_SOURCE_DIR}/web/touch.js ${CMAKE_SOURCE_DIR}/web/link.js ${CMAKE_SOURCE_DIR}/web/offline.js
-  ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest)
+  ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
+  ${CMAKE_SOURCE_DIR}/web/badge.js)
 set(ICON_FILES algoritmi-48.png algoritmi-192.png algoritmi-512.png algoritmi.svg)
 set(DATA_FILES LITT.CHR LCOM.CHR atomix.mod circ.mod HERSHEY-FONTS.txt)
 set(PLAYER_FILES chiptune3.js chiptune3.worklet.js libopenmpt.worklet.js LICENSE)

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class MoveReplay;
+
 struct TimeOfDay {
   int hours = 0, minutes = 0, seconds = 0, hundredths = 0;
 };
@@ -29,6 +31,10 @@ class Console {
   // The chart is about to begin one move of an animation: where a step through the
   // animation stops. Nothing to do for a console that does not step.
   virtual void MarkMoveBegins() {}
+
+  // Where a replayable demonstration stands (platform/move_replay.h); none for a console
+  // that cannot go back a move.
+  virtual MoveReplay* Replay() { return nullptr; }
 
   // Ends the process (or, in tests, the run) with this exit code. The exit hooks have run.
   [[noreturn]] virtual void Terminate(int exitCode) = 0;

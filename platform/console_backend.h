@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/console_event.h"
+#include "platform/on_screen_display.h"
 
 using Micros = int64_t;
 
@@ -52,4 +53,7 @@ class ScreenPresenter {
   // C: the lesson panel beside the picture shown or hidden; the whole picture is shown
   // again after it. Nothing to do for a presenter that has no panel.
   virtual void ToggleLessonPanel() {}
+  // What to draw over the picture (platform/on_screen_display.h), never into the
+  // framebuffer; the presenter shows it at once, the picture under it as it was.
+  virtual void ShowDisplay(const OnScreenDisplay& /*display*/) {}
 };

@@ -25,7 +25,8 @@ void ConsoleCore::ScreenOpened(Micros frameInterval) {
 }
 
 void ConsoleCore::Pause(uint16_t ms) {
-  FlagScope animation(animating_);  // however it is left: a step, an Esc, a quit
+  if (replay_.CatchingUp()) return;  // takes no time and shows nothing
+  FlagScope animation(animating_);   // however it is left: a step, an Esc, a quit
   Micros deadline = pace_.BeginLength(clock_.Now(), speed_.Length(ms));
   // Keys still typed ahead as an animation begins came after the key that began it, in one
   // batch with it: they count as pressed now, as they would had they come a moment later.
@@ -36,6 +37,7 @@ void ConsoleCore::Pause(uint16_t ms) {
       deadline += StayFrozen();  // time frozen is no part of the pause
       continue;
     }
+    if (replay_.CatchingUp()) return;  // on to a later move, unseen
     ShowIfDue();
     Micros now = clock_.Now();
     if (now >= deadline) break;
@@ -50,16 +52,37 @@ void ConsoleCore::Pause(uint16_t ms) {
 }
 
 void ConsoleCore::MarkMoveBegins() {
+  if (replay_.Active()) {
+    const bool caughtUp = replay_.MoveBegins();
+    if (replay_.CatchingUp()) return;
+    if (caughtUp) {
+      FreezeWhereCaughtUp();
+      return;
+    }
+    ShowStatusIfChanged();  // the step's number
+  }
   if (!stepping_) return;
   FlagScope animation(animating_);
+  FlagScope atStart(atMoveStart_);
   stepping_ = false;
   SetFrozen(true);
   StayFrozen();
 }
 
+void ConsoleCore::FreezeWhereCaughtUp() {
+  FlagScope animation(animating_);
+  FlagScope atStart(atMoveStart_);
+  pace_.Forgive();  // the pace's chain starts afresh from this move
+  stepping_ = false;
+  refresh_.WholeScreenDue();
+  SetFrozen(true);
+  StayFrozen();
+}
+
 void ConsoleCore::WaitForKeystroke() {
-  pace_.Forgive();    // a key wait ends an animation
-  stepping_ = false;  // and with it any step through it
+  pace_.Forgive();        // a key wait ends an animation
+  stepping_ = false;      // and with it any step through it
+  ShowStatusIfChanged();  // a demonstration's step no more, once it has ended
   for (;;) {
     TakeEvents();
     if (frozen_) StayFrozen();
@@ -76,9 +99,16 @@ void ConsoleCore::TakeEvents() {
 }
 
 Micros ConsoleCore::StayFrozen() {
-  Micros since = clock_.Now();
+  // The time counts as frozen however the freeze ends, a move back or an Esc included.
+  struct Lapse {
+    ConsoleCore& core;
+    Micros since;
+    Micros Frozen() const { return core.clock_.Now() - since; }
+    ~Lapse() { core.frozenMicros_ += Frozen(); }
+  } lapse{*this, clock_.Now()};
   while (frozen_) {
     if (BreakRequested()) {
+      helpOpen_ = false;
       SetFrozen(false);
       stepping_ = false;
       break;
@@ -87,9 +117,7 @@ Micros ConsoleCore::StayFrozen() {
     ConsoleEvent event;
     if (events_.Wait(event, kKeyWaitSliceMicros)) Dispatch(event);
   }
-  Micros frozen = clock_.Now() - since;
-  frozenMicros_ += frozen;
-  return frozen;
+  return lapse.Frozen();
 }
 
 void ConsoleCore::SetFrozen(bool frozen) {
@@ -99,9 +127,54 @@ void ConsoleCore::SetFrozen(bool frozen) {
 
 void ConsoleCore::ShowStatusIfChanged() {
   std::string status = ControlStatus(frozen_, speed_, muted_);
-  if (status == shownStatus_) return;
-  shownStatus_ = status;
-  presenter_.ShowStatus(status);
+  if (replay_.Ready()) status = WithStep(status, std::max(replay_.Move(), 1), replay_.Moves());
+  if (status != shownStatus_) {
+    shownStatus_ = status;
+    presenter_.ShowStatus(status);
+  }
+  OnScreenDisplay display = Display();
+  if (display != shownDisplay_) {
+    shownDisplay_ = display;
+    presenter_.ShowDisplay(display);
+  }
+}
+
+OnScreenDisplay ConsoleCore::Display() const {
+  OnScreenDisplay display;
+  display.help = helpOpen_;
+  display.frozen = frozen_ && !helpOpen_;
+  // The step only while frozen: a running animation's moves redraw nothing over it.
+  if (display.frozen && replay_.Ready()) {
+    display.move = std::max(replay_.Move(), 1);
+    display.moves = replay_.Moves();
+    display.stepKeys = animating_;
+  }
+  display.notice = notice_;
+  return display;
+}
+
+void ConsoleCore::ShowIfDue() {
+  if (!notice_.empty() && clock_.Now() >= noticeUntil_) {
+    notice_.clear();
+    ShowStatusIfChanged();
+  }
+  refresh_.ShowIfDue(presenter_, clock_);
+}
+
+void ConsoleCore::Notice(std::string notice) {
+  notice_ = std::move(notice);
+  noticeUntil_ = clock_.Now() + kNoticeMicros;
+}
+
+void ConsoleCore::OpenHelp() {
+  frozenBeforeHelp_ = frozen_;
+  helpOpen_ = true;
+  SetFrozen(true);
+}
+
+void ConsoleCore::CloseHelp() {
+  helpOpen_ = false;
+  SetFrozen(frozenBeforeHelp_);
 }
 
 void ConsoleCore::LeaveAnimation() {
@@ -127,9 +200,11 @@ bool ConsoleCore::AnyTimeControl(Control control, const KeyPress& key) {
   if (key.repeat) return true;
   if (control == Control::Faster) speed_.Faster();
   if (control == Control::Slower) speed_.Slower();
+  if (control == Control::Faster || control == Control::Slower) Notice(SpeedNotice(speed_.Halvings()));
   if (control == Control::Mute) {
     muted_ = !muted_;
     ActiveMusicKit().SetMuted(muted_);
+    Notice(MusicNotice(muted_));
   }
   if (control == Control::LessonPanel) {
     presenter_.ToggleLessonPanel();
@@ -145,11 +220,30 @@ void ConsoleCore::KeyDown(const KeyPress& key) {
   if (IsBreakKey(key)) {  // first: Ctrl+ScrollLock is a break though ScrollLock is a lock key
     RequestBreak();
     stepping_ = false;
+    helpOpen_ = false;
     SetFrozen(false);
     return;
   }
+  if (helpOpen_) {  // any key closes the help, and is swallowed
+    swallowText_ = true;
+    if (!key.repeat && !IsModifierKey(key)) CloseHelp();
+    return;
+  }
   Control control = ControlOfKey(key);
+  if (control == Control::Help) {
+    swallowText_ = true;
+    if (!key.repeat) OpenHelp();
+    return;
+  }
   if (AnyTimeControl(control, key)) return;
+  if (ReplayControl(control, key)) return;
+  if (IsFullScreenKey(key)) {  // frozen or not: a freeze stays
+    if (!key.repeat) {
+      presenter_.ToggleFullScreen();
+      refresh_.WholeScreenDue();
+    }
+    return;
+  }
   if (frozen_) {
     KeyDownFrozen(control, key);
     return;
@@ -157,13 +251,6 @@ void ConsoleCore::KeyDown(const KeyPress& key) {
   if (IsFreezeKey(key) || (animating_ && control == Control::FreezeOrStep)) {
     swallowText_ = true;
     if (!key.repeat) SetFrozen(true);
-    return;
-  }
-  if (IsFullScreenKey(key)) {
-    if (!key.repeat) {
-      presenter_.ToggleFullScreen();
-      refresh_.WholeScreenDue();
-    }
     return;
   }
   if (animating_) {
@@ -201,4 +288,46 @@ void ConsoleCore::TypeText(const ConsoleEvent& event) {
       press.reset();
     }
   });
+}
+
+bool ConsoleCore::ReplayControl(Control control, const KeyPress& key) {
+  if (control != Control::Back && control != Control::On && control != Control::First &&
+      control != Control::Last)
+    return false;
+  // Outside a replayable demonstration's animation these are keys as any other (the menu's
+  // arrows, the number entry's Backspace, the closing prompt's any key).
+  if (!animating_ || !replay_.Ready() || replay_.CatchingUp()) return false;
+  swallowText_ = true;
+  if (key.repeat) return true;
+  switch (control) {
+    case Control::On:  // as Space while frozen: through this move, frozen where the next begins
+      stepping_ = true;
+      SetFrozen(false);
+      break;
+    case Control::Back: GoToMove(atMoveStart_ ? replay_.Move() - 1 : replay_.Move()); break;
+    case Control::First: GoToMove(1); break;
+    case Control::Last:
+      if (replay_.Move() >= replay_.Moves()) {
+        SetFrozen(true);  // on the last move already: it stands where it is
+        break;
+      }
+      GoToMove(replay_.Moves());
+      break;
+    default: break;
+  }
+  return true;
+}
+
+void ConsoleCore::GoToMove(int move) {
+  move = std::clamp(move, 1, replay_.Moves());
+  if (move == replay_.Move() && atMoveStart_) {
+    SetFrozen(true);
+    return;
+  }
+  stepping_ = false;
+  frozen_ = false;  // shown again, frozen, once the catch-up reaches the move
+  replay_.CatchUpTo(move);
+  // A later move is reached from here; this move's start or an earlier one only from the
+  // demonstration's start.
+  if (move <= replay_.Move()) throw ReplayFromStart{};
 }

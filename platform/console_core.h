@@ -9,6 +9,16 @@
 // the start of its next move; Esc leaves the demonstration (platform/animation_leave.h);
 // every other key is dropped rather than typed ahead. At any time + and - change the pace
 // and M turns the music off and on; the presenter hears what is in force.
+//
+// In a demonstration that can go back (platform/move_replay.h), Left, Backspace and Page Up
+// go back a move, Home to the first and End on to the last, each frozen there; Right and
+// Page Down run through one move as Space does while frozen. The core keeps where the
+// demonstration is and runs its catch-ups: no pause takes time and nothing is shown until
+// the move asked for begins.
+//
+// The presenter is told what to draw over the picture: a badge while frozen, a notice for a
+// while after the pace or the music changed, and the help screen, which F1 opens at any
+// time and any key closes (the program stands frozen meanwhile).
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +27,7 @@
 #include "platform/console_backend.h"
 #include "platform/control_keys.h"
 #include "platform/key_press.h"
+#include "platform/move_replay.h"
 #include "platform/pause_pace.h"
 #include "platform/pause_speed.h"
 #include "platform/screen_refresh.h"
@@ -43,6 +54,7 @@ class ConsoleCore {
   void MarkMoveBegins();
 
   bool Frozen() const { return frozen_; }
+  bool HelpOpen() const { return helpOpen_; }
   // A step is under way: the animation freezes again where its next move begins.
   bool Stepping() const { return stepping_; }
   bool Muted() const { return muted_; }
@@ -50,6 +62,8 @@ class ConsoleCore {
   const PausePace& Pace() const { return pace_; }
   // All the time spent frozen so far.
   Micros FrozenMicros() const { return frozenMicros_; }
+  MoveReplay& Replay() { return replay_; }
+  const MoveReplay& Replay() const { return replay_; }
 
  private:
   void TakeEvents();
@@ -58,14 +72,25 @@ class ConsoleCore {
   // The key presses of the teacher's controls; true when the key was one and is used up.
   bool AnyTimeControl(Control control, const KeyPress& key);
   void KeyDownFrozen(Control control, const KeyPress& key);
+  // The moves back and on of a replayable demonstration; true when the key was one of them.
+  bool ReplayControl(Control control, const KeyPress& key);
+  // To the start of move `move`, frozen there: on from here, or from the demonstration's start.
+  void GoToMove(int move);
+  // A catch-up reached its move: the picture of that move's start, frozen.
+  void FreezeWhereCaughtUp();
   void TypeText(const ConsoleEvent& event);
   // Waits while frozen; returns the time it waited.
   Micros StayFrozen();
   void SetFrozen(bool frozen);
   // Esc in a demonstration's animation: throws AnimationLeft.
   [[noreturn]] void LeaveAnimation();
+  // Tells the presenter the status and what to draw over the picture, where they changed.
   void ShowStatusIfChanged();
-  void ShowIfDue() { refresh_.ShowIfDue(presenter_, clock_); }
+  OnScreenDisplay Display() const;
+  void ShowIfDue();
+  void Notice(std::string notice);
+  void OpenHelp();
+  void CloseHelp();
 
   ConsoleClock& clock_;
   ConsoleEventSource& events_;
@@ -76,10 +101,18 @@ class ConsoleCore {
   bool frozen_ = false;
   bool stepping_ = false;
   bool muted_ = false;
+  // Frozen right where a move begins (so back goes to the move before it).
+  bool atMoveStart_ = false;
+  MoveReplay replay_;
   // Inside a pause, or frozen where a move begins: an animation runs.
   bool animating_ = false;
   Micros frozenMicros_ = 0;
   std::string shownStatus_;
+  OnScreenDisplay shownDisplay_;
+  std::string notice_;
+  Micros noticeUntil_ = 0;
+  bool helpOpen_ = false;
+  bool frozenBeforeHelp_ = false;
   // The key that ended a freeze is swallowed, and so is the text it typed, which follows it;
   // so are the controls' keys and every key pressed during an animation.
   bool swallowText_ = false;

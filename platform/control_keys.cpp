@@ -12,5 +12,11 @@ Control ControlOfKey(const KeyPress& key) {
   if (key.usage == hid::kKpMinus || key.layoutChar == '-') return Control::Slower;
   if (key.layoutChar == 'm' || key.layoutChar == 'M') return Control::Mute;
   if (key.layoutChar == 'c' || key.layoutChar == 'C') return Control::LessonPanel;
+  if (key.usage == hid::kLeft || key.usage == hid::kBackspace || key.usage == hid::kPageUp)
+    return Control::Back;
+  if (key.usage == hid::kRight || key.usage == hid::kPageDown) return Control::On;
+  if (key.usage == hid::kHome) return Control::First;
+  if (key.usage == hid::kEnd) return Control::Last;
+  if (key.usage == hid::kF1 && !(key.mods & kModShift)) return Control::Help;
   return Control::None;
 }

@@ -11,3 +11,11 @@ std::string ControlStatus(bool frozen, const PauseSpeed& speed, bool muted) {
   if (muted) add("fara muzica");
   return status;
 }
+
+std::string StepWords(int move, int moves) {
+  return "pasul " + std::to_string(move) + " din " + std::to_string(moves);
+}
+
+std::string WithStep(const std::string& status, int move, int moves) {
+  return status.empty() ? StepWords(move, moves) : status + " - " + StepWords(move, moves);
+}

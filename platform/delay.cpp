@@ -27,3 +27,6 @@ void Randomize() {
 }
 
 void SeedRandom(uint32_t seed) { generator.seed(seed); }
+
+std::mt19937 RandomGeneratorState() { return generator; }
+void RestoreRandomGenerator(const std::mt19937& state) { generator = state; }

@@ -2,6 +2,7 @@
 // Pauses and random numbers.
 
 #include <cstdint>
+#include <random>
 
 // Waits about ms milliseconds; 0 returns at once.
 void Delay(uint16_t ms);
@@ -16,3 +17,6 @@ int Random(int n);
 void Randomize();
 // Seeds the generator with a fixed value; for tests.
 void SeedRandom(uint32_t seed);
+// The generator's whole state, kept so that the same numbers can be drawn again.
+std::mt19937 RandomGeneratorState();
+void RestoreRandomGenerator(const std::mt19937& state);

@@ -297,6 +297,20 @@ void Bar(int x1, int y1, int x2, int y2) {
 }
 
 const GraphicsState& CurrentGraphicsState() { return state; }
+
+GraphicsSnapshot TakeGraphicsSnapshot() {
+  GraphicsSnapshot snapshot;
+  std::memcpy(snapshot.pixels.data(), framebuffer, sizeof framebuffer);
+  snapshot.state = state;
+  return snapshot;
+}
+
+void RestoreGraphicsSnapshot(const GraphicsSnapshot& snapshot) {
+  std::memcpy(framebuffer, snapshot.pixels.data(), sizeof framebuffer);
+  state = snapshot.state;
+  MarkDirty(0, 0, kScreenWidth - 1, kScreenHeight - 1);
+  BumpFramebufferVersion();
+}
 bool GraphicsStarted() { return started; }
 const uint8_t* FramebufferPixels() { return framebuffer; }
 uint64_t FramebufferVersion() { return framebufferVersion; }

@@ -54,6 +54,16 @@ struct GraphicsState {
 const GraphicsState& CurrentGraphicsState();
 bool GraphicsStarted();
 
+// The whole picture and the drawing state, kept so that drawing can start again from them
+// (a demonstration run again from its start).
+struct GraphicsSnapshot {
+  std::array<uint8_t, kScreenWidth * kScreenHeight> pixels{};
+  GraphicsState state;
+};
+GraphicsSnapshot TakeGraphicsSnapshot();
+// Puts the picture and the state back; the whole screen counts as changed.
+void RestoreGraphicsSnapshot(const GraphicsSnapshot& snapshot);
+
 // The framebuffer: row-major palette indices, kScreenWidth * kScreenHeight bytes.
 const uint8_t* FramebufferPixels();
 // The palette index at (x, y); 0 outside the screen.

@@ -4,6 +4,7 @@
 
 #include "platform/console.h"
 #include "platform/exit_hooks.h"
+#include "platform/move_replay.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ void ResetKeyboard() {
 }
 
 uint8_t ReadKey() {
+  // A catch-up run ends at its closing prompt, leaving every key typed ahead for the run shown.
+  if (CatchingUp()) throw ReplayRunEnded{};
   for (;;) {
     if (BreakRequested()) Halt(kBreakExitCode);
     if (pendingScan >= 0) {

@@ -19,6 +19,8 @@ class PauseSpeed {
     if (halvings_ > -kMostHalvings) --halvings_;
   }
   bool Nominal() const { return halvings_ == 0; }
+  // Positive: the pauses halved this many times; negative: doubled.
+  int Halvings() const { return halvings_; }
   // The length of a pause of `ms` milliseconds at this speed.
   Micros Length(uint16_t ms) const;
   // "x2", "x8", "x1/4": the factor of speed, as the window's title shows it.

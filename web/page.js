@@ -2,11 +2,12 @@
 // buttons and the taps on, plays the music, lays the page out for the window, starts the
 // program again once it has ended, and says so when it cannot be loaded, with a button to
 // try again.
-import { eventsOfKey, forgetHeldKeys, isFullScreenKey, noteKeyUp } from './keys.js';
+import { eventsOfButton, eventsOfKey, forgetHeldKeys, isFullScreenKey, noteKeyUp } from './keys.js';
 import { arrange, fit as fitArranged, freeRoom, touchScreen } from './layout.js';
 import { wireLink } from './link.js';
 import { PageMusic } from './music.js';
 import './offline.js';
+import { PageDisplay } from './badge.js';
 import { LessonPanel } from './panel.js';
 import { ProgramLoader } from './program_loader.js';
 import { wireTouch } from './touch.js';
@@ -20,6 +21,9 @@ const again = document.getElementById('again');
 const failedLine = document.getElementById('failed');
 const retry = document.getElementById('retry');
 const silentLine = document.getElementById('silent');
+const helpButton = document.getElementById('help-button');
+const display = new PageDisplay(document.getElementById('stage'), canvas);
+window.algoritmiDisplay = (badge, frozen, help) => display.show(badge, frozen, help);
 
 const music = new PageMusic((file) => {
   silentLine.querySelector('span').textContent = file;
@@ -70,6 +74,7 @@ async function start() {
 // As the desktop's window closes, the picture goes: a black canvas and the line under it.
 function end() {
   ended = true;
+  display.show('', false, '');
   music.stop();
   lessonPanel.show({ active: false });
   const context = canvas.getContext('2d', { alpha: false });
@@ -107,6 +112,7 @@ function fit() {
   const free = freeRoom(arrange(window.innerWidth, window.innerHeight, touch), window.innerWidth, window.innerHeight);
   fitArranged(lessonPanel.room(free));
   lessonPanel.place();
+  display.place();
 }
 
 window.addEventListener('keydown', (event) => {
@@ -147,6 +153,12 @@ wireTouch({
   toggleFullScreen,
 });
 wireLink({ canvas });
+helpButton.addEventListener('pointerdown', (event) => {
+  event.preventDefault();  // the canvas keeps the focus
+  firstGesture();
+  if (ended) start();
+  else deliver(eventsOfButton(helpButton));
+});
 again.addEventListener('click', () => {
   firstGesture();
   start();

@@ -100,6 +100,7 @@ class SdlConsoleImpl final : public Console {
   void Pause(uint16_t ms) override { core_.Pause(ms); }
   void WaitForKeystroke() override { core_.WaitForKeystroke(); }
   void MarkMoveBegins() override { core_.MarkMoveBegins(); }
+  MoveReplay* Replay() override { return &core_.Replay(); }
   TimeOfDay Now() override { return WallClockTimeOfDay(); }
 
   void Terminate(int exitCode) override {

@@ -66,14 +66,24 @@ bool SdlWindowPresenter::Present(const ScreenBox& box, bool wholeScreen) {
   const bool panelDrawn = panel_ && panel_->Draw(surface, panel, wholeScreen);
   shownWidth_ = surface->w;
   shownHeight_ = surface->h;
+  // What lies over the picture is drawn again where the picture under it was.
+  const PictureRect& picture = layout_.picture;
+  const SDL_Rect over = overlay_.Area(picture);
   if (wholeScreen) {
+    overlay_.Draw(surface, picture);
     SDL_UpdateWindowSurface(window_);
     return true;
   }
   std::vector<SDL_Rect> rects;
   ScreenBox area;
-  if (scaler_.SurfaceArea(shown, surface->w, surface->h, area))
-    rects.push_back(SDL_Rect{area.x1, area.y1, area.x2 - area.x1 + 1, area.y2 - area.y1 + 1});
+  if (scaler_.SurfaceArea(shown, surface->w, surface->h, area)) {
+    const SDL_Rect changed{area.x1, area.y1, area.x2 - area.x1 + 1, area.y2 - area.y1 + 1};
+    rects.push_back(changed);
+    if (over.w > 0 && SDL_HasIntersection(&changed, &over)) {
+      overlay_.Draw(surface, picture);
+      rects.push_back(over);
+    }
+  }
   if (panelDrawn) rects.push_back(SDL_Rect{panel.left, panel.top, panel.width, panel.height});
   if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
   return true;
@@ -84,6 +94,12 @@ void SdlWindowPresenter::ToggleLessonPanel() {
   panel_->Toggle(layout_.panel.width > 0);
   // The next showing lays the picture and the panel out again, whole.
   shownWidth_ = shownHeight_ = -1;
+}
+
+void SdlWindowPresenter::ShowDisplay(const OnScreenDisplay& display) {
+  overlay_.Show(display);
+  // The whole picture again: it covers what the last display drew, and this is drawn over it.
+  Present(ScreenBox{0, 0, kScreenWidth - 1, kScreenHeight - 1}, true);
 }
 
 void SdlWindowPresenter::ToggleFullScreen() {

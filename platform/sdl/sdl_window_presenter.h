@@ -12,6 +12,7 @@
 #include "platform/lesson_panel_layout.h"
 #include "platform/picture_scaler.h"
 #include "platform/sdl/sdl_lesson_panel.h"
+#include "platform/sdl/sdl_overlay.h"
 
 class SdlWindowPresenter final : public ScreenPresenter {
  public:
@@ -23,12 +24,15 @@ class SdlWindowPresenter final : public ScreenPresenter {
   void ToggleFullScreen() override;
   // The title the window was opened with, then " - " and the status.
   void ShowStatus(const std::string& status) override;
+  // Drawn over the picture at once, and again whenever the picture under it changes.
+  void ShowDisplay(const OnScreenDisplay& display) override;
 
  private:
   SDL_Window* window_ = nullptr;
   SdlLessonPanel* panel_ = nullptr;
   PictureScaler scaler_;
   PanelLayout layout_;
+  SdlOverlay overlay_;
   // What the last showing drew on; a surface of another size is drawn again whole.
   int shownWidth_ = -1, shownHeight_ = -1;
   // The window's size before it went to full screen.

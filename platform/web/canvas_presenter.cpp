@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "platform/graphics.h"
+#include "platform/key_guide.h"
+#include "platform/web/web_lesson_display.h"
 
 namespace {
 
@@ -27,11 +29,17 @@ EM_JS(void, PutPageTitle, (const char* status), {
   const text = UTF8ToString(status);
   document.title = text ? "Algoritmi de sortare - " + text : "Algoritmi de sortare";
 });
+// The badge's lines (one a line, the first the heading when `frozen`) and, with `help`,
+// the key guide's rows (keys, where and what, parted by tabs, one a line).
+EM_JS(void, PutPageDisplay, (const char* badge, int frozen, const char* help), {
+  if (window.algoritmiDisplay) window.algoritmiDisplay(UTF8ToString(badge), frozen != 0, UTF8ToString(help));
+});
 // clang-format on
 
 }  // namespace
 
 bool CanvasPresenter::Present(const ScreenBox& box, bool wholeScreen) {
+  ShowWebLessonIfChanged();  // the panel beside the canvas at the same frame
   ScreenBox shown = box;
   if (wholeScreen) shown = ScreenBox{0, 0, kScreenWidth - 1, kScreenHeight - 1};
   shown.x1 = std::clamp(shown.x1, 0, kScreenWidth - 1);
@@ -56,3 +64,15 @@ bool CanvasPresenter::Present(const ScreenBox& box, bool wholeScreen) {
 }
 
 void CanvasPresenter::ShowStatus(const std::string& status) { PutPageTitle(status.c_str()); }
+
+void CanvasPresenter::ShowDisplay(const OnScreenDisplay& display) {
+  std::string badge;
+  for (const std::string& line : BadgeLines(display)) badge += line + "\n";
+  std::string help;
+  if (display.help) {
+    help = std::string(kKeyGuideTitle) + "\n";
+    for (const KeyGuideEntry& e : KeyGuide())
+      help += std::string(e.keys) + "\t" + std::string(e.where) + "\t" + std::string(e.what) + "\n";
+  }
+  PutPageDisplay(badge.c_str(), display.frozen ? 1 : 0, help.c_str());
+}

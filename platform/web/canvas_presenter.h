@@ -15,4 +15,7 @@ class CanvasPresenter final : public ScreenPresenter {
   void ToggleFullScreen() override {}
   // What is in force (frozen, the pace, the music off) goes into the page's title.
   void ShowStatus(const std::string& status) override;
+  // The badge and the help go to the page (web/badge.js), which draws them in HTML over
+  // the canvas.
+  void ShowDisplay(const OnScreenDisplay& display) override;
 };

@@ -5,6 +5,7 @@
 #include "platform/console_core.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/move_replay.h"
 #include "platform/web/canvas_presenter.h"
 #include "platform/web/web_clock.h"
 #include "platform/web/web_event_source.h"
@@ -51,8 +52,11 @@ class WebConsoleImpl final : public Console {
   }
 
   void Pause(uint16_t ms) override {
-    pausedMs_ += ms;
-    clock_.PauseBegins(ms);
+    // A catch-up's pauses take no time: they are none of the pauses asked for.
+    if (!core_.Replay().CatchingUp()) {
+      pausedMs_ += ms;
+      clock_.PauseBegins(ms);
+    }
     core_.Pause(ms);
     Report();
   }
@@ -68,6 +72,7 @@ class WebConsoleImpl final : public Console {
 
   TimeOfDay Now() override { return WallClockTimeOfDay(); }
   void MarkMoveBegins() override { core_.MarkMoveBegins(); }
+  MoveReplay* Replay() override { return &core_.Replay(); }
 
   [[noreturn]] void Terminate(int exitCode) override {
     CloseScreen();

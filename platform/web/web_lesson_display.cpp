@@ -14,12 +14,29 @@ EM_JS(void, PutLesson, (const char* json), {
 
 class PagePanel final : public LessonDisplay {
  public:
-  void Show(const LessonView& view) override { PutLesson(LessonViewJson(view).c_str()); }
+  void Show(const LessonView& view) override {
+    view_ = view;
+    changed_ = true;
+  }
+
+  void PutIfChanged() {
+    if (!changed_) return;
+    changed_ = false;
+    PutLesson(LessonViewJson(view_).c_str());
+  }
+
+ private:
+  LessonView view_;
+  bool changed_ = false;
 };
 
-}  // namespace
-
-LessonDisplay& WebLessonDisplay() {
+PagePanel& ThePagePanel() {
   static PagePanel panel;
   return panel;
 }
+
+}  // namespace
+
+LessonDisplay& WebLessonDisplay() { return ThePagePanel(); }
+
+void ShowWebLessonIfChanged() { ThePagePanel().PutIfChanged(); }

@@ -1,7 +1,12 @@
 #pragma once
-// The lesson in the page: each view goes to the page's panel beside the canvas as one JSON
-// object (web/panel.js shows it with its own HTML).
+// The lesson in the page: the view goes to the page's panel beside the canvas as one JSON
+// object (web/panel.js shows it with its own HTML), once a shown frame, with the canvas:
+// a run caught up unseen to a move tells the lesson of every move on the way, and only the
+// last of them is ever seen.
 
 #include "platform/lesson_view.h"
 
 LessonDisplay& WebLessonDisplay();
+
+// Hands the page the lesson's view when it changed since the last frame.
+void ShowWebLessonIfChanged();

@@ -11,6 +11,7 @@
 #include "app/main_menu.h"
 #include "app/menu_table.h"
 #include "demos/demos.h"
+#include "platform/move_replay.h"
 #include "platform/music_kit.h"
 #include "tests/app/menu_driver.h"
 #include "tests/harness/harness.h"
@@ -63,8 +64,9 @@ ElementBuffer demoSaw;
 uint8_t demoCount = 0;
 
 // A demonstration that draws, and sorts its copy the way a real one may.
+// Its run unseen, which counts the moves as it starts, is no call of its own.
 void FakeDemonstration(uint8_t n, ElementBuffer& elements) {
-  musicCalls.push_back({"demo", LitPixels(), CurrentGraphicsState()});
+  if (!CatchingUp()) musicCalls.push_back({"demo", LitPixels(), CurrentGraphicsState()});
   demoSaw = elements;
   demoCount = n;
   elements[1] = 1;

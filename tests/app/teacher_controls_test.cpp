@@ -53,6 +53,7 @@ struct MenuRun {
   std::vector<uint16_t> pauses;
   uint64_t elapsedMicros = 0;
   std::string statusAtEnd;
+  int fullScreenToggles = 0;
   WorkingVector vector;
 };
 
@@ -73,6 +74,7 @@ MenuRun RunMenu(const std::string& keys, const std::function<void(Harness&, Menu
   run.music = kit.calls;
   run.elapsedMicros = h.console.elapsedMicros;
   run.statusAtEnd = h.console.ControlStatus();
+  run.fullScreenToggles = h.console.FullScreenToggles();
   run.vector = SortVector;
   return run;
 }
@@ -149,6 +151,31 @@ TEST(TeacherControls, FrozenAnAnimationStepsOneMoveAtATimeAndTheStepsTakeNoTimeO
       EXPECT_EQ(moves(steps[i]), 1) << "step " << i << ": " << testing::PrintToString(steps[i]);
     // The last move runs on to the closing prompt, where the stepping ends.
     EXPECT_EQ(steps.back().back(), "ShowSortedPrompt()");
+  }
+}
+
+TEST(TeacherControls, FullScreenWhileFrozenKeepsTheFreeze) {
+  const std::string keys = KeysOfItem(kBubble) + " \x1b";
+  const MenuRun plain = RunMenu(keys);
+  struct Case {
+    std::string where;
+    std::function<void(TestConsole&)> freeze;
+  } cases[] = {
+      {"an animation frozen by Pause", [](TestConsole& c) { c.PressAtPause(3, PressOfPause()); }},
+      {"a move gone back to", [](TestConsole& c) { c.PressAtPause(60, PressOfKey(hid::kLeft)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const MenuRun frozen = RunMenu(keys, [&](Harness& h, MenuRun&) {
+      c.freeze(h.console);
+      h.console.PressWhenFrozen(PressOfKey(hid::kF11));
+      h.console.PressWhenFrozen(KeyStrokeEvents{KeyDown(hid::kReturn, '\r', kModLeftAlt)});
+      h.console.PressWhenFrozen(PressOfLetter('k'));
+    });
+    // Frozen before each of the three presses: full screen and back, then the key that ends it.
+    EXPECT_EQ(std::count(frozen.chart.begin(), frozen.chart.end(), "|"), 3);
+    EXPECT_EQ(frozen.fullScreenToggles, 2);
+    EXPECT_EQ(frozen.screensAtKeyWaits, plain.screensAtKeyWaits);
   }
 }
 
@@ -264,7 +291,7 @@ TEST(TeacherControls, AStrayKeyInAnAnimationIsDroppedAndTheClosingPromptStands) 
       PressOfLetter('a'),
       {KeyDown(hid::kReturn, '\r')},
       {KeyDown(hid::kDown)},
-      {KeyDown(hid::kF1)},
+      {KeyDown(hid::kF1 + 1)},  // F2 (F1 is the help's)
   };
   for (const KeyStrokeEvents& stray : strays) {
     const MenuRun typed = RunMenu(keys, [&](Harness& h, MenuRun&) {
@@ -297,10 +324,11 @@ TEST(TeacherControls, MSwitchesTheMusicOffAndOnAtAnyTimeAndIsNoKey) {
   EXPECT_EQ(muted.elapsedMicros, plain.elapsedMicros);
   ASSERT_GE(statuses.size(), 5u);
   EXPECT_EQ(statuses[0], "fara muzica");
-  EXPECT_EQ(statuses[1], "fara muzica");  // the bars' pause came between
-  EXPECT_EQ(statuses[2], "");
-  EXPECT_EQ(statuses[3], "");  // heard at the move's first pause
-  EXPECT_EQ(statuses[4], "fara muzica");
+  // The step follows what is in force, from the first move on.
+  EXPECT_EQ(statuses[1], "fara muzica - pasul 1 din 16");  // the bars' pause came between
+  EXPECT_EQ(statuses[2], "pasul 2 din 16");
+  EXPECT_EQ(statuses[3], "pasul 3 din 16");  // heard at the move's first pause
+  EXPECT_EQ(statuses[4], "fara muzica - pasul 4 din 16");
   EXPECT_EQ(muted.statusAtEnd, "fara muzica");
   // The tracks still switch as they did: the kit plays them unheard.
   std::vector<std::string> rest;
@@ -310,3 +338,84 @@ TEST(TeacherControls, MSwitchesTheMusicOffAndOnAtAnyTimeAndIsNoKey) {
 }
 
 }  // namespace
+
+TEST(TeacherControls, F1ShowsTheHelpFrozenAndAnyKeyClosesItUnseenByTheProgram) {
+  const std::string keys = KeysOfItem(kBubble) + " \x1b";
+  const MenuRun plain = RunMenu(keys);
+  struct Case {
+    std::string where;
+    std::function<void(TestConsole&)> open;
+    KeyStrokeEvents close;
+  } cases[] = {
+      {"the menu", [](TestConsole& c) { c.PressNow({KeyDown(hid::kF1)}); }, PressOfLetter('p')},
+      {"an animation",
+       [](TestConsole& c) { c.PressAtPause(10, {KeyDown(hid::kF1)}); },
+       {KeyDown(hid::kReturn, '\r')}},
+      {"a frozen animation",
+       [](TestConsole& c) {
+         c.PressAtPause(10, PressOfPause());
+         c.PressWhenFrozen({KeyDown(hid::kF1)});
+       },
+       PressOfSpace()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    std::vector<bool> helpShown;
+    const MenuRun helped = RunMenu(keys, [&](Harness& h, MenuRun& run) {
+      c.open(h.console);
+      h.console.PressWhenFrozen(c.close);
+      if (c.where == "a frozen animation") h.console.PressWhenFrozen(PressOfLetter('k'));
+      h.console.onFrozen = [&] {
+        run.chart.push_back("|");
+        helpShown.push_back(h.console.Display().help);
+      };
+    });
+    ASSERT_FALSE(helpShown.empty());
+    // Frozen while the help stands; the key that closed it reached nothing; a freeze the
+    // help was opened over stands again once it closed.
+    if (c.where == "a frozen animation") {
+      EXPECT_EQ(helpShown, (std::vector<bool>{false, true, false}));
+    } else {
+      EXPECT_EQ(helpShown, std::vector<bool>{true});
+    }
+    EXPECT_EQ(helped.screensAtKeyWaits, plain.screensAtKeyWaits);
+    EXPECT_EQ(WithoutFreezes(helped.chart), plain.chart);
+    EXPECT_EQ(helped.elapsedMicros, plain.elapsedMicros);
+  }
+}
+
+TEST(TeacherControls, APaceOrMusicChangeIsNoticedOverThePictureForTwoSeconds) {
+  const std::string keys = KeysOfItem(kBubble) + " \x1b";
+  struct Case {
+    KeyStrokeEvents press;
+    std::string notice;
+  } cases[] = {
+      {PressOfPlus(), "viteza ×2"},
+      {PressOfMinus(), "viteza ×1/2"},
+      {PressOfMute(), "fără muzică"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.notice);
+    std::vector<std::pair<uint64_t, std::string>> notices;  // at each pause: the time, the notice
+    RunMenu(keys, [&](Harness& h, MenuRun& run) {
+      h.console.PressAtPause(20, c.press);
+      h.console.onPause = [&](uint64_t, uint16_t ms) {
+        run.pauses.push_back(ms);
+        notices.emplace_back(h.console.elapsedMicros, h.console.Display().notice);
+      };
+    });
+    ASSERT_GT(notices.size(), 30u);
+    // Heard at pause 20, shown from the next pause on, for two seconds, then gone.
+    EXPECT_EQ(notices[20].second, "");
+    EXPECT_EQ(notices[21].second, c.notice);
+    const uint64_t from = notices[20].first;
+    for (const auto& [at, notice] : notices) {
+      if (at <= from) continue;
+      if (at < from + 1990000) {
+        EXPECT_EQ(notice, c.notice) << at - from;
+      } else if (at > from + 2100000) {
+        EXPECT_EQ(notice, "") << at - from;
+      }
+    }
+  }
+}

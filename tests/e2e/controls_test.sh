@@ -17,6 +17,16 @@ expect_title() {
   fail "the title is \"$(title)\", not \"$want\""
 }
 
+# The same for a title matching the extended regular expression $1.
+expect_title_matching() {
+  local pattern=$1 i
+  for i in $(seq 1 20); do
+    [[ "$(title)" =~ $pattern ]] && { pass "title \"$(title)\""; return; }
+    sleep 0.1
+  done
+  fail "the title is \"$(title)\", matching no \"$pattern\""
+}
+
 start_program
 press Return 3 Return 3 Return 1 Return 2 Return  # the vector 3, 1, 2
 expect_screen_matches_harness menu 10
@@ -53,7 +63,8 @@ stays_on() {
 send_keys Down Down Down Return
 sleep 3.3  # the bars' 2.8 s, then into the first lift
 send_keys Pause
-expect_title "Algoritmi de sortare - oprit"
+# Bubble sort of 3, 1, 2 has 9 moves: the bars shown, two comparisons, an exchange's three.
+expect_title_matching '^Algoritmi de sortare - oprit - pasul [1-9] din 9$'
 screenshot "$WORK/frozen.png"
 sleep 1
 screenshot "$WORK/frozen-later.png"
@@ -70,12 +81,13 @@ for key in Pause space Pause space; do
   screenshot "$WORK/step-$key-later.png"
   [ "$(differing_pixels "$WORK/step-$key.png" "$WORK/step-$key-later.png")" = "0" ] &&
     pass "after the $key step the animation stands frozen again" || fail "the animation ran on after a $key step"
-  [ "$(title)" = "Algoritmi de sortare - oprit" ] || fail "the title during steps is \"$(title)\""
+  [[ "$(title)" =~ ^Algoritmi\ de\ sortare\ -\ oprit\ -\ pasul\ [1-9]\ din\ 9$ ]] ||
+    fail "the title during steps is \"$(title)\""
   cp "$WORK/step-$key.png" "$WORK/previous.png"
   previous="$WORK/previous.png"
 done
 send_keys a  # ends the freeze and is swallowed
-expect_title "Algoritmi de sortare"
+expect_title_matching '^Algoritmi de sortare - pasul [1-9] din 9$'
 [ "$(seconds_until "$WORK/prompt.png" 20)" != none ] && pass "the animation ran on to its closing prompt" ||
   fail "no closing prompt after the freeze"
 stays_on "$WORK/prompt.png" "the key that ended the freeze did not end the prompt"
@@ -92,11 +104,14 @@ run_timed() {
   echo "$t"
 }
 nominal=$(run_timed)
+# The notice of a change of pace stands over the picture for two seconds.
 send_keys plus plus
 expect_title "Algoritmi de sortare - viteza x4"
+sleep 2.2
 fast=$(run_timed)
 send_keys minus minus minus
 expect_title "Algoritmi de sortare - viteza x1/2"
+sleep 2.2
 slow=$(run_timed)
 echo "bubble sort of 3, 1, 2: $nominal s at x1, $fast s at x4, $slow s at x1/2"
 if [ "$nominal" = none ] || [ "$fast" = none ] || [ "$slow" = none ]; then
@@ -109,6 +124,7 @@ else
 fi
 send_keys plus
 expect_title "Algoritmi de sortare"
+sleep 2.2
 
 # Esc mid-animation: the menu at once.
 send_keys Down Down Down Return

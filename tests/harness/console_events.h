@@ -56,3 +56,5 @@ inline KeyStrokeEvents PressOfLetter(char letter) {
   return {KeyDown(static_cast<uint16_t>(hid::kA + (letter - 'a')), static_cast<char32_t>(letter)),
           Text(std::string(1, letter))};
 }
+// A key that types no text: an arrow, Home, End, Page Up or Down, Backspace, a function key.
+inline KeyStrokeEvents PressOfKey(uint16_t usage, KeyMods mods = 0) { return {KeyDown(usage, 0, mods)}; }

@@ -24,9 +24,9 @@ void TestConsole::PressNow(KeyStrokeEvents press) {
 }
 
 void TestConsole::PressWhenFrozen(KeyStrokeEvents press) {
-  // Only the key: a frozen program takes no text, and the key's own text is swallowed.
+  // No text: a frozen program takes none, and the key's own text is swallowed.
   for (ConsoleEvent& event : press)
-    if (event.kind == ConsoleEvent::Kind::KeyDown) events_.whenFrozen.push_back(std::move(event));
+    if (event.kind != ConsoleEvent::Kind::Text) events_.whenFrozen.push_back(std::move(event));
 }
 
 size_t TestConsole::PressesLeft() const {
@@ -48,6 +48,10 @@ bool TestConsole::OpenScreen() {
 void TestConsole::CloseScreen() { screenOpen = false; }
 
 void TestConsole::Pause(uint16_t ms) {
+  if (core_.Replay().CatchingUp()) {
+    core_.Pause(ms);
+    return;
+  }
   if (onPause) onPause(elapsedMs, ms);
   Release(false, pauseCount);
   const Micros start = clock_.now;
@@ -68,6 +72,11 @@ void TestConsole::Pause(uint16_t ms) {
 }
 
 void TestConsole::MarkMoveBegins() {
+  const MoveReplay& replay = core_.Replay();
+  if (replay.CatchingUp() && replay.Move() + 1 < replay.Target()) {
+    core_.MarkMoveBegins();
+    return;
+  }
   if (onMark) onMark(markCount);
   Release(true, markCount);
   ++markCount;

@@ -39,7 +39,9 @@ class TestConsole final : public Console {
   bool screenAvailable = true;
   bool screenOpen = false;
   // Virtual time spent in pauses (time frozen is none of it), in whole milliseconds and
-  // exactly; the number of pauses; the number of move marks.
+  // exactly; the number of pauses; the number of move marks. The pauses and marks of a
+  // catch-up run (platform/move_replay.h) are unseen: none of these counts them, and no
+  // hook hears of them, but for the mark where a catch-up ends, which is shown.
   uint64_t elapsedMs = 0;
   uint64_t elapsedMicros = 0;
   uint64_t pauseCount = 0;
@@ -80,12 +82,17 @@ class TestConsole final : public Console {
   const ConsoleCore& Core() const { return core_; }
   // The status the core last told its presenter ("" at start).
   const std::string& ControlStatus() const { return presenter_.status; }
+  // What the core last asked the presenter to draw over the picture.
+  const OnScreenDisplay& Display() const { return presenter_.display; }
+  // How often the core asked for full screen and back.
+  int FullScreenToggles() const { return presenter_.fullScreenToggles; }
 
   bool OpenScreen() override;
   void CloseScreen() override;
   void Pause(uint16_t ms) override;
   void WaitForKeystroke() override;
   void MarkMoveBegins() override;
+  MoveReplay* Replay() override { return &core_.Replay(); }
   TimeOfDay Now() override { return timeOfDay; }
   [[noreturn]] void Terminate(int exitCode) override;
 
@@ -104,9 +111,12 @@ class TestConsole final : public Console {
   class StatusPresenter final : public ScreenPresenter {
    public:
     bool Present(const ScreenBox&, bool) override { return true; }
-    void ToggleFullScreen() override {}
+    void ToggleFullScreen() override { ++fullScreenToggles; }
     void ShowStatus(const std::string& text) override { status = text; }
+    void ShowDisplay(const OnScreenDisplay& shown) override { display = shown; }
     std::string status;
+    OnScreenDisplay display;
+    int fullScreenToggles = 0;
   };
   struct Scheduled {
     bool atMark;  // else at a pause

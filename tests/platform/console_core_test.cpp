@@ -88,11 +88,11 @@ TEST_F(ConsoleCoreTest, KeyPressesAndTextBecomeKeystrokes) {
     ResetKeyboard();
     presenter.toggles = 0;
     for (const ConsoleEvent& event : c.events) events.At(clock.now, event);
-    // F1 after each case's keys ends the key wait whatever they typed.
-    events.At(clock.now, KeyDown(hid::kF1));
+    // F2 after each case's keys ends the key wait whatever they typed (F1 is the help's).
+    events.At(clock.now, KeyDown(hid::kF1 + 1));
     core.WaitForKeystroke();
     Codes typed = c.typed;
-    typed.emplace_back(0, 59);
+    typed.emplace_back(0, 60);
     EXPECT_EQ(TakeTypedAhead(), typed) << c.name;
     EXPECT_EQ(BreakRequested(), c.breaks) << c.name;
     EXPECT_EQ(presenter.toggles, c.toggles) << c.name;

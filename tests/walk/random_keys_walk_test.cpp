@@ -68,8 +68,8 @@ class KeyStream {
 };
 
 // Now and then, as a pause begins, a key pressed during the animation: a freeze followed by
-// a few steps and a key that ends it, a change of pace, the music switched, an Esc that
-// leaves the demonstration, or a stray key. At a key wait, now and then + - or M.
+// a few steps on and back and a key that ends it, a move back or on, a change of pace, the music switched, an
+// Esc that leaves the demonstration, or a stray key. At a key wait, now and then + - or M.
 class ControlStream {
  public:
   static constexpr uint32_t kOnePauseIn = 1500;
@@ -80,17 +80,22 @@ class ControlStream {
   void AtPause(TestConsole& console) {
     if (random_() % kOnePauseIn != 0) return;
     ++pressed;
-    switch (random_() % 8) {
+    switch (random_() % 9) {
       case 0:
       case 1: {
         console.PressNow(random_() % 2 ? PressOfPause() : PressOfSpace());
-        // Every freeze is given what it waits for: some steps, then a key that ends it.
+        // Every freeze is given what it waits for: some steps on and back, then a key that
+        // ends it.
         const std::mt19937::result_type steps = random_() % 6;
-        for (std::mt19937::result_type i = 0; i < steps; ++i)
-          console.PressWhenFrozen(random_() % 2 ? PressOfPause() : PressOfSpace());
+        for (std::mt19937::result_type i = 0; i < steps; ++i) console.PressWhenFrozen(AStep());
         console.PressWhenFrozen(PressOfLetter('k'));
         return;
       }
+      case 6:
+        // A move back or on while it runs, which leaves it frozen.
+        console.PressNow(AStep());
+        console.PressWhenFrozen(PressOfLetter('k'));
+        return;
       case 2: console.PressNow(PressOfPlus()); return;
       case 3: console.PressNow(PressOfMinus()); return;
       case 4: console.PressNow(PressOfMute()); return;
@@ -132,6 +137,17 @@ class ControlStream {
 
  private:
   static constexpr uint32_t kOneEnterIn = 4;
+
+  // A step through a frozen animation: on (Pause, Space, Right, Page Down), back (Left,
+  // Backspace, Page Up), to the first or the last move (Home, End).
+  KeyStrokeEvents AStep() {
+    constexpr uint16_t kMoveKeys[] = {hid::kRight,  hid::kPageDown, hid::kLeft, hid::kBackspace,
+                                      hid::kPageUp, hid::kHome,     hid::kEnd};
+    const auto pick = random_() % (std::size(kMoveKeys) + 2);
+    if (pick == std::size(kMoveKeys)) return PressOfPause();
+    if (pick == std::size(kMoveKeys) + 1) return PressOfSpace();
+    return PressOfKey(kMoveKeys[pick]);
+  }
   std::mt19937 random_;
 };
 

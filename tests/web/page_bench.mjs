@@ -1,8 +1,9 @@
 // The page's figures in headless Chromium, in the rows of tests/e2e/run_benchmarks.sh: the
 // pace of every demonstration on the ten falling values 99 to 90 against its nominal time
-// (the pauses it asked for), the time from opening the page to the first menu, here and on
-// a slow line (2 Mbit/s, 150 ms, the site served compressed), and the site's size, whole
-// and as served compressed (gzip), by part.
+// (the pauses it asked for), the time to go back a move from the last of the longest, the
+// time from opening the page to the first menu, here and on a slow line (2 Mbit/s, 150 ms,
+// the site served compressed), and the site's size, whole and as served compressed (gzip),
+// by part.
 //   node tests/web/page_bench.mjs <build-web>
 import { readFileSync, readdirSync, statSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
@@ -38,6 +39,7 @@ async function firstMenuOnSlowLine(url) {
   return ms;
 }
 
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launch();
@@ -83,6 +85,32 @@ try {
     await program.press('space');
     if (item === 5) await program.press('space');
   }
+  // Going back a move from the last of direct insertion, the longest: from the Left key's
+  // event to the title saying the move before it stands frozen (the canvas is put at the
+  // next frame); five times, the median.
+  await program.press(...Array(5).fill('Down'), 'Return');
+  await sleep(500);
+  const back = [];
+  for (let i = 0; i < 5; i++) {
+    await page.keyboard.press('End');
+    await sleep(50);
+    await page.waitForFunction(() => window.algoritmi.frozen && /oprit - pasul (\d+) din \1$/.test(document.title),
+      { timeout: 10000, polling: 10 });
+    const moves = Number(/din (\d+)$/.exec(await page.title())[1]);
+    const timing = page.evaluate((m) => new Promise((resolve) => {
+      window.addEventListener('keydown', () => {
+        const t0 = performance.now();
+        const look = () => (new RegExp(`oprit - pasul ${m - 1} din`).test(document.title)
+          ? resolve(performance.now() - t0) : setTimeout(look, 0));
+        look();
+      }, { once: true, capture: true });
+    }), moves);
+    await page.keyboard.press('ArrowLeft');
+    back.push(await timing);
+  }
+  back.sort((a, b) => a - b);
+  row('web: back a move (median)', '-', back[2].toFixed(1), '-');
+  await page.keyboard.press('Escape');
   firstMenu.sort((a, b) => a - b);
   row('web: opening to first menu', '-', Math.round(firstMenu[1]), '-');
   slowLine.sort((a, b) => a - b);

@@ -34,6 +34,23 @@ async function expectScreen(program, name) {
   await expectCanvasMatches(program.page, harnessPicture(renderScreen, outDir, name, program.keys), name, outDir);
 }
 
+// A digest of the canvas's pixels, to tell two pictures apart without carrying them over.
+function canvasDigest(page) {
+  return page.evaluate(() => {
+    const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
+    let h = 2166136261;
+    for (let i = 0; i < data.length; i++) h = Math.imul(h ^ data[i], 16777619);
+    return h >>> 0;
+  });
+}
+
+// Waits until the program stands frozen with the title saying it is on `move`.
+async function untilFrozenOn(page, move) {
+  await page.waitForFunction((m) => window.algoritmi.frozen && new RegExp(`oprit - pasul ${m} din`).test(document.title),
+    { timeout: 10000, polling: 10 }, move);
+  await sleep(100);  // the canvas is put at the next frame
+}
+
 async function musicLevelSilent(page) {
   for (let i = 0; i < 60; i++) {
     if ((await page.evaluate(() => window.algoritmiPage.musicLevel())) < 0.0001) return;
@@ -83,6 +100,38 @@ try {
 
   for (const item of [3, 4, 5, 6, 7, 8]) {
     await program.press(...Array(item - 1).fill('Down'), 'Return');
+    if (item === 3) {
+      await check('going back a move shows that move\'s very canvas, and the badge says where', async () => {
+        await sleep(2200);  // in the bars' pause, the notice of the music's M gone
+        await page.keyboard.press('End');
+        await page.waitForFunction(() => window.algoritmi.frozen && /pasul (\d+) din \1$/.test(document.title),
+          { timeout: 10000, polling: 10 });
+        await sleep(100);
+        const moves = Number(/din (\d+)$/.exec(await page.title())[1]);
+        const last = await canvasDigest(page);
+        const badge = await page.$eval('#badge', (el) => (el.hidden ? '' : el.innerText.replace(/\s+/g, ' ').trim()));
+        if (badge !== `OPRIT pasul ${moves} din ${moves} Spațiu ▶ ← înapoi`) throw new Error(`the badge reads "${badge}"`);
+        await page.keyboard.press('ArrowLeft');
+        await untilFrozenOn(page, moves - 1);
+        const before = await canvasDigest(page);
+        if (before === last) throw new Error('the move before the last looks as the last');
+        await page.keyboard.press('ArrowRight');  // through that move, frozen where the last begins
+        await untilFrozenOn(page, moves);
+        if ((await canvasDigest(page)) !== last) throw new Error('on again, the last move\'s canvas differs');
+        await page.keyboard.press('PageUp');
+        await untilFrozenOn(page, moves - 1);
+        if ((await canvasDigest(page)) !== before) throw new Error('back again, the canvas differs');
+        await page.keyboard.press('F1');
+        await page.waitForFunction(() => !document.getElementById('help').hidden, { timeout: 5000, polling: 10 });
+        const help = await page.$eval('#help', (el) => el.innerText);
+        if (!/Tastele programului/.test(help) || !/înapoi o mișcare/.test(help)) throw new Error(`the help reads "${help}"`);
+        await page.keyboard.press('x');  // closes the help; the freeze stands
+        await page.waitForFunction(() => document.getElementById('help').hidden, { timeout: 5000, polling: 10 });
+        await untilFrozenOn(page, moves - 1);
+        await page.keyboard.press('x');  // ends the freeze
+        await page.waitForFunction(() => document.getElementById('badge').hidden, { timeout: 5000, polling: 10 });
+      });
+    }
     if (item === 4) {
       await check('Pause freezes the demonstration, a key resumes it', async () => {
         await page.keyboard.press('Pause');

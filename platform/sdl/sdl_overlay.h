@@ -1,0 +1,32 @@
+#pragma once
+// What the window draws over the picture, on its own surface after the picture: the badge
+// (platform/on_screen_display.h) and the help screen that lists every key
+// (platform/key_guide.h), with SdlText. Never in the framebuffer.
+
+#include <SDL.h>
+
+#include "platform/on_screen_display.h"
+#include "platform/picture_layout.h"
+#include "platform/sdl/sdl_text.h"
+
+class SdlOverlay {
+ public:
+  void Show(const OnScreenDisplay& display) { display_ = display; }
+  // Anything to draw (and letters to draw it with).
+  bool Visible();
+  // The box it covers on a surface where the picture lies at `picture`; empty when none.
+  SDL_Rect Area(const PictureRect& picture);
+  // Draws it; the picture under it is already there.
+  void Draw(SDL_Surface* surface, const PictureRect& picture);
+
+ private:
+  bool Letters();
+  void DrawBadge(SDL_Surface* surface, const PictureRect& picture);
+  void DrawHelp(SDL_Surface* surface, const PictureRect& picture);
+  SDL_Rect BadgeArea(const PictureRect& picture) const;
+  static SDL_Rect HelpArea(const PictureRect& picture);
+
+  OnScreenDisplay display_;
+  SdlText text_;
+  bool looked_ = false;
+};

@@ -1,0 +1,75 @@
+// What the program draws over its picture, in HTML over the canvas: the badge while frozen
+// (the move, the keys that step) or for two seconds after a change of pace or music, and
+// the help that lists every key. The program says what (window.algoritmiDisplay); this
+// puts it where the desktop's window puts it: in the black bar left of the picture when
+// one is wide enough, else over the picture's top left corner, where no demonstration
+// draws, its letters 15 of the picture's 480 rows high.
+
+// The free box of the picture, in its own 640 by 480 pixels.
+const BOX = { left: 2, top: 2, width: 76, height: 84 };
+
+export class PageDisplay {
+  constructor(stage, canvas) {
+    this.canvas = canvas;
+    this.badge = document.createElement('div');
+    this.badge.id = 'badge';
+    this.badge.hidden = true;
+    this.badge.setAttribute('role', 'status');
+    this.help = document.createElement('div');
+    this.help.id = 'help';
+    this.help.hidden = true;
+    this.help.setAttribute('role', 'dialog');
+    this.help.setAttribute('aria-label', 'Tastele programului');
+    stage.append(this.badge, this.help);
+  }
+
+  // `badge`: its lines, one a line; `frozen`: the first is the heading; `help`: the title,
+  // then the key guide's rows, their cells parted by tabs.
+  show(badge, frozen, help) {
+    const lines = badge.split('\n').filter((line) => line !== '');
+    this.badge.replaceChildren(...lines.map((line, i) => {
+      const div = document.createElement('div');
+      div.textContent = line;
+      if (i === 0 && frozen) div.className = 'heading';
+      return div;
+    }));
+    this.badge.hidden = lines.length === 0 || help !== '';
+    const rows = help.split('\n').filter((row) => row !== '');
+    if (rows.length) {
+      const title = document.createElement('p');
+      title.textContent = rows[0];
+      const table = document.createElement('table');
+      for (const row of rows.slice(1)) {
+        const tr = table.insertRow();
+        for (const cell of row.split('\t')) tr.insertCell().textContent = cell;
+      }
+      this.help.replaceChildren(title, table);
+    }
+    this.help.hidden = rows.length === 0;
+    this.place();
+  }
+
+  // Where the picture lies on the page now; called again whenever the page is laid out anew.
+  place() {
+    const picture = this.canvas.getBoundingClientRect();
+    const scale = picture.height / 480;
+    const width = BOX.width * scale;
+    const left = picture.left >= width + 2 * BOX.left * scale ? (picture.left - width) / 2 : picture.left + BOX.left * scale;
+    Object.assign(this.badge.style, {
+      left: `${left}px`,
+      top: `${picture.top + BOX.top * scale}px`,
+      width: `${width}px`,
+      fontSize: `${Math.ceil(15 * scale)}px`,
+      lineHeight: `${16 * scale}px`,
+      padding: `${2 * scale}px ${2 * scale}px ${2 * scale}px ${4 * scale}px`,
+    });
+    const margin = Math.max(1, picture.height * 0.03);
+    Object.assign(this.help.style, {
+      left: `${picture.left + margin}px`,
+      top: `${picture.top + margin}px`,
+      width: `${picture.width - 2 * margin}px`,
+      height: `${picture.height - 2 * margin}px`,
+      fontSize: `${Math.max(8, picture.height / 40)}px`,
+    });
+  }
+}
