@@ -1,15 +1,70 @@
 // The page's figures in headless Chromium, in the rows of tests/e2e/run_benchmarks.sh: the
 // pace of every demonstration on the ten falling values 99 to 90 against its nominal time
-// (the pauses it asked for), the time from opening the page to the first menu, and the
-// site's size.
+// (the pauses it asked for), with the page's renderer process's share of a core and the
+// page's largest JS heap during it; bubble sort again in a 1920 by 1080 window; the
+// renderer at the menu and frozen in an animation (its share of a core and how often its
+// main thread, where the program runs, wakes); the time from opening the page to the first
+// menu, and the site's size.
 //   node tests/web/page_bench.mjs <build-web>
-import { readdirSync, statSync } from 'node:fs';
+import { readFileSync, readdirSync, statSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { PageProgram, launch, openPage, serve, siteDir } from './browser.mjs';
 
 const site = siteDir(resolve(process.argv[2] || 'build-web'));
-const row = (what, nominal, wall, over) =>
-  console.log(`${what.padEnd(28)} ${String(nominal).padStart(12)} ${String(wall).padStart(12)} ${String(over).padStart(9)} ${'-'.padStart(9)} ${'-'.padStart(10)}`);
+const row = (what, nominal, wall, over, cpu = '-', peak = '-', wakes = '-') =>
+  console.log(`${what.padEnd(28)} ${String(nominal).padStart(12)} ${String(wall).padStart(12)} ${String(over).padStart(9)} ${String(cpu).padStart(9)} ${String(peak).padStart(10)} ${String(wakes).padStart(9)}`);
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The processor time (ns) and context switches of a process's threads, from /proc; with
+// `mainOnly`, of its main thread alone.
+function threadTotals(pid, mainOnly = false) {
+  let ns = 0;
+  let switches = 0;
+  const tasks = mainOnly ? [String(pid)] : readdirSync(`/proc/${pid}/task`);
+  for (const task of tasks) {
+    try {
+      ns += Number(readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]);
+      for (const m of readFileSync(`/proc/${pid}/task/${task}/status`, 'utf8').matchAll(/ctxt_switches:\s+(\d+)/g))
+        switches += Number(m[1]);
+    } catch { /* the thread ended */ }
+  }
+  return { ns, switches };
+}
+
+// The renderer process that runs the page: of the browser's renderers, the one that has
+// used the most processor time (the program's own page, once it has run a while).
+function busiestRenderer() {
+  let best = null;
+  for (const name of readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      if (!readFileSync(`/proc/${name}/cmdline`, 'utf8').includes('--type=renderer')) continue;
+      const { ns } = threadTotals(Number(name));
+      if (!best || ns > best.ns) best = { pid: Number(name), ns };
+    } catch { /* gone */ }
+  }
+  return best?.pid;
+}
+
+// The renderer's share of a core over `ms`, and how often its main thread and all its
+// threads woke a second.
+async function rendererFigures(pid, ms) {
+  const all = threadTotals(pid);
+  const main = threadTotals(pid, true);
+  await sleep(ms);
+  const allAfter = threadTotals(pid);
+  const mainAfter = threadTotals(pid, true);
+  return {
+    cpu: (100 * (allAfter.ns - all.ns) / (ms * 1e6)).toFixed(2),
+    mainWakes: ((mainAfter.switches - main.switches) * 1000 / ms).toFixed(1),
+    allWakes: ((allAfter.switches - all.switches) * 1000 / ms).toFixed(1),
+  };
+}
+
+async function jsHeapMiB(session) {
+  const { metrics } = await session.send('Performance.getMetrics');
+  return metrics.find((m) => m.name === 'JSHeapUsedSize').value / (1024 * 1024);
+}
 
 function bytesUnder(dir) {
   return readdirSync(dir).reduce((sum, name) => {
@@ -36,29 +91,67 @@ try {
   }
 
   const { page, errors } = await openPage(browser, url);
+  const session = await page.createCDPSession();
+  await session.send('Performance.enable');
   const program = new PageProgram(page);
   const values = [99, 98, 97, 96, 95, 94, 93, 92, 91, 90];
   await program.press('Return', '1', '0', 'Return', ...values.flatMap((v) => [...String(v), 'Return']));
   const names = { 3: 'interchange', 4: 'bubble', 5: 'counting', 6: 'direct insertion', 7: 'direct selection',
     8: 'binary insertion', 9: 'binary search' };
-  console.log(`${'what'.padEnd(28)} ${'nominal ms'.padStart(12)} ${'wall ms'.padStart(12)} ${'over %'.padStart(9)} ${'cpu %'.padStart(9)} ${'peak MiB'.padStart(10)}`);
-  for (const item of [3, 4, 5, 6, 7, 8, 9]) {
+  console.log(`${'what'.padEnd(28)} ${'nominal ms'.padStart(12)} ${'wall ms'.padStart(12)} ${'over %'.padStart(9)} ${'cpu %'.padStart(9)} ${'peak MiB'.padStart(10)} ${'wakes/s'.padStart(9)}`);
+  let renderer = null;
+  // One demonstration from the menu, timed against the pauses it asked for, with the
+  // renderer's processor time and the JS heap's largest size (sampled, not collected).
+  const demonstrate = async (item, name) => {
     await program.press(...Array(item - 1).fill('Down'));
     const keys = item === 9 ? ['Return', '9', '5', 'Return'] : ['Return'];
     await program.press(...keys.slice(0, -1));
     await program.untilWaiting();
     program.waitsSeen--;
+    renderer ||= busiestRenderer();
     const asked = await page.evaluate(() => window.algoritmi.pausedMs);
+    const cpuStart = threadTotals(renderer).ns;
     const start = Date.now();
+    let peakHeap = await jsHeapMiB(session);
+    let running = true;
+    const sampling = (async () => {
+      while (running) {
+        peakHeap = Math.max(peakHeap, await jsHeapMiB(session));
+        await sleep(250);
+      }
+    })();
     await program.press(keys.at(-1));
     await program.untilWaiting();
     const wall = Date.now() - start;
+    const cpu = (100 * (threadTotals(renderer).ns - cpuStart) / (wall * 1e6)).toFixed(1);
+    running = false;
+    await sampling;
     program.waitsSeen--;
     const nominal = (await page.evaluate(() => window.algoritmi.pausedMs)) - asked;
-    row(`web: ${names[item]}`, nominal, wall, (100 * (wall - nominal) / nominal).toFixed(2));
+    row(`web: ${name}`, nominal, wall, (100 * (wall - nominal) / nominal).toFixed(2), cpu, peakHeap.toFixed(1));
     await program.press('space');
     if (item === 5) await program.press('space');
-  }
+  };
+  for (const item of [3, 4, 5, 6, 7, 8, 9]) await demonstrate(item, names[item]);
+
+  // The program at its menu; bubble sort with the picture as large as a 1920 by 1080
+  // screen shows it; frozen by Pause in the middle of bubble sort.
+  await program.untilWaiting();
+  program.waitsSeen--;
+  await sleep(1000);
+  let idle = await rendererFigures(renderer, 5000);
+  row('web: menu', '-', 5000, '-', idle.cpu, '-', idle.mainWakes);
+  row('web: menu, all its threads', '-', 5000, '-', '-', '-', idle.allWakes);
+  await page.setViewport({ width: 1920, height: 1080 });
+  await demonstrate(4, 'bubble 1920x1080');
+  await page.setViewport({ width: 800, height: 640 });
+  await program.press('Down', 'Down', 'Down', 'Return');
+  await sleep(1000);
+  await page.keyboard.press('Pause');
+  await sleep(500);
+  idle = await rendererFigures(renderer, 5000);
+  row('web: frozen', '-', 5000, '-', idle.cpu, '-', idle.mainWakes);
+  row('web: frozen, all its threads', '-', 5000, '-', '-', '-', idle.allWakes);
   firstMenu.sort((a, b) => a - b);
   row('web: opening to first menu', '-', Math.round(firstMenu[1]), '-');
   row('web: site size (KiB)', '-', Math.round(bytesUnder(site) / 1024), '-');
