@@ -18,7 +18,9 @@ ConsoleCore::ConsoleCore(ConsoleClock& clock, ConsoleEventSource& events, Screen
 
 void ConsoleCore::Pause(uint16_t ms) {
   FlagScope animation(animating_);  // however it is left: a step, an Esc, a quit
-  Micros deadline = pace_.BeginLength(clock_.Now(), speed_.Length(ms));
+  // A pause that ended ahead of the clock ended at its deadline: the next one starts there.
+  Micros deadline = pace_.BeginLength(std::max(clock_.Now(), aheadUntil_), speed_.Length(ms));
+  aheadUntil_ = 0;
   for (;;) {
     TakeEvents();
     if (frozen_) {
@@ -28,14 +30,46 @@ void ConsoleCore::Pause(uint16_t ms) {
     ShowIfDue();
     Micros now = clock_.Now();
     if (now >= deadline) break;
-    if (deadline - now > kSpinMicros) {
-      clock_.SleepUntil(std::min(deadline - kSpinMicros, now + kPollMicros));
-      continue;
+    if (!refresh_.IsOpen()) {
+      // Nothing is shown: the pause simply lasts its time, to the microsecond.
+      if (deadline - now > kSpinMicros) {
+        clock_.SleepUntil(std::min(deadline - kSpinMicros, now + kPollMicros));
+        continue;
+      }
+      clock_.SpinUntil(deadline);
+      break;
     }
-    clock_.SpinUntil(deadline);
-    break;
+    // Nothing that happens before the next frame can be seen before it: a pause that ends
+    // sooner ends at once, and the program runs on to the pause that outlasts the frame.
+    if (deadline < refresh_.NextFrameAt()) {
+      aheadUntil_ = deadline;
+      break;
+    }
+    if (refresh_.HasSomethingToShow())
+      clock_.SleepUntilFrame(refresh_.NextFrameAt());
+    else
+      WaitForEventUntil(deadline);
   }
-  pace_.End(clock_.Now(), deadline);
+  pace_.End(std::max(clock_.Now(), deadline), deadline);
+}
+
+void ConsoleCore::WaitForEventUntil(Micros when) {
+  Micros left = when - clock_.Now();
+  if (left < kEventWaitMicros) {
+    clock_.SleepUntil(when);
+    return;
+  }
+  // An event wait may end a little late; the last stretch is slept to the microsecond.
+  ConsoleEvent event;
+  if (events_.Wait(event, left - kEventWaitMicros / 2)) Dispatch(event);
+}
+
+void ConsoleCore::WaitForEvent() {
+  // With something still to show, the wait ends in time for the frame that shows it.
+  Micros timeout = kNoTimeout;
+  if (refresh_.HasSomethingToShow()) timeout = std::max<Micros>(refresh_.NextFrameAt() - clock_.Now(), 0);
+  ConsoleEvent event;
+  if (events_.Wait(event, timeout)) Dispatch(event);
 }
 
 void ConsoleCore::MarkMoveBegins() {
@@ -54,8 +88,7 @@ void ConsoleCore::WaitForKeystroke() {
     if (frozen_) StayFrozen();
     if (!TypeAhead().Empty() || BreakRequested()) return;
     ShowIfDue();
-    ConsoleEvent event;
-    if (events_.Wait(event, kKeyWaitSliceMicros)) Dispatch(event);
+    WaitForEvent();
   }
 }
 
@@ -73,8 +106,7 @@ Micros ConsoleCore::StayFrozen() {
       break;
     }
     ShowIfDue();
-    ConsoleEvent event;
-    if (events_.Wait(event, kKeyWaitSliceMicros)) Dispatch(event);
+    WaitForEvent();
   }
   Micros frozen = clock_.Now() - since;
   frozenMicros_ += frozen;

@@ -41,7 +41,7 @@ class WebConsoleImpl final : public Console {
   bool OpenScreen() override {
     if (open_) return true;
     open_ = true;
-    core_.ScreenOpened(1000000 / 60);
+    core_.ScreenOpened(WebClock::kFrameMicros);
     return true;
   }
 
@@ -52,7 +52,6 @@ class WebConsoleImpl final : public Console {
 
   void Pause(uint16_t ms) override {
     pausedMs_ += ms;
-    clock_.PauseBegins(ms);
     core_.Pause(ms);
     Report();
   }

@@ -28,11 +28,11 @@ class ScriptedEvents final : public ConsoleEventSource {
   }
   bool Wait(ConsoleEvent& event, Micros timeout) override {
     if (script_.empty()) {
-      if (++idleWaits_ > 1000) throw EventScriptEnded{};
+      if (timeout == kNoTimeout || ++idleWaits_ > 1000) throw EventScriptEnded{};
       clock_.now += timeout;
       return false;
     }
-    if (script_.front().when > clock_.now + timeout) {
+    if (script_.front().when - clock_.now > timeout) {
       clock_.now += timeout;
       return false;
     }

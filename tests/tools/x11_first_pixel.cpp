@@ -48,8 +48,8 @@ Window FindByTitle(Display* display, Window under, const std::string& title, int
 bool MiddleRowLit(Display* display, Window window) {
   XWindowAttributes attributes;
   if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return false;
-  XImage* row = XGetImage(display, window, 0, attributes.height / 2, static_cast<unsigned>(attributes.width), 1,
-                          AllPlanes, ZPixmap);
+  XImage* row = XGetImage(display, window, 0, attributes.height / 2, static_cast<unsigned>(attributes.width),
+                          1, AllPlanes, ZPixmap);
   if (!row) return false;
   bool lit = false;
   for (int x = 0; x < attributes.width && !lit; ++x) lit = (XGetPixel(row, x, 0) & 0xffffff) != 0;

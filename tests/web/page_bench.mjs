@@ -31,14 +31,19 @@ function threadTotals(pid, mainOnly = false) {
   return { ns, switches };
 }
 
-// The renderer process that runs the page: of the browser's renderers, the one that has
+// The renderer process that runs the page: of this browser's renderers, the one that has
 // used the most processor time (the program's own page, once it has run a while).
-function busiestRenderer() {
+function busiestRenderer(browserPid) {
+  const parentOf = (pid) => Number(readFileSync(`/proc/${pid}/stat`, 'utf8').replace(/^.*\) /, '').split(' ')[1]);
+  const descends = (pid) => {
+    for (let p = pid; p > 1; p = parentOf(p)) if (p === browserPid) return true;
+    return false;
+  };
   let best = null;
   for (const name of readdirSync('/proc')) {
     if (!/^\d+$/.test(name)) continue;
     try {
-      if (!readFileSync(`/proc/${name}/cmdline`, 'utf8').includes('--type=renderer')) continue;
+      if (!readFileSync(`/proc/${name}/cmdline`, 'utf8').includes('--type=renderer') || !descends(Number(name))) continue;
       const { ns } = threadTotals(Number(name));
       if (!best || ns > best.ns) best = { pid: Number(name), ns };
     } catch { /* gone */ }
@@ -108,7 +113,7 @@ try {
     await program.press(...keys.slice(0, -1));
     await program.untilWaiting();
     program.waitsSeen--;
-    renderer ||= busiestRenderer();
+    renderer ||= busiestRenderer(browser.process().pid);
     const asked = await page.evaluate(() => window.algoritmi.pausedMs);
     const cpuStart = threadTotals(renderer).ns;
     const start = Date.now();
