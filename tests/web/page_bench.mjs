@@ -31,24 +31,22 @@ function threadTotals(pid, mainOnly = false) {
   return { ns, switches };
 }
 
-// The renderer process that runs the page: of this browser's renderers, the one that has
-// used the most processor time (the program's own page, once it has run a while).
-function busiestRenderer(browserPid) {
+// The processor time so far of each of this browser's renderer processes, by pid.
+function rendererTimes(browserPid) {
   const parentOf = (pid) => Number(readFileSync(`/proc/${pid}/stat`, 'utf8').replace(/^.*\) /, '').split(' ')[1]);
   const descends = (pid) => {
     for (let p = pid; p > 1; p = parentOf(p)) if (p === browserPid) return true;
     return false;
   };
-  let best = null;
+  const times = new Map();
   for (const name of readdirSync('/proc')) {
     if (!/^\d+$/.test(name)) continue;
     try {
-      if (!readFileSync(`/proc/${name}/cmdline`, 'utf8').includes('--type=renderer') || !descends(Number(name))) continue;
-      const { ns } = threadTotals(Number(name));
-      if (!best || ns > best.ns) best = { pid: Number(name), ns };
+      if (readFileSync(`/proc/${name}/cmdline`, 'utf8').includes('--type=renderer') && descends(Number(name)))
+        times.set(Number(name), threadTotals(Number(name)).ns);
     } catch { /* gone */ }
   }
-  return best?.pid;
+  return times;
 }
 
 // The renderer's share of a core over `ms`, and how often its main thread and all its
@@ -113,9 +111,9 @@ try {
     await program.press(...keys.slice(0, -1));
     await program.untilWaiting();
     program.waitsSeen--;
-    renderer ||= busiestRenderer(browser.process().pid);
     const asked = await page.evaluate(() => window.algoritmi.pausedMs);
-    const cpuStart = threadTotals(renderer).ns;
+    // The page's renderer is the one that works while the first demonstration runs.
+    const timesBefore = rendererTimes(browser.process().pid);
     const start = Date.now();
     let peakHeap = await jsHeapMiB(session);
     let running = true;
@@ -128,7 +126,10 @@ try {
     await program.press(keys.at(-1));
     await program.untilWaiting();
     const wall = Date.now() - start;
-    const cpu = (100 * (threadTotals(renderer).ns - cpuStart) / (wall * 1e6)).toFixed(1);
+    const timesAfter = rendererTimes(browser.process().pid);
+    const used = (pid) => (timesAfter.get(pid) || 0) - (timesBefore.get(pid) || 0);
+    renderer ||= [...timesAfter.keys()].reduce((a, b) => (used(b) > used(a) ? b : a));
+    const cpu = (100 * used(renderer) / (wall * 1e6)).toFixed(1);
     running = false;
     await sampling;
     program.waitsSeen--;
