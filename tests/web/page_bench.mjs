@@ -111,10 +111,26 @@ try {
     await program.press(...keys.slice(0, -1));
     await program.untilWaiting();
     program.waitsSeen--;
-    const asked = await page.evaluate(() => window.algoritmi.pausedMs);
+    // The times are the page's own: from the key's keydown to the moment the program begins
+    // its next key wait (as it reports it), free of the time this script takes to look.
+    const asked = await page.evaluate(() => {
+      const m = window.algoritmi;
+      if (!m.stamped) {
+        m.stamped = true;
+        let waiting = m.waitingForKey;
+        Object.defineProperty(m, 'waitingForKey', {
+          get: () => waiting,
+          set: (value) => {
+            if (value && !waiting) m.waitBeganAt = performance.now();
+            waiting = value;
+          },
+        });
+        window.addEventListener('keydown', () => { m.keyPressedAt = performance.now(); }, true);
+      }
+      return m.pausedMs;
+    });
     // The page's renderer is the one that works while the first demonstration runs.
     const timesBefore = rendererTimes(browser.process().pid);
-    const start = Date.now();
     let peakHeap = await jsHeapMiB(session);
     let running = true;
     const sampling = (async () => {
@@ -125,7 +141,7 @@ try {
     })();
     await program.press(keys.at(-1));
     await program.untilWaiting();
-    const wall = Date.now() - start;
+    const wall = await page.evaluate(() => Math.round(window.algoritmi.waitBeganAt - window.algoritmi.keyPressedAt));
     const timesAfter = rendererTimes(browser.process().pid);
     const used = (pid) => (timesAfter.get(pid) || 0) - (timesBefore.get(pid) || 0);
     renderer ||= [...timesAfter.keys()].reduce((a, b) => (used(b) > used(a) ? b : a));
