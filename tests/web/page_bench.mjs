@@ -2,9 +2,10 @@
 // pace of every demonstration on the ten falling values 99 to 90 against its nominal time
 // (the pauses it asked for), with the page's renderer process's share of a core and the
 // page's largest JS heap during it; bubble sort again in a 1920 by 1080 window; the
-// renderer at the menu and frozen in an animation (its share of a core and how often its
-// main thread, where the program runs, wakes); the time from opening the page to the first
-// menu, and the site's size.
+// renderer at the menu (before any key, so with no music, and after) and frozen in an
+// animation: the share of a core of its main thread, where the program runs, and how often
+// that thread wakes, and the same for all its threads; the time from opening the page to
+// the first menu, and the site's size.
 //   node tests/web/page_bench.mjs <build-web>
 import { readFileSync, readdirSync, statSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -49,8 +50,9 @@ function rendererTimes(browserPid) {
   return times;
 }
 
-// The renderer's share of a core over `ms`, and how often its main thread and all its
-// threads woke a second.
+// Over `ms`: the share of a core taken by the renderer's main thread, where the program runs,
+// and how often that thread woke a second; the same for all the renderer's threads (the
+// music's among them, while it plays).
 async function rendererFigures(pid, ms) {
   const all = threadTotals(pid);
   const main = threadTotals(pid, true);
@@ -58,10 +60,16 @@ async function rendererFigures(pid, ms) {
   const allAfter = threadTotals(pid);
   const mainAfter = threadTotals(pid, true);
   return {
-    cpu: (100 * (allAfter.ns - all.ns) / (ms * 1e6)).toFixed(2),
+    mainCpu: (100 * (mainAfter.ns - main.ns) / (ms * 1e6)).toFixed(2),
     mainWakes: ((mainAfter.switches - main.switches) * 1000 / ms).toFixed(1),
+    allCpu: (100 * (allAfter.ns - all.ns) / (ms * 1e6)).toFixed(2),
     allWakes: ((allAfter.switches - all.switches) * 1000 / ms).toFixed(1),
   };
+}
+
+function idleRows(name, figures) {
+  row(`web: ${name}`, '-', 5000, '-', figures.mainCpu, '-', figures.mainWakes);
+  row(`web: ${name}, renderer`, '-', 5000, '-', figures.allCpu, '-', figures.allWakes);
 }
 
 async function jsHeapMiB(session) {
@@ -82,14 +90,24 @@ const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launch();
 try {
   // Opening to the first menu shown, since the navigation began; three openings, the median.
+  // The last stays open a while at its menu, which plays no music before a first key.
   const firstMenu = [];
+  let silentMenu = null;
   for (let i = 0; i < 3; i++) {
+    const timesBefore = rendererTimes(browser.process().pid);
     const { page } = await openPage(browser, url);
     firstMenu.push(await page.evaluate(() => new Promise((resolve) => {
       const look = () => (window.algoritmi?.waitingForKey && window.algoritmi.presents
         ? resolve(performance.now()) : requestAnimationFrame(look));
       look();
     })));
+    if (i === 2) {
+      const timesAfter = rendererTimes(browser.process().pid);
+      const used = (pid) => (timesAfter.get(pid) || 0) - (timesBefore.get(pid) || 0);
+      const opened = [...timesAfter.keys()].reduce((a, b) => (used(b) > used(a) ? b : a));
+      await sleep(1000);
+      silentMenu = await rendererFigures(opened, 5000);
+    }
     await page.close();
   }
 
@@ -161,9 +179,8 @@ try {
   await program.untilWaiting();
   program.waitsSeen--;
   await sleep(1000);
-  let idle = await rendererFigures(renderer, 5000);
-  row('web: menu', '-', 5000, '-', idle.cpu, '-', idle.mainWakes);
-  row('web: menu, all its threads', '-', 5000, '-', '-', '-', idle.allWakes);
+  idleRows('menu, no music yet', silentMenu);
+  idleRows('menu', await rendererFigures(renderer, 5000));
   await page.setViewport({ width: 1920, height: 1080 });
   await demonstrate(4, 'bubble 1920x1080');
   await page.setViewport({ width: 800, height: 640 });
@@ -171,9 +188,7 @@ try {
   await sleep(1000);
   await page.keyboard.press('Pause');
   await sleep(500);
-  idle = await rendererFigures(renderer, 5000);
-  row('web: frozen', '-', 5000, '-', idle.cpu, '-', idle.mainWakes);
-  row('web: frozen, all its threads', '-', 5000, '-', '-', '-', idle.allWakes);
+  idleRows('frozen', await rendererFigures(renderer, 5000));
   firstMenu.sort((a, b) => a - b);
   row('web: opening to first menu', '-', Math.round(firstMenu[1]), '-');
   row('web: site size (KiB)', '-', Math.round(bytesUnder(site) / 1024), '-');
