@@ -72,6 +72,19 @@ function idleRows(name, figures) {
   row(`web: ${name}, renderer`, '-', 5000, '-', figures.allCpu, '-', figures.allWakes);
 }
 
+// The page with its music player's worklet kept from loading, so that its figures are the program's
+// own; the music's cost is measured apart.
+async function openQuietPage(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 800, height: 640 });
+  await page.setRequestInterception(true);
+  page.on('request', (request) => (request.url().endsWith('.worklet.js') ? request.abort() : request.continue()));
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(`page: ${error.message}`));
+  await page.goto(url, { waitUntil: 'load' });
+  return { page, errors };
+}
+
 async function jsHeapMiB(session) {
   const { metrics } = await session.send('Performance.getMetrics');
   return metrics.find((m) => m.name === 'JSHeapUsedSize').value / (1024 * 1024);
@@ -111,19 +124,12 @@ try {
     await page.close();
   }
 
-  const { page, errors } = await openPage(browser, url);
-  const session = await page.createCDPSession();
-  await session.send('Performance.enable');
-  const program = new PageProgram(page);
-  const values = [99, 98, 97, 96, 95, 94, 93, 92, 91, 90];
-  await program.press('Return', '1', '0', 'Return', ...values.flatMap((v) => [...String(v), 'Return']));
-  const names = { 3: 'interchange', 4: 'bubble', 5: 'counting', 6: 'direct insertion', 7: 'direct selection',
-    8: 'binary insertion', 9: 'binary search' };
-  console.log(`${'what'.padEnd(28)} ${'nominal ms'.padStart(12)} ${'wall ms'.padStart(12)} ${'over %'.padStart(9)} ${'cpu %'.padStart(9)} ${'peak MiB'.padStart(10)} ${'wakes/s'.padStart(9)}`);
-  let renderer = null;
-  // One demonstration from the menu, timed against the pauses it asked for, with the
-  // renderer's processor time and the JS heap's largest size (sampled, not collected).
-  const demonstrate = async (item, name) => {
+
+  // One demonstration from the menu on `at` (a page, its program, its DevTools session and
+  // its renderer), timed against the pauses it asked for, with the renderer's processor time
+  // and the JS heap's largest size (sampled, not collected).
+  const demonstrate = async (at, item, name) => {
+    const { page, program, session } = at;
     await program.press(...Array(item - 1).fill('Down'));
     const keys = item === 9 ? ['Return', '9', '5', 'Return'] : ['Return'];
     await program.press(...keys.slice(0, -1));
@@ -162,8 +168,8 @@ try {
     const wall = await page.evaluate(() => Math.round(window.algoritmi.waitBeganAt - window.algoritmi.keyPressedAt));
     const timesAfter = rendererTimes(browser.process().pid);
     const used = (pid) => (timesAfter.get(pid) || 0) - (timesBefore.get(pid) || 0);
-    renderer ||= [...timesAfter.keys()].reduce((a, b) => (used(b) > used(a) ? b : a));
-    const cpu = (100 * used(renderer) / (wall * 1e6)).toFixed(1);
+    at.renderer ||= [...timesAfter.keys()].reduce((a, b) => (used(b) > used(a) ? b : a));
+    const cpu = (100 * used(at.renderer) / (wall * 1e6)).toFixed(1);
     running = false;
     await sampling;
     program.waitsSeen--;
@@ -172,27 +178,53 @@ try {
     await program.press('space');
     if (item === 5) await program.press('space');
   };
-  for (const item of [3, 4, 5, 6, 7, 8, 9]) await demonstrate(item, names[item]);
+  const openProgram = async (open) => {
+    const { page, errors } = await open(browser, url);
+    const session = await page.createCDPSession();
+    await session.send('Performance.enable');
+    return { page, errors, session, program: new PageProgram(page), renderer: null };
+  };
 
-  // The program at its menu; bubble sort with the picture as large as a 1920 by 1080
-  // screen shows it; frozen by Pause in the middle of bubble sort.
-  await program.untilWaiting();
-  program.waitsSeen--;
+  // The program with no music: its own figures.
+  const quiet = await openProgram(openQuietPage);
+  const values = [99, 98, 97, 96, 95, 94, 93, 92, 91, 90];
+  await quiet.program.press('Return', '1', '0', 'Return', ...values.flatMap((v) => [...String(v), 'Return']));
+  const names = { 3: 'interchange', 4: 'bubble', 5: 'counting', 6: 'direct insertion', 7: 'direct selection',
+    8: 'binary insertion', 9: 'binary search' };
+  console.log(`${'what'.padEnd(28)} ${'nominal ms'.padStart(12)} ${'wall ms'.padStart(12)} ${'over %'.padStart(9)} ${'cpu %'.padStart(9)} ${'peak MiB'.padStart(10)} ${'wakes/s'.padStart(9)}`);
+  for (const item of [3, 4, 5, 6, 7, 8, 9]) await demonstrate(quiet, item, names[item]);
+
+  // At its menu; bubble sort with the picture as large as a 1920 by 1080 screen shows it;
+  // frozen by Pause in the middle of bubble sort.
+  await quiet.program.untilWaiting();
+  quiet.program.waitsSeen--;
   await sleep(1000);
-  idleRows('menu, no music yet', silentMenu);
-  idleRows('menu', await rendererFigures(renderer, 5000));
-  await page.setViewport({ width: 1920, height: 1080 });
-  await demonstrate(4, 'bubble 1920x1080');
-  await page.setViewport({ width: 800, height: 640 });
-  await program.press('Down', 'Down', 'Down', 'Return');
+  idleRows('menu', await rendererFigures(quiet.renderer, 5000));
+  await quiet.page.setViewport({ width: 1920, height: 1080 });
+  await demonstrate(quiet, 4, 'bubble 1920x1080');
+  await quiet.page.setViewport({ width: 800, height: 640 });
+  await quiet.program.press('Down', 'Down', 'Down', 'Return');
   await sleep(1000);
-  await page.keyboard.press('Pause');
+  await quiet.page.keyboard.press('Pause');
   await sleep(500);
-  idleRows('frozen', await rendererFigures(renderer, 5000));
+  idleRows('frozen', await rendererFigures(quiet.renderer, 5000));
+  await quiet.page.close();
+
+  // The page as it is used, with its music: bubble sort on the ten values it starts with,
+  // and the menu; and the menu of a page given no key yet, which plays no music.
+  const heard = await openProgram(openPage);
+  await demonstrate(heard, 4, 'bubble, music');
+  await heard.program.untilWaiting();
+  heard.program.waitsSeen--;
+  await sleep(1000);
+  idleRows('menu, music', await rendererFigures(heard.renderer, 5000));
+  idleRows('menu, no key yet', silentMenu);
+
   firstMenu.sort((a, b) => a - b);
   row('web: opening to first menu', '-', Math.round(firstMenu[1]), '-');
   row('web: site size (KiB)', '-', Math.round(bytesUnder(site) / 1024), '-');
-  if (errors.length) console.log(`the page logged: ${errors.join('; ')}`);
+  if (heard.errors.length) console.log(`the page logged: ${heard.errors.join('; ')}`);
+  if (quiet.errors.length) console.log(`the page without music logged: ${quiet.errors.join('; ')}`);
 } finally {
   await browser.close();
   server.close();
