@@ -16,6 +16,7 @@ add_link_options(-fexceptions)
 include_directories(${CMAKE_SOURCE_DIR})
 
 file(GLOB PLATFORM_CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.cpp)
+list(REMOVE_ITEM PLATFORM_CORE_SOURCES ${CMAKE_SOURCE_DIR}/platform/png_writer.cpp)  # the page writes no PNGs
 add_library(platform_core STATIC ${PLATFORM_CORE_SOURCES})
 file(GLOB PLATFORM_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 add_library(platform_web STATIC ${PLATFORM_WEB_SOURCES})

@@ -12,6 +12,9 @@
 
 using Micros = int64_t;
 
+// The timeout of a wait that only an event ends.
+inline constexpr Micros kNoTimeout = INT64_MAX;
+
 class ConsoleClock {
  public:
   virtual ~ConsoleClock() = default;
@@ -20,8 +23,11 @@ class ConsoleClock {
   // Returns at `when` or a little later; used for the long stretches of a wait.
   virtual void SleepUntil(Micros when) = 0;
   // Returns at `when`, to the microsecond as near as the machine allows; used for the last
-  // short stretch of a pause, which a sleep would overshoot.
+  // short stretch of a pause when no screen is open, which a sleep would overshoot.
   virtual void SpinUntil(Micros when) = 0;
+  // Returns once a frame may be shown: at `when`, or where the display draws its frames
+  // itself, at its first frame from then on.
+  virtual void SleepUntilFrame(Micros when) { SleepUntil(when); }
 };
 
 class ConsoleEventSource {
@@ -29,7 +35,8 @@ class ConsoleEventSource {
   virtual ~ConsoleEventSource() = default;
   // Takes the next waiting event; false when none waits.
   virtual bool Poll(ConsoleEvent& event) = 0;
-  // Waits up to `timeout` for an event; false when none came.
+  // Waits up to `timeout` (kNoTimeout: for as long as it takes) for an event; false when
+  // none came, or when what came is nothing the core uses.
   virtual bool Wait(ConsoleEvent& event, Micros timeout) = 0;
 };
 

@@ -27,7 +27,9 @@ void ConsoleCore::ScreenOpened(Micros frameInterval) {
 void ConsoleCore::Pause(uint16_t ms) {
   if (replay_.CatchingUp()) return;  // takes no time and shows nothing
   FlagScope animation(animating_);   // however it is left: a step, an Esc, a quit
-  Micros deadline = pace_.BeginLength(clock_.Now(), speed_.Length(ms));
+  // A pause that ended ahead of the clock ended at its deadline: the next one starts there.
+  Micros deadline = pace_.BeginLength(std::max(clock_.Now(), aheadUntil_), speed_.Length(ms));
+  aheadUntil_ = 0;
   // Keys still typed ahead as an animation begins came after the key that began it, in one
   // batch with it: they count as pressed now, as they would had they come a moment later.
   for (const KeyPress& press : TypeAhead().TakeBackPresses()) KeyDown(press);
@@ -41,14 +43,48 @@ void ConsoleCore::Pause(uint16_t ms) {
     ShowIfDue();
     Micros now = clock_.Now();
     if (now >= deadline) break;
-    if (deadline - now > kSpinMicros) {
-      clock_.SleepUntil(std::min(deadline - kSpinMicros, now + kPollMicros));
-      continue;
+    if (!refresh_.IsOpen()) {
+      // Nothing is shown: the pause simply lasts its time, to the microsecond.
+      if (deadline - now > kSpinMicros) {
+        clock_.SleepUntil(std::min(deadline - kSpinMicros, now + kPollMicros));
+        continue;
+      }
+      clock_.SpinUntil(deadline);
+      break;
     }
-    clock_.SpinUntil(deadline);
-    break;
+    // Nothing that happens before the next frame can be seen before it: a pause that ends
+    // sooner ends at once, and the program runs on to the pause that outlasts the frame.
+    if (deadline < refresh_.NextFrameAt()) {
+      aheadUntil_ = deadline;
+      break;
+    }
+    if (refresh_.HasSomethingToShow())
+      clock_.SleepUntilFrame(refresh_.NextFrameAt());
+    else
+      WaitForEventUntil(notice_.empty() ? deadline : std::min(deadline, noticeUntil_));
   }
-  pace_.End(clock_.Now(), deadline);
+  pace_.End(std::max(clock_.Now(), deadline), deadline);
+}
+
+void ConsoleCore::WaitForEventUntil(Micros when) {
+  Micros left = when - clock_.Now();
+  if (left < kEventWaitMicros) {
+    clock_.SleepUntil(when);
+    return;
+  }
+  // An event wait may end a little late; the last stretch is slept to the microsecond.
+  ConsoleEvent event;
+  if (events_.Wait(event, left - kEventWaitMicros / 2)) Dispatch(event);
+}
+
+void ConsoleCore::WaitForEvent() {
+  // With something still to show, the wait ends in time for the frame that shows it.
+  Micros timeout = kNoTimeout;
+  if (refresh_.HasSomethingToShow()) timeout = std::max<Micros>(refresh_.NextFrameAt() - clock_.Now(), 0);
+  // A notice over the picture goes when its time is up, event or none.
+  if (!notice_.empty()) timeout = std::min(timeout, std::max<Micros>(noticeUntil_ - clock_.Now(), 0));
+  ConsoleEvent event;
+  if (events_.Wait(event, timeout)) Dispatch(event);
 }
 
 void ConsoleCore::MarkMoveBegins() {
@@ -88,8 +124,7 @@ void ConsoleCore::WaitForKeystroke() {
     if (frozen_) StayFrozen();
     if (!TypeAhead().Empty() || BreakRequested()) return;
     ShowIfDue();
-    ConsoleEvent event;
-    if (events_.Wait(event, kKeyWaitSliceMicros)) Dispatch(event);
+    WaitForEvent();
   }
 }
 
@@ -114,8 +149,7 @@ Micros ConsoleCore::StayFrozen() {
       break;
     }
     ShowIfDue();
-    ConsoleEvent event;
-    if (events_.Wait(event, kKeyWaitSliceMicros)) Dispatch(event);
+    WaitForEvent();
   }
   return lapse.Frozen();
 }

@@ -34,12 +34,13 @@
 
 class ConsoleCore {
  public:
-  // How often a wait looks at the events and the screen.
+  // With no screen open, a pause looks at the events this often, and spins its last
+  // stretch, since a sleep overshoots by tens of microseconds.
   static constexpr Micros kPollMicros = 4000;
-  static constexpr Micros kKeyWaitSliceMicros = 10000;
-  // The last stretch of a pause is spun rather than slept, since a sleep overshoots by tens
-  // of microseconds.
   static constexpr Micros kSpinMicros = 120;
+  // A wait for events inside a pause is kept this much shorter than the pause, and a
+  // shorter wait is a plain sleep: an event wait counts whole milliseconds.
+  static constexpr Micros kEventWaitMicros = 2000;
 
   ConsoleCore(ConsoleClock& clock, ConsoleEventSource& events, ScreenPresenter& presenter);
 
@@ -81,6 +82,10 @@ class ConsoleCore {
   void TypeText(const ConsoleEvent& event);
   // Waits while frozen; returns the time it waited.
   Micros StayFrozen();
+  // Waits for the next event, or until a frame can show what is still to be shown.
+  void WaitForEvent();
+  // Waits for an event until `when`, or sleeps there.
+  void WaitForEventUntil(Micros when);
   void SetFrozen(bool frozen);
   // Esc in a demonstration's animation: throws AnimationLeft.
   [[noreturn]] void LeaveAnimation();
@@ -107,6 +112,8 @@ class ConsoleCore {
   // Inside a pause, or frozen where a move begins: an animation runs.
   bool animating_ = false;
   Micros frozenMicros_ = 0;
+  // The deadline of the last pause, where it ended ahead of the clock; else 0.
+  Micros aheadUntil_ = 0;
   std::string shownStatus_;
   OnScreenDisplay shownDisplay_;
   std::string notice_;

@@ -1,6 +1,6 @@
 #include "platform/keyboard.h"
 
-#include <csignal>
+#include <atomic>
 
 #include "platform/console.h"
 #include "platform/exit_hooks.h"
@@ -9,7 +9,9 @@
 namespace {
 
 KeyBuffer typeAhead;
-volatile std::sig_atomic_t breakRequested = 0;
+// Set from a signal handler or the thread that takes the signals: lock-free, so safe in both.
+std::atomic<bool> breakRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 // The scan code of an extended key whose leading 0 has been read; -1 when there is none.
 int pendingScan = -1;
 
@@ -43,11 +45,11 @@ std::vector<KeyPress> KeyBuffer::TakeBackPresses() {
 
 KeyBuffer& TypeAhead() { return typeAhead; }
 
-void RequestBreak() { breakRequested = 1; }
-bool BreakRequested() { return breakRequested != 0; }
+void RequestBreak() { breakRequested = true; }
+bool BreakRequested() { return breakRequested; }
 
 void ResetKeyboard() {
-  breakRequested = 0;
+  breakRequested = false;
   pendingScan = -1;
   typeAhead.Clear();
 }

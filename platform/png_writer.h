@@ -1,5 +1,6 @@
 #pragma once
-// Writes a screen of palette indices as a PNG picture, for screenshots of any moment.
+// Writes a screen of palette indices as a PNG picture, for screenshots of any moment: a
+// 4-bit palette picture of the 16 VGA colours, through libpng.
 
 #include <cstdint>
 #include <string>

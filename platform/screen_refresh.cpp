@@ -9,8 +9,12 @@ void ScreenRefresh::Open(Micros frameInterval) {
   frameInterval_ = frameInterval;
 }
 
+bool ScreenRefresh::HasSomethingToShow() const {
+  return open_ && (FramebufferVersion() != shownVersion_ || wholeScreenDue_);
+}
+
 void ScreenRefresh::ShowIfDue(ScreenPresenter& presenter, ConsoleClock& clock) {
-  if (!open_ || (FramebufferVersion() == shownVersion_ && !wholeScreenDue_)) return;
+  if (!HasSomethingToShow()) return;
   if (clock.Now() - shownAt_ < frameInterval_) return;
   ScreenBox box;
   bool changed = TakeDirtyRegion(box.x1, box.y1, box.x2, box.y2);

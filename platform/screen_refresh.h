@@ -18,6 +18,10 @@ class ScreenRefresh {
   // Shows what changed, when there is something to show and a frame's time has passed
   // since the last showing.
   void ShowIfDue(ScreenPresenter& presenter, ConsoleClock& clock);
+  // Something waits to be shown: the screen is open and changed since it was last shown.
+  bool HasSomethingToShow() const;
+  // The earliest time the next frame may be shown.
+  Micros NextFrameAt() const { return shownAt_ + frameInterval_; }
 
  private:
   bool open_ = false;

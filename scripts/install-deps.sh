@@ -4,7 +4,7 @@
 # Only what is missing is installed; with nothing missing it does nothing.
 set -euo pipefail
 
-runtime=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libxmp-dev hershey-fonts-data fonts-dejavu-core)
+runtime=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libxmp-dev libpng-dev hershey-fonts-data fonts-dejavu-core)
 # `make deb`: Debian's build flags and shared-library dependencies, and CPack's look at files.
 packaging=(dpkg-dev file)
 # The package's test also reads it with Debian's and the desktop's own validators.

@@ -8,6 +8,7 @@
 namespace {
 bool startFailed = false;
 bool noDeviceReported = false;
+bool unused = false;
 }  // namespace
 
 bool StartSdlAudio() {
@@ -40,4 +41,18 @@ void StopSdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   startFailed = false;
+  unused = false;
 }
+
+void MarkSdlAudioUnused() {
+  unused = true;
+  startFailed = true;  // no second start either
+}
+
+void StopUnusedSdlAudio() {
+  if (!SdlAudioUnusedAndRunning()) return;
+  MutedStandardError muted;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudioUnusedAndRunning() { return unused && SDL_WasInit(SDL_INIT_AUDIO); }

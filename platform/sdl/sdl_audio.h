@@ -8,3 +8,13 @@ bool StartSdlAudio();
 void ReportNoSoundDevice();
 // Shuts SDL audio down; the next StartSdlAudio tries afresh.
 void StopSdlAudio();
+
+// No sound device opened: SDL's audio is of no use, but keeps a thread of its own waking ten
+// times a second to look for new devices, and stopping it waits for that thread's next look.
+// So it is only marked here; it stops at StopUnusedSdlAudio, which an idle wait calls (where
+// those milliseconds keep nobody waiting), and is not stopped at all as the program ends.
+// It is not started again (until StopSdlAudio).
+void MarkSdlAudioUnused();
+void StopUnusedSdlAudio();
+// Marked unused and still running.
+bool SdlAudioUnusedAndRunning();

@@ -10,6 +10,7 @@
 #include "platform/picture_layout.h"
 #include "platform/sdl/monotonic_clock.h"
 #include "platform/sdl/process_signals.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_event_source.h"
 #include "platform/sdl/sdl_lesson_panel.h"
 #include "platform/sdl/sdl_window_presenter.h"
@@ -105,7 +106,8 @@ class SdlConsoleImpl final : public Console {
 
   void Terminate(int exitCode) override {
     CloseScreen();
-    SDL_Quit();
+    // SDL's audio with no device would hold the exit for its thread's next look for devices.
+    if (!SdlAudioUnusedAndRunning()) SDL_Quit();
     std::exit(exitCode);
   }
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
 
 #include "platform/sdl/process_signals.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_key_press.h"
 
 namespace {
@@ -54,7 +56,16 @@ bool SdlEventSource::Poll(ConsoleEvent& event) {
 
 bool SdlEventSource::Wait(ConsoleEvent& event, Micros timeout) {
   if (Terminated(event)) return true;
+  // Without a window no event comes, but a signal: such a wait only waits a little.
+  if (!windowOpen_) timeout = std::min<Micros>(timeout, kClosedWaitMicros);
+  // A wait that nothing times is where an idle program stands: SDL's audio, if it found no
+  // device, stops there (platform/sdl/sdl_audio.h).
+  if (timeout == kNoTimeout) StopUnusedSdlAudio();
   SDL_Event sdl;
-  int ms = static_cast<int>(std::max<Micros>(1, timeout / 1000));
-  return SDL_WaitEventTimeout(&sdl, ms) && Translate(sdl, event);
+  int got =
+      timeout == kNoTimeout
+          ? SDL_WaitEvent(&sdl)
+          : SDL_WaitEventTimeout(&sdl, static_cast<int>(std::clamp<Micros>(timeout / 1000, 1, INT32_MAX)));
+  if (Terminated(event)) return true;  // woken for it
+  return got && Translate(sdl, event);
 }

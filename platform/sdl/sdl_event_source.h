@@ -8,8 +8,10 @@ class SdlEventSource final : public ConsoleEventSource {
   // Events are read only while the window is open.
   void SetWindowOpen(bool open) { windowOpen_ = open; }
   bool Poll(ConsoleEvent& event) override;
+  // Blocks until an event comes; a signal (platform/sdl/process_signals.h) wakes it too.
   bool Wait(ConsoleEvent& event, Micros timeout) override;
 
  private:
+  static constexpr Micros kClosedWaitMicros = 10000;
   bool windowOpen_ = false;
 };

@@ -111,6 +111,7 @@ class SdlMusicKitImpl final : public MusicKit {
         soundOutputFailed_ = true;
         present_ &= ~(1u << kSoundOutput);
         ReportNoSoundDevice();
+        MarkSdlAudioUnused();
         output = kSilentOutput;
       }
       if (output == kSoundOutput) {

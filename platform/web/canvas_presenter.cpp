@@ -15,13 +15,17 @@ namespace {
 // The canvas's pixels, four bytes each (red, green, blue, opaque), as ImageData takes them.
 std::array<uint8_t, size_t{kScreenWidth} * kScreenHeight * 4> rgba;
 
+// One ImageData over those pixels serves every showing; it is made again only when the
+// program's memory has grown (and moved to a new buffer).
 // clang-format off
 EM_JS(void, PutCanvasBox, (const uint8_t* pixels, int x, int y, int width, int height), {
   const canvas = Module.canvas;
   if (!canvas) return;
-  const context = canvas.getContext("2d", {alpha: false});
-  const image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4), 640, 480);
-  context.putImageData(image, 0, 0, x, y, width, height);
+  if (!Module.screenImage || Module.screenImage.data.buffer !== HEAPU8.buffer) {
+    Module.screenContext = canvas.getContext("2d", {alpha: false});
+    Module.screenImage = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4), 640, 480);
+  }
+  Module.screenContext.putImageData(Module.screenImage, 0, 0, x, y, width, height);
   Module.presents = (Module.presents || 0) + 1;
 });
 

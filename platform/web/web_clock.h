@@ -1,32 +1,25 @@
 #pragma once
 // The page's clock, performance.now(). A page shows nothing while the program holds the
-// browser's only thread, and a yield to the browser costs a whole display frame (timers in
-// a chain are clamped to 4 ms), so a sleep yields only when the pause outlasts the next
-// frame, or when the program has kept the thread for a whole frame; a short step of an
-// animation between two frames is spun, and the console core's pace makes good the rest.
+// browser's only thread, so every wait gives the thread back: a sleep until a timer, and a
+// sleep until a frame may be shown until the browser's next animation frame, where what the
+// program drew is shown.
 
-#include <cstdint>
 #include <functional>
 
 #include "platform/console_backend.h"
 
 class WebClock final : public ConsoleClock {
  public:
+  // The page's frames come at the display's pace, a little unevenly; the console core is
+  // told a frame a little shorter, so that it never misses one that comes early.
+  static constexpr Micros kFrameMicros = 1000000 / 60 - 4000;
+
   Micros Now() override;
   void SleepUntil(Micros when) override;
+  // Only with no screen open, which the page never has while the program pauses.
   void SpinUntil(Micros when) override;
+  void SleepUntilFrame(Micros when) override;
 
-  // A pause of `ms` starts now; no step of it ends before half of that, whatever the pace
-  // makes good.
-  void PauseBegins(uint16_t ms);
-  // Gives the thread to the browser until its next display frame (or `until`, in a hidden
-  // page that draws no frames).
-  void YieldToFrame(Micros until);
-
-  // Runs before each yield, while the program still holds the thread.
+  // Runs before each wait, while the program still holds the thread.
   std::function<void()> beforeYield;
-
- private:
-  Micros pauseEarliestEnd_ = 0;
-  Micros lastFrame_ = 0;
 };

@@ -42,7 +42,7 @@ class WebConsoleImpl final : public Console {
   bool OpenScreen() override {
     if (open_) return true;
     open_ = true;
-    core_.ScreenOpened(1000000 / 60);
+    core_.ScreenOpened(WebClock::kFrameMicros);
     return true;
   }
 
@@ -53,10 +53,7 @@ class WebConsoleImpl final : public Console {
 
   void Pause(uint16_t ms) override {
     // A catch-up's pauses take no time: they are none of the pauses asked for.
-    if (!core_.Replay().CatchingUp()) {
-      pausedMs_ += ms;
-      clock_.PauseBegins(ms);
-    }
+    if (!core_.Replay().CatchingUp()) pausedMs_ += ms;
     core_.Pause(ms);
     Report();
   }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/web/page_key.h"
+#include "platform/web/page_wait.h"
 
 namespace {
 
@@ -26,19 +27,6 @@ EM_JS(int, TakePageEvent, (char* name, int nameSize, int* numbers), {
   return 0;
 });
 
-// Resolves when the page queues an event, or after `ms`.
-EM_ASYNC_JS(void, WaitForPageEvent, (double ms), {
-  if (Module.pageEvents.length) return;
-  await new Promise(function(resolve) {
-    function wake() {
-      clearTimeout(timer);
-      Module.wakeProgram = null;
-      resolve();
-    }
-    const timer = setTimeout(wake, ms);
-    Module.wakeProgram = wake;
-  });
-});
 // clang-format on
 
 bool Translate(int kind, const char* name, const std::array<int, 3>& numbers, ConsoleEvent& event) {
@@ -77,6 +65,6 @@ bool WebEventSource::Poll(ConsoleEvent& event) {
 bool WebEventSource::Wait(ConsoleEvent& event, Micros timeout) {
   if (Poll(event)) return true;
   if (beforeWait) beforeWait();
-  WaitForPageEvent(static_cast<double>(timeout) / 1000.0);
+  WaitInPage(timeout == kNoTimeout ? -1.0 : static_cast<double>(timeout) / 1000.0, false, true);
   return Poll(event);
 }

@@ -9,7 +9,7 @@
 class WebEventSource final : public ConsoleEventSource {
  public:
   bool Poll(ConsoleEvent& event) override;
-  // Gives the thread to the browser until an event comes or the time is up.
+  // Gives the thread to the browser until the page delivers an event or the time is up.
   bool Wait(ConsoleEvent& event, Micros timeout) override;
 
   // Runs before each wait, while the program still holds the thread.

@@ -33,6 +33,14 @@ double ProcessSeconds() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
+// The context switches of all the process's threads so far: each is a wake-up from a sleep
+// or a wait, or a preemption.
+double ContextSwitches() {
+  rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_nvcsw + usage.ru_nivcsw);
+}
+
 double PeakMegabytes() {
   rusage usage;
   getrusage(RUSAGE_SELF, &usage);
@@ -75,6 +83,7 @@ CountingConsole& Counting() {
 void TimeAgainstNominal(benchmark::State& state, CountingConsole& console,
                         const std::function<void()>& work) {
   console.askedMs = 0;
+  double switchesStart = ContextSwitches();
   double cpuStart = ProcessSeconds();
   auto wallStart = std::chrono::steady_clock::now();
   work();
@@ -87,6 +96,7 @@ void TimeAgainstNominal(benchmark::State& state, CountingConsole& console,
   state.counters["over_pct"] = 100 * (wallMs - nominalMs) / nominalMs;
   state.counters["cpu_pct"] = 100 * cpuMs / wallMs;
   state.counters["peak_rss_mb"] = PeakMegabytes();
+  state.counters["wakes_per_s"] = (ContextSwitches() - switchesStart) * 1000 / wallMs;
 }
 
 ElementBuffer FallingValues() {
@@ -197,6 +207,7 @@ void KeyWait(benchmark::State& state) {
           return 0;
         },
         nullptr);
+    double switchesStart = ContextSwitches();
     double cpuStart = ProcessSeconds();
     auto wallStart = std::chrono::steady_clock::now();
     ReadKey();
@@ -208,6 +219,7 @@ void KeyWait(benchmark::State& state) {
     state.counters["over_pct"] = 100 * (wallMs - 2000) / 2000;
     state.counters["cpu_pct"] = 100 * (ProcessSeconds() - cpuStart) * 1000 / wallMs;
     state.counters["peak_rss_mb"] = PeakMegabytes();
+    state.counters["wakes_per_s"] = (ContextSwitches() - switchesStart) * 1000 / wallMs;
   }
 }
 

@@ -348,4 +348,79 @@ TEST_F(ConsoleCoreScreenTest, WhatAPresenterCouldNotShowIsShownWholeNextTime) {
   EXPECT_EQ(presenter.shown.size(), 2u);  // no screen, nothing shown
 }
 
+// A virtual clock that counts how the core waits on it.
+class CountingClock final : public ConsoleClock {
+ public:
+  explicit CountingClock(VirtualClock& clock) : clock_(clock) {}
+  int sleeps = 0, spins = 0, frameSleeps = 0;
+  Micros Now() override { return clock_.Now(); }
+  void SleepUntil(Micros when) override {
+    ++sleeps;
+    clock_.SleepUntil(when);
+  }
+  void SpinUntil(Micros when) override {
+    ++spins;
+    clock_.SpinUntil(when);
+  }
+  void SleepUntilFrame(Micros when) override {
+    ++frameSleeps;
+    clock_.SleepUntil(when);
+  }
+
+ private:
+  VirtualClock& clock_;
+};
+
+TEST_F(ConsoleCoreScreenTest, PausesRunAheadToTheNextFrameWhichShowsTheMomentThePaceGives) {
+  CountingClock counting(clock);
+  ConsoleCore ahead(counting, events, presenter);
+  ahead.ScreenOpened(kFrame);
+  const Micros start = clock.now;
+  constexpr int kSteps = 300;  // 600 ms of 2 ms steps, each drawing a line
+  for (int k = 0; k < kSteps; ++k) {
+    size_t shownBefore = presenter.shown.size();
+    Line(80, 200 - k % 100, 90, 200 - k % 100);
+    ahead.Pause(2);
+    // What is shown during a step's pause is shown at a moment of that pause, by the
+    // nominal pace: every step before it has ended, and this one has not.
+    for (size_t i = shownBefore; i < presenter.shown.size(); ++i) {
+      ASSERT_GE(presenter.shown[i].at, start + Ms(2) * k) << k;
+      ASSERT_LE(presenter.shown[i].at, start + Ms(2) * (k + 1)) << k;
+    }
+  }
+  // The program slept once a frame, never spun, and the chain of deadlines is exact: the
+  // clock is at most a frame behind the program's 600 ms.
+  EXPECT_LE(clock.now - start, Ms(2) * kSteps);
+  EXPECT_GT(clock.now - start, Ms(2) * kSteps - kFrame);
+  EXPECT_EQ(counting.spins, 0);
+  EXPECT_EQ(counting.sleeps, 0);
+  EXPECT_NEAR(counting.frameSleeps, Ms(2) * kSteps / kFrame, 1);
+  EXPECT_NEAR(static_cast<double>(presenter.shown.size()), 1 + Ms(2) * kSteps / kFrame, 1);
+  EXPECT_EQ(ahead.Pace().Debt(), 0);
+}
+
+TEST_F(ConsoleCoreScreenTest, AKeyWaitAndAFreezeWaitForAnEventWithNoTimeoutOnceAllIsShown) {
+  core.Pause(2);
+  Line(0, 0, 5, 0);  // not yet shown: the wait ends at the frame that shows it
+  events.At(clock.now + Ms(100), Text("x"));
+  core.WaitForKeystroke();
+  EXPECT_EQ(presenter.shown.size(), 2u);
+  EXPECT_EQ(events.timeouts, (std::vector<Micros>{kFrame, kNoTimeout}));
+  TakeTypedAhead();
+
+  events.timeouts.clear();
+  events.At(clock.now, KeyDown(hid::kPause));
+  events.At(clock.now + Ms(5000), KeyDown(hid::kA, 'a'));
+  core.Pause(2);
+  ASSERT_FALSE(events.timeouts.empty());
+  EXPECT_EQ(events.timeouts.front(), kNoTimeout);  // frozen
+
+  // A long pause with nothing to show waits for events too, until a little before its end.
+  events.timeouts.clear();
+  Micros before = clock.now;
+  core.Pause(2800);
+  EXPECT_EQ(events.timeouts, (std::vector<Micros>{Ms(2800) - ConsoleCore::kEventWaitMicros / 2}));
+  EXPECT_EQ(clock.now - before, Ms(2800));
+}
+
 }  // namespace

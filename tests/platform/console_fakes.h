@@ -26,13 +26,17 @@ class ScriptedEvents final : public ConsoleEventSource {
     if (script_.empty() || script_.front().when > clock_.now) return false;
     return Take(event);
   }
+  // The timeout of every wait, in order.
+  std::vector<Micros> timeouts;
+
   bool Wait(ConsoleEvent& event, Micros timeout) override {
+    timeouts.push_back(timeout);
     if (script_.empty()) {
-      if (++idleWaits_ > 1000) throw EventScriptEnded{};
+      if (timeout == kNoTimeout || ++idleWaits_ > 1000) throw EventScriptEnded{};
       clock_.now += timeout;
       return false;
     }
-    if (script_.front().when > clock_.now + timeout) {
+    if (script_.front().when - clock_.now > timeout) {
       clock_.now += timeout;
       return false;
     }

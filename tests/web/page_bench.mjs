@@ -1,9 +1,13 @@
 // The page's figures in headless Chromium, in the rows of tests/e2e/run_benchmarks.sh: the
 // pace of every demonstration on the ten falling values 99 to 90 against its nominal time
-// (the pauses it asked for), the time to go back a move from the last of the longest, the
-// time from opening the page to the first menu, here and on a slow line (2 Mbit/s, 150 ms,
-// the site served compressed), and the site's size, whole and as served compressed (gzip),
-// by part.
+// (the pauses it asked for), with the page's renderer process's share of a core and the
+// page's largest JS heap during it; bubble sort again in a 1920 by 1080 window; the time to
+// go back a move from the last of the longest; the renderer at the menu (before any key, so
+// with no music, and after) and frozen in an animation: the share of a core of its main
+// thread, where the program runs, and how often that thread wakes, and the same for all its
+// threads; the time from opening the page to the first menu, here and on a slow line
+// (2 Mbit/s, 150 ms, the site served compressed), and the site's size, whole and as served
+// compressed (gzip), by part.
 //   node tests/web/page_bench.mjs <build-web>
 import { readFileSync, readdirSync, statSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
@@ -11,8 +15,83 @@ import { join, resolve } from 'node:path';
 import { PageProgram, launch, openPage, serve, siteDir } from './browser.mjs';
 
 const site = siteDir(resolve(process.argv[2] || 'build-web'));
-const row = (what, nominal, wall, over) =>
-  console.log(`${what.padEnd(28)} ${String(nominal).padStart(12)} ${String(wall).padStart(12)} ${String(over).padStart(9)} ${'-'.padStart(9)} ${'-'.padStart(10)}`);
+const row = (what, nominal, wall, over, cpu = '-', peak = '-', wakes = '-') =>
+  console.log(`${what.padEnd(28)} ${String(nominal).padStart(12)} ${String(wall).padStart(12)} ${String(over).padStart(9)} ${String(cpu).padStart(9)} ${String(peak).padStart(10)} ${String(wakes).padStart(9)}`);
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The processor time (ns) and context switches of a process's threads, from /proc; with
+// `mainOnly`, of its main thread alone.
+function threadTotals(pid, mainOnly = false) {
+  let ns = 0;
+  let switches = 0;
+  const tasks = mainOnly ? [String(pid)] : readdirSync(`/proc/${pid}/task`);
+  for (const task of tasks) {
+    try {
+      ns += Number(readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]);
+      for (const m of readFileSync(`/proc/${pid}/task/${task}/status`, 'utf8').matchAll(/ctxt_switches:\s+(\d+)/g))
+        switches += Number(m[1]);
+    } catch { /* the thread ended */ }
+  }
+  return { ns, switches };
+}
+
+// The processor time so far of each of this browser's renderer processes, by pid.
+function rendererTimes(browserPid) {
+  const parentOf = (pid) => Number(readFileSync(`/proc/${pid}/stat`, 'utf8').replace(/^.*\) /, '').split(' ')[1]);
+  const descends = (pid) => {
+    for (let p = pid; p > 1; p = parentOf(p)) if (p === browserPid) return true;
+    return false;
+  };
+  const times = new Map();
+  for (const name of readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      if (readFileSync(`/proc/${name}/cmdline`, 'utf8').includes('--type=renderer') && descends(Number(name)))
+        times.set(Number(name), threadTotals(Number(name)).ns);
+    } catch { /* gone */ }
+  }
+  return times;
+}
+
+// Over `ms`: the share of a core taken by the renderer's main thread, where the program runs,
+// and how often that thread woke a second; the same for all the renderer's threads (the
+// music's among them, while it plays).
+async function rendererFigures(pid, ms) {
+  const all = threadTotals(pid);
+  const main = threadTotals(pid, true);
+  await sleep(ms);
+  const allAfter = threadTotals(pid);
+  const mainAfter = threadTotals(pid, true);
+  return {
+    mainCpu: (100 * (mainAfter.ns - main.ns) / (ms * 1e6)).toFixed(2),
+    mainWakes: ((mainAfter.switches - main.switches) * 1000 / ms).toFixed(1),
+    allCpu: (100 * (allAfter.ns - all.ns) / (ms * 1e6)).toFixed(2),
+    allWakes: ((allAfter.switches - all.switches) * 1000 / ms).toFixed(1),
+  };
+}
+
+function idleRows(name, figures) {
+  row(`web: ${name}`, '-', 5000, '-', figures.mainCpu, '-', figures.mainWakes);
+  row(`web: ${name}, renderer`, '-', 5000, '-', figures.allCpu, '-', figures.allWakes);
+}
+
+// The page with its music player's worklet kept from loading, so that its figures are the program's
+// own; the music's cost is measured apart.
+async function openQuietPage(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 800, height: 640 });
+  await page.setRequestInterception(true);
+  page.on('request', (request) => (request.url().endsWith('.worklet.js') ? request.abort() : request.continue()));
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(`page: ${error.message}`));
+  await page.goto(url, { waitUntil: 'load' });
+  return { page, errors };
+}
+
+async function jsHeapMiB(session) {
+  const { metrics } = await session.send('Performance.getMetrics');
+  return metrics.find((m) => m.name === 'JSHeapUsedSize').value / (1024 * 1024);
+}
 
 function bytesUnder(dir, size = (path, info) => info.size) {
   return readdirSync(dir).reduce((sum, name) => {
@@ -39,20 +118,29 @@ async function firstMenuOnSlowLine(url) {
   return ms;
 }
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launch();
 try {
   // Opening to the first menu shown, since the navigation began; three openings, the median.
+  // The last stays open a while at its menu, which plays no music before a first key.
   const firstMenu = [];
+  let silentMenu = null;
   for (let i = 0; i < 3; i++) {
+    const timesBefore = rendererTimes(browser.process().pid);
     const { page } = await openPage(browser, url);
     firstMenu.push(await page.evaluate(() => new Promise((resolve) => {
       const look = () => (window.algoritmi?.waitingForKey && window.algoritmi.presents
         ? resolve(performance.now()) : requestAnimationFrame(look));
       look();
     })));
+    if (i === 2) {
+      const timesAfter = rendererTimes(browser.process().pid);
+      const used = (pid) => (timesAfter.get(pid) || 0) - (timesBefore.get(pid) || 0);
+      const opened = [...timesAfter.keys()].reduce((a, b) => (used(b) > used(a) ? b : a));
+      await sleep(1000);
+      silentMenu = await rendererFigures(opened, 5000);
+    }
     await page.close();
   }
 
@@ -61,43 +149,88 @@ try {
   for (let i = 0; i < 3; i++) slowLine.push(await firstMenuOnSlowLine(`http://127.0.0.1:${gzipServer.address().port}/`));
   gzipServer.close();
 
-  const { page, errors } = await openPage(browser, url);
-  const program = new PageProgram(page);
-  const values = [99, 98, 97, 96, 95, 94, 93, 92, 91, 90];
-  await program.press('Return', '1', '0', 'Return', ...values.flatMap((v) => [...String(v), 'Return']));
-  const names = { 3: 'interchange', 4: 'bubble', 5: 'counting', 6: 'direct insertion', 7: 'direct selection',
-    8: 'binary insertion', 9: 'binary search' };
-  console.log(`${'what'.padEnd(28)} ${'nominal ms'.padStart(12)} ${'wall ms'.padStart(12)} ${'over %'.padStart(9)} ${'cpu %'.padStart(9)} ${'peak MiB'.padStart(10)}`);
-  for (const item of [3, 4, 5, 6, 7, 8, 9]) {
+
+  // One demonstration from the menu on `at` (a page, its program, its DevTools session and
+  // its renderer), timed against the pauses it asked for, with the renderer's processor time
+  // and the JS heap's largest size (sampled, not collected).
+  const demonstrate = async (at, item, name) => {
+    const { page, program, session } = at;
     await program.press(...Array(item - 1).fill('Down'));
     const keys = item === 9 ? ['Return', '9', '5', 'Return'] : ['Return'];
     await program.press(...keys.slice(0, -1));
     await program.untilWaiting();
     program.waitsSeen--;
-    const asked = await page.evaluate(() => window.algoritmi.pausedMs);
-    const start = Date.now();
+    // The times are the page's own: from the key's keydown to the moment the program begins
+    // its next key wait (as it reports it), free of the time this script takes to look.
+    const asked = await page.evaluate(() => {
+      const m = window.algoritmi;
+      if (!m.stamped) {
+        m.stamped = true;
+        let waiting = m.waitingForKey;
+        Object.defineProperty(m, 'waitingForKey', {
+          get: () => waiting,
+          set: (value) => {
+            if (value && !waiting) m.waitBeganAt = performance.now();
+            waiting = value;
+          },
+        });
+        window.addEventListener('keydown', () => { m.keyPressedAt = performance.now(); }, true);
+      }
+      return m.pausedMs;
+    });
+    // The page's renderer is the one that works while the first demonstration runs.
+    const timesBefore = rendererTimes(browser.process().pid);
+    let peakHeap = await jsHeapMiB(session);
+    let running = true;
+    const sampling = (async () => {
+      while (running) {
+        peakHeap = Math.max(peakHeap, await jsHeapMiB(session));
+        await sleep(250);
+      }
+    })();
     await program.press(keys.at(-1));
     await program.untilWaiting();
-    const wall = Date.now() - start;
+    const wall = await page.evaluate(() => Math.round(window.algoritmi.waitBeganAt - window.algoritmi.keyPressedAt));
+    const timesAfter = rendererTimes(browser.process().pid);
+    const used = (pid) => (timesAfter.get(pid) || 0) - (timesBefore.get(pid) || 0);
+    at.renderer ||= [...timesAfter.keys()].reduce((a, b) => (used(b) > used(a) ? b : a));
+    const cpu = (100 * used(at.renderer) / (wall * 1e6)).toFixed(1);
+    running = false;
+    await sampling;
     program.waitsSeen--;
     const nominal = (await page.evaluate(() => window.algoritmi.pausedMs)) - asked;
-    row(`web: ${names[item]}`, nominal, wall, (100 * (wall - nominal) / nominal).toFixed(2));
+    row(`web: ${name}`, nominal, wall, (100 * (wall - nominal) / nominal).toFixed(2), cpu, peakHeap.toFixed(1));
     await program.press('space');
     if (item === 5) await program.press('space');
-  }
+  };
+  const openProgram = async (open) => {
+    const { page, errors } = await open(browser, url);
+    const session = await page.createCDPSession();
+    await session.send('Performance.enable');
+    return { page, errors, session, program: new PageProgram(page), renderer: null };
+  };
+
+  // The program with no music: its own figures.
+  const quiet = await openProgram(openQuietPage);
+  const values = [99, 98, 97, 96, 95, 94, 93, 92, 91, 90];
+  await quiet.program.press('Return', '1', '0', 'Return', ...values.flatMap((v) => [...String(v), 'Return']));
+  const names = { 3: 'interchange', 4: 'bubble', 5: 'counting', 6: 'direct insertion', 7: 'direct selection',
+    8: 'binary insertion', 9: 'binary search' };
+  console.log(`${'what'.padEnd(28)} ${'nominal ms'.padStart(12)} ${'wall ms'.padStart(12)} ${'over %'.padStart(9)} ${'cpu %'.padStart(9)} ${'peak MiB'.padStart(10)} ${'wakes/s'.padStart(9)}`);
+  for (const item of [3, 4, 5, 6, 7, 8, 9]) await demonstrate(quiet, item, names[item]);
   // Going back a move from the last of direct insertion, the longest: from the Left key's
   // event to the title saying the move before it stands frozen (the canvas is put at the
   // next frame); five times, the median.
-  await program.press(...Array(5).fill('Down'), 'Return');
+  await quiet.program.press(...Array(5).fill('Down'), 'Return');
   await sleep(500);
   const back = [];
   for (let i = 0; i < 5; i++) {
-    await page.keyboard.press('End');
+    await quiet.page.keyboard.press('End');
     await sleep(50);
-    await page.waitForFunction(() => window.algoritmi.frozen && /oprit - pasul (\d+) din \1$/.test(document.title),
+    await quiet.page.waitForFunction(() => window.algoritmi.frozen && /oprit - pasul (\d+) din \1$/.test(document.title),
       { timeout: 10000, polling: 10 });
-    const moves = Number(/din (\d+)$/.exec(await page.title())[1]);
-    const timing = page.evaluate((m) => new Promise((resolve) => {
+    const moves = Number(/din (\d+)$/.exec(await quiet.page.title())[1]);
+    const timing = quiet.page.evaluate((m) => new Promise((resolve) => {
       window.addEventListener('keydown', () => {
         const t0 = performance.now();
         const look = () => (new RegExp(`oprit - pasul ${m - 1} din`).test(document.title)
@@ -105,19 +238,46 @@ try {
         look();
       }, { once: true, capture: true });
     }), moves);
-    await page.keyboard.press('ArrowLeft');
+    await quiet.page.keyboard.press('ArrowLeft');
     back.push(await timing);
   }
   back.sort((a, b) => a - b);
   row('web: back a move (median)', '-', back[2].toFixed(1), '-');
-  await page.keyboard.press('Escape');
+  await quiet.page.keyboard.press('Escape');
+
+  // At its menu; bubble sort with the picture as large as a 1920 by 1080 screen shows it;
+  // frozen by Pause in the middle of bubble sort.
+  await quiet.program.untilWaiting();
+  quiet.program.waitsSeen--;
+  await sleep(1000);
+  idleRows('menu', await rendererFigures(quiet.renderer, 5000));
+  await quiet.page.setViewport({ width: 1920, height: 1080 });
+  await demonstrate(quiet, 4, 'bubble 1920x1080');
+  await quiet.page.setViewport({ width: 800, height: 640 });
+  await quiet.program.press('Down', 'Down', 'Down', 'Return');
+  await sleep(1000);
+  await quiet.page.keyboard.press('Pause');
+  await sleep(500);
+  idleRows('frozen', await rendererFigures(quiet.renderer, 5000));
+  await quiet.page.close();
+
+  // The page as it is used, with its music: bubble sort on the ten values it starts with,
+  // and the menu; and the menu of a page given no key yet, which plays no music.
+  const heard = await openProgram(openPage);
+  await demonstrate(heard, 4, 'bubble, music');
+  await heard.program.untilWaiting();
+  heard.program.waitsSeen--;
+  await sleep(1000);
+  idleRows('menu, music', await rendererFigures(heard.renderer, 5000));
+  idleRows('menu, no key yet', silentMenu);
+
   firstMenu.sort((a, b) => a - b);
   row('web: opening to first menu', '-', Math.round(firstMenu[1]), '-');
   slowLine.sort((a, b) => a - b);
   row('web: first menu, slow line', '-', Math.round(slowLine[1]), '-');
   row('web: site size (KiB)', '-', Math.round(bytesUnder(site) / 1024), '-');
   const parts = { 'page': ['index.html', 'page.css', 'page.js', 'keys.js', 'layout.js', 'touch.js', 'link.js', 'offline.js',
-    'music.js', 'manifest.webmanifest', 'sw.js'], 'program': ['algoritmi.js', 'algoritmi.wasm'] };
+    'music.js', 'program_loader.js', 'panel.js', 'panel.css', 'badge.js', 'manifest.webmanifest', 'sw.js'], 'program': ['algoritmi.js', 'algoritmi.wasm'] };
   for (const [part, files] of Object.entries(parts)) {
     row(`web: gzip ${part} (KiB)`, '-', (files.reduce((sum, f) => sum + gzipBytes(join(site, f)), 0) / 1024).toFixed(1), '-');
   }
@@ -125,7 +285,8 @@ try {
     row(`web: gzip ${dir}/ (KiB)`, '-', (bytesUnder(join(site, dir), gzipBytes) / 1024).toFixed(1), '-');
   }
   row('web: gzip whole site (KiB)', '-', (bytesUnder(site, gzipBytes) / 1024).toFixed(1), '-');
-  if (errors.length) console.log(`the page logged: ${errors.join('; ')}`);
+  if (heard.errors.length) console.log(`the page logged: ${heard.errors.join('; ')}`);
+  if (quiet.errors.length) console.log(`the page without music logged: ${quiet.errors.join('; ')}`);
 } finally {
   await browser.close();
   server.close();

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_music_kit.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <xmp.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/sdl_audio.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/scratch_directory.h"
 #include "tools/mod_writer.h"
@@ -84,6 +86,24 @@ TEST_F(SdlMusicKitTest, WithoutAUsableAudioDriverPlaysToTheSilentOutput) {
   EXPECT_NE(Start(Music("atomix.mod")), 0);
   kit.StopTrack();
   EXPECT_EQ(SdlMusicKitOutput(), -1);
+}
+
+// SDL's disk driver starts, but its device cannot open a file in a folder that is not there:
+// audio with no device, which is let go at the first idle wait and never started again.
+TEST_F(SdlMusicKitTest, AudioWithNoDeviceStopsAtAnIdleWaitAndStaysStopped) {
+  UseDriver("disk");
+  setenv("SDL_DISKAUDIOFILE", "/no-such-folder/sound.raw", 1);
+  ASSERT_EQ(Start(Music("atomix.mod")), 0);
+  EXPECT_EQ(SdlMusicKitOutput(), kSilentOutput);
+  EXPECT_TRUE(SdlAudioUnusedAndRunning());
+  StopUnusedSdlAudio();
+  EXPECT_FALSE(SdlAudioUnusedAndRunning());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  kit.StopTrack();
+  ASSERT_EQ(Start(Music("circ.mod")), 0);
+  EXPECT_EQ(SdlMusicKitOutput(), kSilentOutput);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  unsetenv("SDL_DISKAUDIOFILE");
 }
 
 TEST_F(SdlMusicKitTest, RefusesWhatIsNoModule) {
