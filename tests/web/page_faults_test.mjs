@@ -44,6 +44,9 @@ async function openWithFaults(browser, url, faults) {
   const log = [];
   page.on('console', (message) => log.push(`${message.type()}: ${message.text()}`));
   page.on('pageerror', (error) => log.push(`pageerror: ${error.message}`));
+  // What the server gives is under test: the copy of the site a service worker keeps from
+  // an earlier case would stand in for it.
+  await page.setBypassServiceWorker(true);
   await page.setRequestInterception(true);
   page.on('request', async (request) => {
     const path = new URL(request.url()).pathname;
