@@ -79,10 +79,19 @@ screen_shot "$WORK/fullscreen-later.png"
 same "$OUT/e2e-replay-fullscreen.png" "$WORK/fullscreen-later.png" && pass "full screen, the move stands frozen" ||
   fail "the animation moved after F11 while frozen"
 [[ "$(title)" =~ oprit ]] && pass "the title still says oprit" || fail "after F11 the title is \"$(title)\""
-badge=$(convert "$OUT/e2e-replay-fullscreen.png" -crop 240x300+0+0 +repage -format '%[fx:mean>0]' info:)
-below=$(convert "$OUT/e2e-replay-fullscreen.png" -crop 240x700+0+380 +repage -format '%[max]' info:)
-[ "$badge" = 1 ] && [ "$below" = 0 ] && pass "the badge stands in the bar left of the picture" ||
+# With the lesson panel at the right, the picture stands at the left and the badge in its
+# top left corner; C takes the panel away, and the picture, centred, leaves a bar for it.
+badge=$(convert "$OUT/e2e-replay-fullscreen.png" -crop 160x180+0+0 +repage -format '%[fx:mean>0]' info:)
+[ "$badge" = 1 ] && pass "beside the lesson panel the badge stands in the picture's top left corner" ||
+  fail "no badge in the picture's top left corner"
+send_keys c
+sleep 1
+screen_shot "$OUT/e2e-replay-fullscreen-no-panel.png"
+badge=$(convert "$OUT/e2e-replay-fullscreen-no-panel.png" -crop 240x300+0+0 +repage -format '%[fx:mean>0]' info:)
+below=$(convert "$OUT/e2e-replay-fullscreen-no-panel.png" -crop 240x700+0+380 +repage -format '%[max]' info:)
+[ "$badge" = 1 ] && [ "$below" = 0 ] && pass "without the panel the badge stands in the bar left of the picture" ||
   fail "no badge in the left bar (top $badge, below $below)"
+[[ "$(title)" =~ oprit ]] && pass "C leaves the freeze standing" || fail "after C the title is \"$(title)\""
 send_keys F11
 sleep 1
 send_keys Escape
