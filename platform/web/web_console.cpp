@@ -9,6 +9,7 @@
 #include "platform/web/canvas_presenter.h"
 #include "platform/web/web_clock.h"
 #include "platform/web/web_event_source.h"
+#include "platform/web/web_lesson_display.h"
 
 namespace {
 
@@ -53,13 +54,17 @@ class WebConsoleImpl final : public Console {
 
   void Pause(uint16_t ms) override {
     // A catch-up's pauses take no time: they are none of the pauses asked for.
-    if (!core_.Replay().CatchingUp()) pausedMs_ += ms;
+    if (!core_.Replay().CatchingUp()) {
+      pausedMs_ += ms;
+      ShowWebLessonIfChanged();  // the move's lesson as its animation begins
+    }
     core_.Pause(ms);
     Report();
   }
 
   void WaitForKeystroke() override {
     if (TypeAhead().Empty()) ++keyWaits_;
+    ShowWebLessonIfChanged();  // what the lesson says as the program waits
     waiting_ = true;
     Report();
     core_.WaitForKeystroke();

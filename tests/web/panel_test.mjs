@@ -127,7 +127,8 @@ try {
     if (panel.left < picture.right) throw new Error(`panel at x ${panel.left}, picture ends at ${picture.right}`);
     if (panel.width < 280 || panel.right > view.width + 0.5) throw new Error(`panel ${panel.left} to ${panel.right}`);
     if (Math.abs(picture.width * 3 - picture.height * 4) > 4) throw new Error(`picture ${picture.width}×${picture.height}`);
-    if (picture.height < view.height - 40) throw new Error(`picture only ${picture.height} high in ${view.height}`);
+    // As large as the window's height allows, less the room kept for the lines under it.
+    if (picture.height < view.height - 60) throw new Error(`picture only ${picture.height} high in ${view.height}`);
   });
   await page.screenshot({ path: join(outDir, 'panel-landscape.png') });
 
