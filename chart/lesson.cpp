@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/control_status.h"
+#include "platform/move_replay.h"
+
 namespace {
 
 constexpr CountedNoun kComparisons{"comparație", "comparații"};
@@ -26,6 +29,16 @@ std::string CostCell(const CostFormula& formula, int n) {
   return cell + " = " + value;
 }
 
+// "pasul k din N" while the demonstration can go back, as the window's title says it.
+std::string ReplayStepText(bool moveComes) {
+  const std::optional<ReplayStanding> replay = ReplayInForce();
+  if (!replay) return {};
+  // A move's step is heard just before the move begins; before the first move and after
+  // the last, the first and the last are the ones under way.
+  const int move = std::clamp(replay->begun + (moveComes ? 1 : 0), 1, std::max(replay->moves, 1));
+  return StepWords(move, replay->moves);
+}
+
 }  // namespace
 
 std::string CountOf(int count, const CountedNoun& noun) {
@@ -45,6 +58,7 @@ void Lesson::Open(const LessonScript& script, int n) {
   view_.listing.assign(script.listing.begin(), script.listing.end());
   view_.markedMeaning = script.markedMeaning;
   view_.counts = CountsText();
+  view_.replayStep = ReplayStepText(false);
   ActiveLessonDisplay().Show(view_);
 }
 
@@ -69,6 +83,7 @@ void Lesson::Hear(const LessonScript& script, int step, const LessonMarks& marks
   comparisons_ += heard.comparisons;
   moves_ += heard.moves + heard.movesPerElement * n_;
   view_.counts = CountsText();
+  view_.replayStep = ReplayStepText(heard.kind == LessonStepKind::kMove);
   if (!heard.sentence.empty()) view_.sentence = Fill(heard.sentence, marks, elements);
 
   if (heard.kind == LessonStepKind::kMove) {

@@ -1,7 +1,8 @@
 // The lesson panel in headless Chromium: after the bubble sort of 3, 1, 2 it shows the line
-// that ran last, 3 comparisons and 2 exchanges and the closing sentence, it said every step
-// in its live region, it stands beside the picture in a wide window and below it in an
-// upright one, and C and its button show and hide it without the key reaching the program.
+// that ran last, 3 comparisons and 2 exchanges, the move it stands on as the title does, and
+// the closing sentence, it said every step in its live region, it stands beside the picture
+// in a wide window and below it in an upright one, and C and its button show and hide it
+// without the key reaching the program.
 //   node tests/web/panel_test.mjs <build-web>
 import { join, resolve } from 'node:path';
 import { mkdirSync } from 'node:fs';
@@ -41,6 +42,8 @@ function panelState(page) {
       title: document.getElementById('lesson-title').textContent,
       running: [...document.querySelectorAll('#lesson-code [aria-current]')].map((el) => el.textContent),
       counts: document.getElementById('lesson-counts').textContent,
+      replayStep: document.getElementById('lesson-replay-step').textContent,
+      pageTitle: document.title,
       sentence: document.getElementById('lesson-sentence').textContent,
       live: document.getElementById('lesson-sentence').getAttribute('aria-live'),
       cost: [...document.querySelectorAll('#lesson-cost li')].map((el) => el.textContent),
@@ -99,8 +102,11 @@ try {
       running: [...document.querySelectorAll('#lesson-code [aria-current]')].map((el) => el.textContent),
       inPlay: [...document.querySelectorAll('#lesson-vector li.in-play')].map((el) => el.dataset.position),
       counts: document.getElementById('lesson-counts').textContent,
+      replayStep: document.getElementById('lesson-replay-step').textContent,
     }));
     await page.screenshot({ path: join(outDir, 'panel-mid.png') });
+    // The bars, then a lift, an exchange and a drop for the pair (1, 2): this lift is move 5.
+    if (!/^pasul 5 din \d+$/.test(moment.replayStep)) throw new Error(`the step reads "${moment.replayStep}"`);
     expectEqual('running line', moment.running, ['      if (a[i] > a[i + 1]) {']);
     expectEqual('positions in play', moment.inPlay, ['2', '3']);
     expectEqual('counts', moment.counts, '2 comparații, 1 interschimbare');
@@ -113,6 +119,10 @@ try {
     expectEqual('title', state.title, 'Metoda bulelor');
     expectEqual('running line', state.running, ['    m = ultim;']);
     expectEqual('counts', state.counts, '3 comparații, 2 interschimbări');
+    // On the last move, as the page's title says.
+    const step = /^pasul (\d+) din (\d+)$/.exec(state.replayStep);
+    if (!step || step[1] !== step[2]) throw new Error(`the step reads "${state.replayStep}"`);
+    if (!state.pageTitle.endsWith(` - ${state.replayStep}`)) throw new Error(`the title reads "${state.pageTitle}"`);
     expectEqual('sentence', state.sentence, SENTENCES_312.at(-1));
     expectEqual('live region', state.live, 'polite');
     expectEqual('vector', state.vector, ['1', '2', '3']);
