@@ -1,4 +1,5 @@
-// The lesson panel in headless Chromium: after the bubble sort of 3, 1, 2 it shows the line
+// The lesson panel in headless Chromium: at the menu it previews the highlighted method's
+// code and cost; after the bubble sort of 3, 1, 2 it shows the line
 // that ran last, 3 comparisons and 2 exchanges, the move it stands on as the title does, and
 // the closing sentence, it said every step in its live region, it stands beside the picture
 // in a wide window and below it in an upright one, and C and its button show and hide it
@@ -82,6 +83,32 @@ try {
     if (state.hidden) throw new Error('no panel in a 16:9 window');
     const keys = await page.$eval('#lesson-keys', (el) => (el.hidden ? '' : el.textContent));
     if (!/panoul acesta/.test(keys)) throw new Error(`the keys read "${keys}"`);
+  });
+
+  await check('at the menu the panel previews the highlighted method, and lists the keys elsewhere', async () => {
+    const preview = () => page.evaluate(() => ({
+      title: document.getElementById('lesson-title').textContent,
+      lines: document.querySelectorAll('#lesson-code .line').length,
+      running: document.querySelectorAll('#lesson-code [aria-current]').length,
+      cost: [...document.querySelectorAll('#lesson-cost li')].map((el) => el.textContent),
+      costShown: !document.getElementById('lesson-cost').hidden,
+      countsShown: !document.getElementById('lesson-counts').hidden,
+      keysShown: !document.getElementById('lesson-keys').hidden,
+    }));
+    await program.press('Down', 'Down', 'Down');  // "Bule"
+    await page.waitForFunction(() => document.getElementById('lesson-title').textContent === 'Metoda bulelor',
+      { timeout: 10000, polling: 10 });
+    const bubble = await preview();
+    await page.screenshot({ path: join(outDir, 'panel-menu-preview.png') });
+    if (bubble.lines < 8 || bubble.running !== 0) throw new Error(`${bubble.lines} code lines, ${bubble.running} running`);
+    expectEqual('cost shown, counts and keys hidden', [bubble.costShown, bubble.countsShown, bubble.keysShown],
+      [true, false, false]);
+    expectEqual('cost heading', bubble.cost[0], 'Costul:');
+    if (bubble.cost.length !== 4) throw new Error(`${bubble.cost.length} cost lines`);
+    await program.press('Up', 'Up', 'Up');  // "Introducere": the keys again
+    await page.waitForFunction(() => !document.getElementById('lesson-keys').hidden, { timeout: 10000, polling: 10 });
+    const keys = await preview();
+    expectEqual('title, cost shown', [keys.title, keys.costShown], ['Lecția', false]);
   });
 
   // Every sentence the live region is given, in order.
