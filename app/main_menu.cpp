@@ -4,6 +4,7 @@
 #include "app/menu_painting.h"
 #include "app/menu_state.h"
 #include "app/menu_table.h"
+#include "chart/lesson_listener.h"
 #include "platform/flag_scope.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -17,6 +18,8 @@ void PaintCurrentItem(bool highlighted) {
 void ShowCurrentDescription(bool repaintStrip) {
   StatusText = MenuText(MenuTable.Description(CurrentItem));
   ShowStatusLine(repaintStrip);
+  // Beside the picture, never in it: the highlighted method's code and cost, else the keys.
+  PreviewLesson(MenuItemAt(CurrentItem).lesson);
 }
 
 // A level's entry: the full repaint, item 1 highlighted.
@@ -62,6 +65,7 @@ bool RunKeyLoop(ElementBuffer& levelBuffer) {
     }
     if (LastMenuKey == kKeyEnter) {
       ClearDevice();
+      PreviewLesson(nullptr);  // the item's screens: the keys, until a demonstration begins
       RunMenuAction(CurrentItem, levelBuffer);
       return true;
     }

@@ -5,6 +5,7 @@
 
 #include "app/menu_actions.h"
 #include "demos/demos.h"
+#include "demos/lessons.h"
 
 MenuTexts MenuTable;
 int16_t ItemCount = 0;
@@ -17,13 +18,17 @@ namespace {
 constexpr std::array<MenuItem, kMenuItems> kItems = {{
     {"Introducere", "Introducere elemente in vector", EnterTheVector},
     {"Afisare", "Afisare elemente vector", ShowTheVector},
-    {"Interschimb", "Sortare prin interschimbare", DemonstrateSorting, InterchangeSortDemo},
-    {"Bule", "Sortare prin metoda bulelor", DemonstrateSorting, BubbleSortDemo},
-    {"Numarare", "Sortare prin numarare", DemonstrateSorting, CountingSortDemo},
-    {"InsertieDir", "Sortare prin insertie directa", DemonstrateSorting, DirectInsertionDemo},
-    {"SelectieDir", "Sortare prin selectie directa", DemonstrateSorting, DirectSelectionDemo},
-    {"InsertieBin", "Sortare prin insertie binara", DemonstrateSorting, BinaryInsertionDemo},
-    {"CautareBin", "Cautare binara a unui element in vector", SearchForAValue},
+    {"Interschimb", "Sortare prin interschimbare", DemonstrateSorting, InterchangeSortDemo,
+     &kInterchangeLesson},
+    {"Bule", "Sortare prin metoda bulelor", DemonstrateSorting, BubbleSortDemo, &kBubbleLesson},
+    {"Numarare", "Sortare prin numarare", DemonstrateSorting, CountingSortDemo, &kCountingLesson},
+    {"InsertieDir", "Sortare prin insertie directa", DemonstrateSorting, DirectInsertionDemo,
+     &kDirectInsertionLesson},
+    {"SelectieDir", "Sortare prin selectie directa", DemonstrateSorting, DirectSelectionDemo,
+     &kDirectSelectionLesson},
+    {"InsertieBin", "Sortare prin insertie binara", DemonstrateSorting, BinaryInsertionDemo,
+     &kBinaryInsertionLesson},
+    {"CautareBin", "Cautare binara a unui element in vector", SearchForAValue, nullptr, &kBinarySearchLesson},
     {"Despre", "Informatii despre program si autor", ShowInformation},
 }};
 

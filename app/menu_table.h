@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/demonstration_bracket.h"
+#include "chart/lesson_script.h"
 #include "vector/element_buffer.h"
 
 inline constexpr int kMenuItems = 10;
@@ -25,6 +26,9 @@ struct MenuItem {
   MenuAction action;
   // The sorting method the item demonstrates; nullptr for the items that sort nothing.
   Demonstration demonstration = nullptr;
+  // The lesson its demonstration tells, which the panel previews while the item is
+  // highlighted; nullptr for the items that demonstrate no method.
+  const LessonScript* lesson = nullptr;
 };
 
 // Items are numbered 1 to 10 from the top, as on the screen.

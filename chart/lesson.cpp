@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/control_status.h"
+#include "platform/move_replay.h"
+
 namespace {
 
 constexpr CountedNoun kComparisons{"comparație", "comparații"};
@@ -26,6 +29,16 @@ std::string CostCell(const CostFormula& formula, int n) {
   return cell + " = " + value;
 }
 
+// "pasul k din N" while the demonstration can go back, as the window's title says it.
+std::string ReplayStepText(bool moveComes) {
+  const std::optional<ReplayStanding> replay = ReplayInForce();
+  if (!replay) return {};
+  // A move's step is heard just before the move begins; before the first move and after
+  // the last, the first and the last are the ones under way.
+  const int move = std::clamp(replay->begun + (moveComes ? 1 : 0), 1, std::max(replay->moves, 1));
+  return StepWords(move, replay->moves);
+}
+
 }  // namespace
 
 std::string CountOf(int count, const CountedNoun& noun) {
@@ -45,6 +58,7 @@ void Lesson::Open(const LessonScript& script, int n) {
   view_.listing.assign(script.listing.begin(), script.listing.end());
   view_.markedMeaning = script.markedMeaning;
   view_.counts = CountsText();
+  view_.replayStep = ReplayStepText(false);
   ActiveLessonDisplay().Show(view_);
 }
 
@@ -69,6 +83,7 @@ void Lesson::Hear(const LessonScript& script, int step, const LessonMarks& marks
   comparisons_ += heard.comparisons;
   moves_ += heard.moves + heard.movesPerElement * n_;
   view_.counts = CountsText();
+  view_.replayStep = ReplayStepText(heard.kind == LessonStepKind::kMove);
   if (!heard.sentence.empty()) view_.sentence = Fill(heard.sentence, marks, elements);
 
   if (heard.kind == LessonStepKind::kMove) {
@@ -77,7 +92,7 @@ void Lesson::Hear(const LessonScript& script, int step, const LessonMarks& marks
     view_.finished = true;
     view_.first = view_.second = 0;
     view_.sentence += " În total: " + view_.counts + ".";
-    WriteCost();
+    WriteCost(*script_, n_);
   }
   ActiveLessonDisplay().Show(view_);
 }
@@ -86,6 +101,19 @@ void Lesson::Close() {
   if (script_ == nullptr) return;
   script_ = nullptr;
   view_.active = false;
+  ActiveLessonDisplay().Show(view_);
+}
+
+void Lesson::Preview(const LessonScript* script) {
+  if (script_ != nullptr) return;  // a demonstration runs: its own lesson stands
+  LessonView preview;
+  if (script != nullptr) {
+    preview.preview = true;
+    preview.title = script->title;
+    preview.listing.assign(script->listing.begin(), script->listing.end());
+  }
+  view_ = std::move(preview);
+  if (script != nullptr) WriteCost(*script, std::nullopt);
   ActiveLessonDisplay().Show(view_);
 }
 
@@ -139,14 +167,17 @@ std::string Lesson::CountsText() const {
   return text;
 }
 
-void Lesson::WriteCost() {
+void Lesson::WriteCost(const LessonScript& script, std::optional<int> n) {
   view_.cost.clear();
-  view_.cost.push_back("Costul pentru n = " + std::to_string(n_) + ":");
-  for (const LessonCostCase& costCase : script_->cost) {
+  view_.cost.push_back(n ? "Costul pentru n = " + std::to_string(*n) + ":" : std::string("Costul:"));
+  auto cell = [&](const CostFormula& formula) {
+    return n ? CostCell(formula, *n) : std::string(formula.text);
+  };
+  for (const LessonCostCase& costCase : script.cost) {
     std::string line = std::string(costCase.name) + ", " + std::string(costCase.order) + ": " +
-                       std::string(kComparisons.many) + " " + CostCell(costCase.comparisons, n_);
-    if (!script_->moves.many.empty())
-      line += ", " + std::string(script_->moves.many) + " " + CostCell(costCase.moves, n_);
+                       std::string(kComparisons.many) + " " + cell(costCase.comparisons);
+    if (!script.moves.many.empty())
+      line += ", " + std::string(script.moves.many) + " " + cell(costCase.moves);
     view_.cost.push_back(line);
   }
 }

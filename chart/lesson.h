@@ -4,6 +4,7 @@
 // sentence of the moment, and hands the whole to the lesson display in force
 // (platform/lesson_view.h) each time something changed.
 
+#include <optional>
 #include <string>
 
 #include "chart/lesson_listener.h"
@@ -15,6 +16,7 @@ class Lesson final : public LessonListener {
   void Hear(const LessonScript& script, int step, const LessonMarks& marks,
             std::initializer_list<LessonVariable> variables, BarHeights elements) override;
   void Close() override;
+  void Preview(const LessonScript* script) override;
 
   const LessonView& View() const { return view_; }
   int Comparisons() const { return comparisons_; }
@@ -26,7 +28,8 @@ class Lesson final : public LessonListener {
   std::string Fill(std::string_view pattern, const LessonMarks& marks, BarHeights elements) const;
   void SetVariable(std::string_view name, int value);
   std::string CountsText() const;
-  void WriteCost();
+  // The cost of `script`, for n where n is known (else as formulas only).
+  void WriteCost(const LessonScript& script, std::optional<int> n);
 
   const LessonScript* script_ = nullptr;
   int n_ = 0;

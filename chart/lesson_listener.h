@@ -33,6 +33,9 @@ class LessonListener {
                     std::initializer_list<LessonVariable> /*variables*/, BarHeights /*elements*/) {}
   // The demonstration is over, ended or left.
   virtual void Close() {}
+  // Between demonstrations: the method the menu highlights (nullptr for an item that runs
+  // none, or a screen other than the menu).
+  virtual void Preview(const LessonScript* /*script*/) {}
 };
 
 LessonListener& ActiveLessonListener();
@@ -61,3 +64,4 @@ inline void Narrate(const LessonScript& script, int step, const LessonMarks& mar
   ActiveLessonListener().Hear(script, step, marks, variables, elements);
 }
 inline void CloseLesson() { ActiveLessonListener().Close(); }
+inline void PreviewLesson(const LessonScript* script) { ActiveLessonListener().Preview(script); }

@@ -12,6 +12,8 @@
 struct LessonView {
   // False outside a demonstration: the panel then shows what it shows between lessons.
   bool active = false;
+  // The method the menu highlights, before it runs: its title, its code and its cost only.
+  bool preview = false;
   std::string title;
   std::vector<std::string> listing;
   // The lines of `listing` that run now, from 1 (an exchange takes three); 0 before the

@@ -59,6 +59,7 @@ void AppendTexts(std::string& out, std::string_view key, const std::vector<std::
 std::string LessonViewJson(const LessonView& view) {
   std::string out = "{";
   AppendField(out, "active", view.active);
+  AppendField(out, "preview", view.preview);
   AppendField(out, "title", view.title);
   AppendTexts(out, "listing", view.listing);
   AppendField(out, "runningLine", view.runningLine);

@@ -34,6 +34,12 @@ bool CatchingUp() {
   return replay && replay->CatchingUp();
 }
 
+std::optional<ReplayStanding> ReplayInForce() {
+  const MoveReplay* replay = ActiveConsole().Replay();
+  if (!replay || !replay->Ready()) return std::nullopt;
+  return ReplayStanding{replay->Move(), replay->Moves()};
+}
+
 namespace {
 
 // The replay lasts as long as the demonstration, however it is left (its end, Esc, a quit).

@@ -10,6 +10,7 @@
 // RunReplayable is the loop that runs one, again from its start whenever the console asks.
 
 #include <functional>
+#include <optional>
 
 // Thrown from a pause or a move mark: run the demonstration again from its start, caught up
 // to the move that the replay holds as its target.
@@ -53,6 +54,15 @@ class MoveReplay {
 
 // True while the console in force runs a catch-up: nothing is shown or heard of it.
 bool CatchingUp();
+
+// Where the replayable demonstration in force stands: the moves begun in this run (0 before
+// the first) and the number of its moves. Nothing outside one, or while its moves are still
+// being counted.
+struct ReplayStanding {
+  int begun = 0;
+  int moves = 0;
+};
+std::optional<ReplayStanding> ReplayInForce();
 
 // Runs `fromStart` (which sets up the demonstration's own inputs and runs it) as a
 // replayable demonstration: counts its moves, then runs it shown, and again from its

@@ -139,10 +139,22 @@ export class LessonPanel {
   }
 
   show(lesson) {
+    const preview = Boolean(lesson.preview);
     const active = Boolean(lesson.active);
-    this.root.classList.toggle('between-lessons', !active);
-    this.keys.hidden = active;
+    this.root.classList.toggle('between-lessons', !active && !preview);
+    this.keys.hidden = active || preview;
     for (const part of [this.variables, this.vector, this.legend, this.counts, this.sentence]) part.hidden = !active;
+    if (preview) {
+      // The method the menu highlights: its code and its cost, before it runs.
+      this.title.textContent = lesson.title;
+      this.setListing(lesson.listing || []);
+      this.code.querySelectorAll('[aria-current]').forEach((line) => line.removeAttribute('aria-current'));
+      this.setText(this.sentence, '');
+      this.replayStep.hidden = true;
+      this.cost.hidden = false;
+      this.cost.replaceChildren(...(lesson.cost || []).map((line) => element('li', {}, line)));
+      return;
+    }
     if (!active) {
       this.title.textContent = 'Lecția';
       this.setListing([]);

@@ -198,7 +198,14 @@ bool SdlLessonPanel::Draw(SDL_Surface* surface, const PictureRect& area, bool ag
   // Without its fonts the panel stays black: the picture beside it is all that matters.
   if (faces_->Fit(area.width, static_cast<int>(columns))) {
     PanelWriter out(surface, area);
-    if (!view_.active) {
+    if (view_.preview) {
+      out.Line(faces_->bold, view_.title, kWhite);
+      out.Skip(4);
+      DrawCode(surface, out, faces_->mono, view_);
+      for (const std::string& line : view_.cost) out.Paragraph(faces_->small, line, kGrey);
+      out.Skip(8);
+      out.Paragraph(faces_->sans, "Enter: pornesc demonstrația", kDimGrey);
+    } else if (!view_.active) {
       out.Line(faces_->bold, "Lecția", kWhite);
       out.Skip(6);
       for (std::string_view keys : kKeysBetweenLessons) out.Paragraph(faces_->sans, keys, kGrey);

@@ -24,7 +24,7 @@ TEST(LessonViewJson, WritesEveryFieldWithTextsEscaped) {
   view.finished = false;
   view.cost = {"Costul pentru n = 2:"};
   EXPECT_EQ(LessonViewJson(view),
-            "{\"active\":true,\"title\":\"Metoda bulelor\","
+            "{\"active\":true,\"preview\":false,\"title\":\"Metoda bulelor\","
             "\"listing\":[\"if (a[i] > a[i + 1])\",\"s = "
             "\\\"\\\\\\\";\\u0009\"],\"runningLine\":1,\"runningLast\":2,"
             "\"variables\":[[\"i\",2],[\"k[i]\",-1]],\"values\":[3,1],\"first\":1,\"second\":2,"
@@ -37,7 +37,8 @@ TEST(LessonViewJson, WritesEveryFieldWithTextsEscaped) {
 TEST(LessonViewJson, AnEmptyViewIsStillAWholeObject) {
   EXPECT_EQ(
       LessonViewJson(LessonView{}),
-      "{\"active\":false,\"title\":\"\",\"listing\":[],\"runningLine\":0,\"runningLast\":0,\"variables\":[],"
+      "{\"active\":false,\"preview\":false,\"title\":\"\",\"listing\":[],\"runningLine\":0,\"runningLast\":0,"
+      "\"variables\":[],"
       "\"values\":[],"
       "\"first\":0,\"second\":0,\"markedFirst\":0,\"markedLast\":0,\"markedMeaning\":\"\",\"counts\":\"\","
       "\"replayStep\":\"\",\"sentence\":\"\",\"finished\":false,\"cost\":[]}");

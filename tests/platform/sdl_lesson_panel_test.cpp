@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -70,16 +71,48 @@ LessonView BubbleAtItsEnd() {
   return view;
 }
 
+// The menu's preview of a method: its title, code and cost, nothing of a run.
+LessonView BubblePreview() {
+  LessonView view;
+  view.preview = true;
+  view.title = "Metoda bulelor";
+  view.listing = {"void bule(int a[], int n) {", "  m = n;", "    m = ultim;", "}"};
+  view.cost = {"Costul:", "cel mai rău caz (vector descrescător), O(n²): comparații n(n − 1)/2"};
+  return view;
+}
+
 TEST(SdlLessonPanel, DrawsItsTextsInsideItsAreaAndNowhereElse) {
-  for (const PictureRect area :
-       {PictureRect{1440, 0, 480, 1080}, PictureRect{744, 0, 280, 768}, PictureRect{300, 20, 280, 90}}) {
-    const Surface surface = Guarded(area.left + area.width + 7, area.top + area.height + 5);
-    SdlLessonPanel panel;
-    panel.Show(BubbleAtItsEnd());
-    ASSERT_TRUE(panel.Draw(surface.get(), area, false));
-    EXPECT_GT(LitInside(surface.get(), area), 500) << area.width << "x" << area.height;
-    EXPECT_TRUE(GuardOutside(surface.get(), area)) << area.width << "x" << area.height;
+  for (const LessonView& view : {BubbleAtItsEnd(), BubblePreview()}) {
+    for (const PictureRect area :
+         {PictureRect{1440, 0, 480, 1080}, PictureRect{744, 0, 280, 768}, PictureRect{300, 20, 280, 90}}) {
+      const Surface surface = Guarded(area.left + area.width + 7, area.top + area.height + 5);
+      SdlLessonPanel panel;
+      panel.Show(view);
+      ASSERT_TRUE(panel.Draw(surface.get(), area, false));
+      EXPECT_GT(LitInside(surface.get(), area), 500) << area.width << "x" << area.height;
+      EXPECT_TRUE(GuardOutside(surface.get(), area)) << area.width << "x" << area.height;
+    }
   }
+}
+
+// Keys, preview and lesson are three different pictures.
+TEST(SdlLessonPanel, ThePreviewIsNeitherTheKeysNorALesson) {
+  const PictureRect area{0, 0, 480, 800};
+  auto lit = [&](const LessonView& view) {
+    const Surface surface = Guarded(480, 800);
+    SdlLessonPanel panel;
+    panel.Show(view);
+    panel.Draw(surface.get(), area, true);
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < area.height; ++y)
+      for (int x = 0; x < area.width; ++x) pixels.push_back(PixelAt(surface.get(), x, y));
+    return pixels;
+  };
+  const auto keys = lit(LessonView{});
+  const auto preview = lit(BubblePreview());
+  const auto lesson = lit(BubbleAtItsEnd());
+  EXPECT_NE(preview, keys);
+  EXPECT_NE(preview, lesson);
 }
 
 TEST(SdlLessonPanel, DrawsAgainOnlyWhenItsLessonChangedOrItIsAsked) {

@@ -1,7 +1,9 @@
-// The lesson panel in headless Chromium: after the bubble sort of 3, 1, 2 it shows the line
-// that ran last, 3 comparisons and 2 exchanges and the closing sentence, it said every step
-// in its live region, it stands beside the picture in a wide window and below it in an
-// upright one, and C and its button show and hide it without the key reaching the program.
+// The lesson panel in headless Chromium: at the menu it previews the highlighted method's
+// code and cost; after the bubble sort of 3, 1, 2 it shows the line
+// that ran last, 3 comparisons and 2 exchanges, the move it stands on as the title does, and
+// the closing sentence, it said every step in its live region, it stands beside the picture
+// in a wide window and below it in an upright one, and C and its button show and hide it
+// without the key reaching the program.
 //   node tests/web/panel_test.mjs <build-web>
 import { join, resolve } from 'node:path';
 import { mkdirSync } from 'node:fs';
@@ -41,6 +43,8 @@ function panelState(page) {
       title: document.getElementById('lesson-title').textContent,
       running: [...document.querySelectorAll('#lesson-code [aria-current]')].map((el) => el.textContent),
       counts: document.getElementById('lesson-counts').textContent,
+      replayStep: document.getElementById('lesson-replay-step').textContent,
+      pageTitle: document.title,
       sentence: document.getElementById('lesson-sentence').textContent,
       live: document.getElementById('lesson-sentence').getAttribute('aria-live'),
       cost: [...document.querySelectorAll('#lesson-cost li')].map((el) => el.textContent),
@@ -81,6 +85,32 @@ try {
     if (!/panoul acesta/.test(keys)) throw new Error(`the keys read "${keys}"`);
   });
 
+  await check('at the menu the panel previews the highlighted method, and lists the keys elsewhere', async () => {
+    const preview = () => page.evaluate(() => ({
+      title: document.getElementById('lesson-title').textContent,
+      lines: document.querySelectorAll('#lesson-code .line').length,
+      running: document.querySelectorAll('#lesson-code [aria-current]').length,
+      cost: [...document.querySelectorAll('#lesson-cost li')].map((el) => el.textContent),
+      costShown: !document.getElementById('lesson-cost').hidden,
+      countsShown: !document.getElementById('lesson-counts').hidden,
+      keysShown: !document.getElementById('lesson-keys').hidden,
+    }));
+    await program.press('Down', 'Down', 'Down');  // "Bule"
+    await page.waitForFunction(() => document.getElementById('lesson-title').textContent === 'Metoda bulelor',
+      { timeout: 10000, polling: 10 });
+    const bubble = await preview();
+    await page.screenshot({ path: join(outDir, 'panel-menu-preview.png') });
+    if (bubble.lines < 8 || bubble.running !== 0) throw new Error(`${bubble.lines} code lines, ${bubble.running} running`);
+    expectEqual('cost shown, counts and keys hidden', [bubble.costShown, bubble.countsShown, bubble.keysShown],
+      [true, false, false]);
+    expectEqual('cost heading', bubble.cost[0], 'Costul:');
+    if (bubble.cost.length !== 4) throw new Error(`${bubble.cost.length} cost lines`);
+    await program.press('Up', 'Up', 'Up');  // "Introducere": the keys again
+    await page.waitForFunction(() => !document.getElementById('lesson-keys').hidden, { timeout: 10000, polling: 10 });
+    const keys = await preview();
+    expectEqual('title, cost shown', [keys.title, keys.costShown], ['Lecția', false]);
+  });
+
   // Every sentence the live region is given, in order.
   await page.evaluate(() => {
     window.saidSentences = [];
@@ -99,8 +129,11 @@ try {
       running: [...document.querySelectorAll('#lesson-code [aria-current]')].map((el) => el.textContent),
       inPlay: [...document.querySelectorAll('#lesson-vector li.in-play')].map((el) => el.dataset.position),
       counts: document.getElementById('lesson-counts').textContent,
+      replayStep: document.getElementById('lesson-replay-step').textContent,
     }));
     await page.screenshot({ path: join(outDir, 'panel-mid.png') });
+    // The bars, then a lift, an exchange and a drop for the pair (1, 2): this lift is move 5.
+    if (!/^pasul 5 din \d+$/.test(moment.replayStep)) throw new Error(`the step reads "${moment.replayStep}"`);
     expectEqual('running line', moment.running, ['      if (a[i] > a[i + 1]) {']);
     expectEqual('positions in play', moment.inPlay, ['2', '3']);
     expectEqual('counts', moment.counts, '2 comparații, 1 interschimbare');
@@ -113,6 +146,10 @@ try {
     expectEqual('title', state.title, 'Metoda bulelor');
     expectEqual('running line', state.running, ['    m = ultim;']);
     expectEqual('counts', state.counts, '3 comparații, 2 interschimbări');
+    // On the last move, as the page's title says.
+    const step = /^pasul (\d+) din (\d+)$/.exec(state.replayStep);
+    if (!step || step[1] !== step[2]) throw new Error(`the step reads "${state.replayStep}"`);
+    if (!state.pageTitle.endsWith(` - ${state.replayStep}`)) throw new Error(`the title reads "${state.pageTitle}"`);
     expectEqual('sentence', state.sentence, SENTENCES_312.at(-1));
     expectEqual('live region', state.live, 'polite');
     expectEqual('vector', state.vector, ['1', '2', '3']);
