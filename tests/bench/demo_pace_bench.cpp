@@ -24,6 +24,7 @@
 #include "platform/lesson_view.h"
 #include "platform/sdl/sdl_console.h"
 #include "platform/sdl/sdl_lesson_panel.h"
+#include "tests/harness/forwarding_console.h"
 
 namespace {
 
@@ -48,22 +49,14 @@ double PeakMegabytes() {
 }
 
 // The real console, counting the milliseconds of pause asked of it.
-class CountingConsole final : public Console {
+class CountingConsole final : public ForwardingConsole {
  public:
-  explicit CountingConsole(Console& real) : real_(real) {}
+  using ForwardingConsole::ForwardingConsole;
   uint64_t askedMs = 0;
-  bool OpenScreen() override { return real_.OpenScreen(); }
-  void CloseScreen() override { real_.CloseScreen(); }
   void Pause(uint16_t ms) override {
     askedMs += ms;
-    real_.Pause(ms);
+    ForwardingConsole::Pause(ms);
   }
-  void WaitForKeystroke() override { real_.WaitForKeystroke(); }
-  TimeOfDay Now() override { return real_.Now(); }
-  void Terminate(int exitCode) override { real_.Terminate(exitCode); }
-
- private:
-  Console& real_;
 };
 
 CountingConsole& Counting() {
