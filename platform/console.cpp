@@ -27,6 +27,9 @@ class HeadlessConsole final : public Console {
   // No keyboard without a screen: the program ends, through its exit hooks.
   void WaitForKeystroke() override { Halt(1); }
   TimeOfDay Now() override { return WallClockTimeOfDay(); }
+  // No stepping through an animation and no going back a move without a screen.
+  void MarkMoveBegins() override {}
+  MoveReplay* Replay() override { return nullptr; }
   void Terminate(int exitCode) override { std::exit(exitCode); }
 };
 

@@ -29,12 +29,13 @@ class Console {
   virtual TimeOfDay Now() = 0;
 
   // The chart is about to begin one move of an animation: where a step through the
-  // animation stops. Nothing to do for a console that does not step.
-  virtual void MarkMoveBegins() {}
+  // animation stops, and what a replay counts. A console that does not step says so by
+  // doing nothing here.
+  virtual void MarkMoveBegins() = 0;
 
-  // Where a replayable demonstration stands (platform/move_replay.h); none for a console
+  // Where a replayable demonstration stands (platform/move_replay.h); nullptr for a console
   // that cannot go back a move.
-  virtual MoveReplay* Replay() { return nullptr; }
+  virtual MoveReplay* Replay() = 0;
 
   // Ends the process (or, in tests, the run) with this exit code. The exit hooks have run.
   [[noreturn]] virtual void Terminate(int exitCode) = 0;

@@ -33,6 +33,8 @@ class DrawingOnlyConsole final : public Console {
   void Pause(uint16_t) override {}
   void WaitForKeystroke() override {}
   TimeOfDay Now() override { return {}; }
+  void MarkMoveBegins() override {}
+  MoveReplay* Replay() override { return nullptr; }
   [[noreturn]] void Terminate(int exitCode) override { std::exit(exitCode); }
 };
 

@@ -6,10 +6,9 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <vector>
 
-#include "platform/regular_file.h"
+#include "platform/music_kit_core.h"
 #include "platform/sdl/muted_standard_error.h"
 #include "platform/sdl/sdl_audio.h"
 
@@ -75,67 +74,13 @@ class Track {
   uint32_t appliedVolumes_ = PackVolumes(255, 255, 255, 255);
 };
 
-class SdlMusicKitImpl final : public MusicKit {
+// libxmp's tracks on SDL's audio thread; the rules of starting and stopping are the core's.
+class SdlMusicKitImpl final : public MusicKitCore {
  public:
   void Start() override {}
 
-  void DetectOutputs() override {
-    present_ = 1u << kSilentOutput;
-    if (!soundOutputFailed_ && StartSdlAudio()) present_ |= 1u << kSoundOutput;
-  }
-
   void SetChannelVolumes(uint8_t first, uint8_t second, uint8_t third, uint8_t fourth) override {
     volumes_.store(PackVolumes(first, second, third, fourth));
-  }
-
-  void StartModule(uint16_t& result, uint16_t device, uint16_t rate, uint16_t, uint16_t endOfSongMode,
-                   const std::string& fileName) override {
-    if (playing_) {
-      result = kRefusedBusy;  // libxmp would restart; the playing track goes on instead
-      return;
-    }
-    try {
-      std::vector<uint8_t> bytes;
-      if (!ReadRegularFile(fileName, kMaxModuleBytes, bytes)) {
-        result = kRefusedFile;
-        return;
-      }
-      auto track = std::make_unique<Track>();
-      if (!track->Load(bytes, rate, endOfSongMode == kLoopFromStart)) {
-        result = kRefusedModule;
-        return;
-      }
-      track->ApplyVolumes(volumes_.load());
-      int output = ChooseOutput(device);
-      if (output == kSoundOutput && !OpenDevice(rate)) {
-        soundOutputFailed_ = true;
-        present_ &= ~(1u << kSoundOutput);
-        ReportNoSoundDevice();
-        MarkSdlAudioUnused();
-        output = kSilentOutput;
-      }
-      if (output == kSoundOutput) {
-        SDL_LockAudioDevice(device_);
-        mixed_ = track.get();
-        SDL_UnlockAudioDevice(device_);
-      }
-      playing_ = std::move(track);
-      output_ = output;
-      result = 0;
-    } catch (const std::bad_alloc&) {
-      result = kRefusedMemory;
-    }
-  }
-
-  void StopTrack() override {
-    if (!playing_) return;
-    if (output_ == kSoundOutput) {
-      SDL_LockAudioDevice(device_);
-      mixed_ = nullptr;
-      SDL_UnlockAudioDevice(device_);
-    }
-    playing_.reset();  // freed outside the lock: the mixer no longer sees it
-    output_ = -1;
   }
 
   // The track goes on, unheard: the mixer plays silence in its place.
@@ -145,20 +90,43 @@ class SdlMusicKitImpl final : public MusicKit {
     if (device_) SDL_UnlockAudioDevice(device_);
   }
 
-  int Output() const { return output_; }
-
   void Close() {
     StopTrack();
     CloseDevice();
     StopSdlAudio();
-    present_ = 1u << kSilentOutput;
-    soundOutputFailed_ = false;
+    ForgetOutputs();
   }
 
  private:
-  int ChooseOutput(uint16_t device) const {
-    if (device < kOutputCount && (present_ >> device & 1)) return device;
-    return (present_ >> kSoundOutput & 1) ? kSoundOutput : kSilentOutput;
+  bool SoundOutputWorks() override { return StartSdlAudio(); }
+
+  uint16_t LoadTrack(std::vector<uint8_t>& bytes, uint16_t rate, bool loops) override {
+    auto track = std::make_unique<Track>();
+    if (!track->Load(bytes, rate, loops)) return kRefusedModule;
+    track->ApplyVolumes(volumes_.load());
+    loaded_ = std::move(track);
+    return 0;
+  }
+
+  bool SoundTrack(uint16_t rate) override {
+    if (!OpenDevice(rate)) {
+      ReportNoSoundDevice();
+      MarkSdlAudioUnused();
+      return false;
+    }
+    SDL_LockAudioDevice(device_);
+    mixed_ = loaded_.get();
+    SDL_UnlockAudioDevice(device_);
+    return true;
+  }
+
+  void EndTrack(bool sounding) override {
+    if (sounding) {
+      SDL_LockAudioDevice(device_);
+      mixed_ = nullptr;
+      SDL_UnlockAudioDevice(device_);
+    }
+    loaded_.reset();  // freed outside the lock: the mixer no longer sees it
   }
 
   // The device stays open from the first track on and plays silence between tracks.
@@ -198,11 +166,8 @@ class SdlMusicKitImpl final : public MusicKit {
       std::memset(stream, 0, static_cast<size_t>(length));
   }
 
-  uint32_t present_ = 1u << kSilentOutput;
-  bool soundOutputFailed_ = false;
   std::atomic<uint32_t> volumes_{PackVolumes(255, 255, 255, 255)};
-  std::unique_ptr<Track> playing_;
-  int output_ = -1;
+  std::unique_ptr<Track> loaded_;
   SDL_AudioDeviceID device_ = 0;
   int deviceRate_ = 0;
   Track* mixed_ = nullptr;  // what the mixer plays; changed only under the device lock

@@ -2,9 +2,10 @@
 
 #include <emscripten.h>
 
+#include <utility>
 #include <vector>
 
-#include "platform/regular_file.h"
+#include "platform/music_kit_core.h"
 
 namespace {
 
@@ -29,53 +30,43 @@ EM_JS(void, MuteInPage, (int muted), {
 });
 // clang-format on
 
-class WebMusicKitImpl final : public MusicKit {
+// The page's player behind the core's rules of starting and stopping.
+class WebMusicKitImpl final : public MusicKitCore {
  public:
   // A run starts with the music on, whatever the page's player kept from the run before.
   void Start() override { MuteInPage(0); }
 
-  void DetectOutputs() override {
-    present_ = 1u << kSilentOutput;
-    if (PageCanPlay()) present_ |= 1u << kSoundOutput;
-  }
-
   // The program always plays at full volume; the player has no channel scales.
   void SetChannelVolumes(uint8_t, uint8_t, uint8_t, uint8_t) override {}
-
-  void StartModule(uint16_t& result, uint16_t device, uint16_t, uint16_t, uint16_t endOfSongMode,
-                   const std::string& fileName) override {
-    if (playing_) {
-      result = kRefusedBusy;
-      return;
-    }
-    std::vector<uint8_t> bytes;
-    if (!ReadRegularFile(fileName, kMaxModuleBytes, bytes)) {
-      result = kRefusedFile;
-      return;
-    }
-    if (bytes.size() < kModHeaderBytes) {
-      result = kRefusedModule;
-      return;
-    }
-    bool sounds = device < kOutputCount && (present_ >> device & 1u) && device == kSoundOutput;
-    if (sounds) PlayInPage(bytes.data(), static_cast<int>(bytes.size()), endOfSongMode == kLoopFromStart);
-    playing_ = true;
-    sounding_ = sounds;
-    result = 0;
-  }
-
-  void StopTrack() override {
-    if (!playing_) return;
-    if (sounding_) StopInPage();
-    playing_ = sounding_ = false;
-  }
 
   // The page's player keeps the setting across tracks, as the desktop's kit does.
   void SetMuted(bool muted) override { MuteInPage(muted ? 1 : 0); }
 
  private:
-  uint32_t present_ = 1u << kSilentOutput;
-  bool playing_ = false, sounding_ = false;
+  bool SoundOutputWorks() override { return PageCanPlay() != 0; }
+
+  // The player reads the module itself; here a file too short for a MOD header is refused.
+  uint16_t LoadTrack(std::vector<uint8_t>& bytes, uint16_t, bool loops) override {
+    if (bytes.size() < kModHeaderBytes) return kRefusedModule;
+    bytes_ = std::move(bytes);
+    loops_ = loops;
+    return 0;
+  }
+
+  // The player keeps its own copy of the bytes.
+  bool SoundTrack(uint16_t) override {
+    PlayInPage(bytes_.data(), static_cast<int>(bytes_.size()), loops_ ? 1 : 0);
+    std::vector<uint8_t>().swap(bytes_);
+    return true;
+  }
+
+  void EndTrack(bool sounding) override {
+    if (sounding) StopInPage();
+    std::vector<uint8_t>().swap(bytes_);
+  }
+
+  std::vector<uint8_t> bytes_;  // the loaded track's, until the player takes them
+  bool loops_ = true;
 };
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/lesson_view.h"
 #include "platform/sdl/sdl_console.h"
 #include "platform/sdl/sdl_lesson_panel.h"
+#include "tests/harness/forwarding_console.h"
 
 namespace {
 
@@ -47,23 +48,25 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// The real console, counting the milliseconds of pause asked of it.
-class CountingConsole final : public Console {
+// The real console, counting the milliseconds of pause asked of it, and answering the
+// demonstrations' closing prompts at once: keys typed ahead of an animation would count as
+// pressed in its first pause, and be dropped there.
+class CountingConsole final : public ForwardingConsole {
  public:
-  explicit CountingConsole(Console& real) : real_(real) {}
+  using ForwardingConsole::ForwardingConsole;
   uint64_t askedMs = 0;
-  bool OpenScreen() override { return real_.OpenScreen(); }
-  void CloseScreen() override { real_.CloseScreen(); }
+  int promptKeys = 0;  // the keys still to give to key waits
   void Pause(uint16_t ms) override {
     askedMs += ms;
-    real_.Pause(ms);
+    ForwardingConsole::Pause(ms);
   }
-  void WaitForKeystroke() override { real_.WaitForKeystroke(); }
-  TimeOfDay Now() override { return real_.Now(); }
-  void Terminate(int exitCode) override { real_.Terminate(exitCode); }
-
- private:
-  Console& real_;
+  void WaitForKeystroke() override {
+    if (promptKeys > 0 && TypeAhead().Empty()) {
+      --promptKeys;
+      TypeAhead().Push(Keystroke{' ', 0});
+    }
+    ForwardingConsole::WaitForKeystroke();
+  }
 };
 
 CountingConsole& Counting() {
@@ -116,11 +119,11 @@ void MeasureDemo(benchmark::State& state, const std::function<void(ElementBuffer
     SetTextStyle(SmallFont, HorizDir, 6);
     SetColor(6);
     ElementBuffer buffer = FallingValues();
-    // The closing prompts' keys, typed ahead.
+    // The closing prompts' keys.
     TypeAhead().Clear();
-    TypeAhead().Push(Keystroke{' ', 0});
-    TypeAhead().Push(Keystroke{' ', 0});
+    console.promptKeys = 2;
     TimeAgainstNominal(state, console, [&] { demo(buffer); });
+    console.promptKeys = 0;
   }
 }
 

@@ -22,6 +22,7 @@
 #include "platform/keyboard.h"
 #include "platform/move_replay.h"
 #include "platform/sdl/sdl_console.h"
+#include "tests/harness/forwarding_console.h"
 
 namespace {
 
@@ -42,32 +43,26 @@ std::atomic<int64_t> leftPressedAt{0};  // steady-clock nanoseconds of the last 
 int64_t NowNanos() { return Clock::now().time_since_epoch().count(); }
 
 // The real console, which hears when the run shown begins and when a move back is ready.
-class WatchingConsole final : public Console {
+class WatchingConsole final : public ForwardingConsole {
  public:
-  explicit WatchingConsole(Console& real) : real_(real) {}
-  bool OpenScreen() override { return real_.OpenScreen(); }
-  void CloseScreen() override { real_.CloseScreen(); }
+  using ForwardingConsole::ForwardingConsole;
   void Pause(uint16_t ms) override {
     if (!CatchingUp() && !shownBegan) {
       shownBegan = true;
       countingMs = MsSince(start);
     }
-    real_.Pause(ms);
+    ForwardingConsole::Pause(ms);
   }
   void MarkMoveBegins() override {
-    const MoveReplay* replay = real_.Replay();
+    const MoveReplay* replay = Real().Replay();
     if (replay && replay->CatchingUp() && replay->Target() == replay->Moves() - 1 &&
         replay->Move() + 1 >= replay->Target()) {
       backMs.push_back(static_cast<double>(NowNanos() - leftPressedAt.load()) / 1e6);
       frozenWall = Clock::now();
       frozenCpu = ProcessSeconds();
     }
-    real_.MarkMoveBegins();
+    ForwardingConsole::MarkMoveBegins();
   }
-  MoveReplay* Replay() override { return real_.Replay(); }
-  void WaitForKeystroke() override { real_.WaitForKeystroke(); }
-  TimeOfDay Now() override { return real_.Now(); }
-  void Terminate(int exitCode) override { real_.Terminate(exitCode); }
 
   Clock::time_point start;
   bool shownBegan = false;
@@ -75,9 +70,6 @@ class WatchingConsole final : public Console {
   std::vector<double> backMs;
   Clock::time_point frozenWall;
   double frozenCpu = 0;
-
- private:
-  Console& real_;
 };
 
 WatchingConsole& Watching() {

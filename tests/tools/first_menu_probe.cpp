@@ -10,25 +10,18 @@
 #include "platform/sdl/sdl_music_kit.h"
 #include "platform/sdl/sdl_voice_driver_port.h"
 #include "platform/voice_driver_port.h"
+#include "tests/harness/forwarding_console.h"
 
 namespace {
 
 // The real console, ending the program at its first key wait, once the menu is shown.
-class FirstMenuConsole final : public Console {
+class FirstMenuConsole final : public ForwardingConsole {
  public:
-  explicit FirstMenuConsole(Console& real) : real_(real) {}
-  bool OpenScreen() override { return real_.OpenScreen(); }
-  void CloseScreen() override { real_.CloseScreen(); }
-  void Pause(uint16_t ms) override { real_.Pause(ms); }
+  using ForwardingConsole::ForwardingConsole;
   void WaitForKeystroke() override {
-    real_.Pause(1);  // shows the frame
+    Real().Pause(1);  // shows the frame
     Halt(0);
   }
-  TimeOfDay Now() override { return real_.Now(); }
-  void Terminate(int exitCode) override { real_.Terminate(exitCode); }
-
- private:
-  Console& real_;
 };
 
 }  // namespace
