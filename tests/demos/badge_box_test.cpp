@@ -11,16 +11,12 @@
 
 namespace {
 
-void SearchForTheValue(uint8_t n, ElementBuffer& elements) { BinarySearchDemo(n, elements, SearchValue); }
-
 TEST(BadgeBox, NoScreenOfAnyDemonstrationDrawsUnderTheBadge) {
-  std::vector<Demonstration> demos;
-  for (const DemoScreen* screen : AllDemoScreens()) demos.push_back(screen->run);
-  demos.push_back(SearchForTheValue);
   const std::vector<std::vector<int>> vectors = {
       {99, 98, 97, 96, 95, 94, 93, 92, 91, 90}, {1, 99, 2, 98, 3, 97, 4, 96, 5, 95}, {99}, {50, 99, 50}};
   const int x2 = kBadgeBoxLeft + kBadgeBoxWidth - 1, y2 = kBadgeBoxTop + kBadgeBoxHeight - 1;
-  for (Demonstration demo : demos) {
+  for (const NamedDemonstration& named : EveryDemonstration()) {
+    const Demonstration demo = named.demo;
     for (const std::vector<int>& values : vectors) {
       for (int searched : {1, 50, 99}) {
         Harness h;

@@ -391,3 +391,21 @@ inline const std::vector<const DemoScreen*>& AllDemoScreens() {
                                                   &DirectSelectionScreen(), &BinaryInsertionScreen()};
   return all;
 }
+
+// Every demonstration by name: the six sorts, then the binary search, which looks for the
+// search value in force (SearchValue), as the menu's item runs it.
+struct NamedDemonstration {
+  std::string name;
+  Demonstration demo;
+};
+
+inline void SearchForTheSearchValue(uint8_t n, ElementBuffer& elements) {
+  BinarySearchDemo(n, elements, SearchValue);
+}
+
+inline std::vector<NamedDemonstration> EveryDemonstration() {
+  std::vector<NamedDemonstration> all;
+  for (const DemoScreen* screen : AllDemoScreens()) all.push_back({std::string(screen->name), screen->run});
+  all.push_back({"BinarySearch", SearchForTheSearchValue});
+  return all;
+}

@@ -21,20 +21,7 @@ namespace {
 
 constexpr uint8_t kSearchedValue = 40;
 
-void SearchForTheValue(uint8_t n, ElementBuffer& elements) { BinarySearchDemo(n, elements, SearchValue); }
-
-struct Method {
-  std::string name;
-  Demonstration demo;
-};
-
-std::vector<Method> Methods() {
-  std::vector<Method> methods;
-  for (const DemoScreen* screen : AllDemoScreens())
-    methods.push_back({std::string(screen->name), screen->run});
-  methods.push_back({"BinarySearch", SearchForTheValue});
-  return methods;
-}
+using Method = NamedDemonstration;
 
 // Falling, and with equal values (the search finds 40 in one and misses it in the other).
 const std::vector<std::vector<int>> kVectors = {
@@ -98,7 +85,7 @@ Trace Traced(const Method& method, const std::vector<int>& values, bool withLess
 
 template <typename F>
 void ForEveryCase(F check) {
-  for (const Method& method : Methods()) {
+  for (const Method& method : EveryDemonstration()) {
     for (const std::vector<int>& values : kVectors) {
       SCOPED_TRACE(method.name + " on " + testing::PrintToString(values));
       check(method, values);
