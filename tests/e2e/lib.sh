@@ -185,11 +185,6 @@ picture_rect() {
   [ "$rect" != none ] && echo "$rect"
 }
 
-# The rectangle of the lesson panel there, or "none".
-panel_rect() {
-  "$TOOLS/window_layout" "$1" "$2" "$PANEL" | sed -n 2p
-}
-
 # The window's picture as a 640 by 480 PNG: the picture's part of a screenshot, the lesson
 # panel beside it left out, scaled back by whole pixels.
 screenshot() {
