@@ -1,5 +1,7 @@
 #include "platform/lesson_panel_layout.h"
 
+#include <algorithm>
+
 bool RoomBesidePicture(int surfaceWidth, int surfaceHeight) {
   const PictureRect fitted = FitPicture(surfaceWidth, surfaceHeight);
   return fitted.width > 0 && surfaceWidth - fitted.width >= kMinimumPanelWidth;
@@ -17,4 +19,13 @@ PanelLayout PlacePictureAndPanel(int surfaceWidth, int surfaceHeight, bool panel
   layout.picture = picture;
   layout.panel = PictureRect{picture.width, 0, surfaceWidth - picture.width, surfaceHeight};
   return layout;
+}
+
+WindowPlan OpenedWindowWithPanel(const DisplayArea& display) {
+  const WindowPlan alone = OpenedWindow(display);
+  const int room = display.usableWidth - kWindowFrameWidth - alone.width;
+  const int panelWidth = std::min(room, std::max(kMinimumPanelWidth, alone.height / 2));
+  if (panelWidth < kMinimumPanelWidth) return alone;
+  const int width = alone.width + panelWidth;
+  return WindowPlan{width, alone.height, PlacePictureAndPanel(width, alone.height, true).picture};
 }

@@ -22,3 +22,9 @@ PanelLayout PlacePictureAndPanel(int surfaceWidth, int surfaceHeight, bool panel
 
 // Whether a surface leaves a panel's width beside the picture as large as it fits.
 bool RoomBesidePicture(int surfaceWidth, int surfaceHeight);
+
+// The window as it opens with room for the panel at the right of the picture: the picture
+// exactly as large as OpenedWindow makes it, and beside it a panel half the picture's
+// height wide, or narrower down to a panel's least width where the display has no more
+// room. Where the display has not even that, the window OpenedWindow opens, picture alone.
+WindowPlan OpenedWindowWithPanel(const DisplayArea& display);

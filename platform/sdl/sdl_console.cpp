@@ -7,6 +7,7 @@
 
 #include "platform/console_core.h"
 #include "platform/graphics.h"
+#include "platform/lesson_panel_layout.h"
 #include "platform/picture_layout.h"
 #include "platform/sdl/monotonic_clock.h"
 #include "platform/sdl/process_signals.h"
@@ -65,7 +66,8 @@ class SdlConsoleImpl final : public Console {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       return false;
     }
-    const WindowPlan plan = OpenedWindow(DisplayOf(0));
+    // Wide enough for the lesson panel beside the picture where the display allows it.
+    const WindowPlan plan = OpenedWindowWithPanel(DisplayOf(0));
     Micros frameInterval = 1000000 / 60;
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)

@@ -193,17 +193,23 @@ void CountMoves(benchmark::State& state, Demonstration demo) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The figures under the table's own columns: the counting's time, and the back-step's
+  // median as the wall time with the share while frozen with the badge as the processor's.
+  // The back-steps come first: the CSV's header holds the counters of the first run, and a
+  // later run may leave some out but add none.
   for (int item = 1; item <= kMenuItems; ++item) {
     const MenuItem& entry = MenuItemAt(item);
     if (!entry.demonstration) continue;
-    // The figures under the table's own columns: the counting's time, and the back-step's
-    // median as the wall time with the share while frozen with the badge as the processor's.
-    benchmark::RegisterBenchmark(("CountMoves/" + std::string(entry.label)).c_str(), CountMoves,
+    benchmark::RegisterBenchmark(("BackStep/" + std::string(entry.label)).c_str(), BackStep,
                                  entry.demonstration)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark(("BackStep/" + std::string(entry.label)).c_str(), BackStep,
+  }
+  for (int item = 1; item <= kMenuItems; ++item) {
+    const MenuItem& entry = MenuItemAt(item);
+    if (!entry.demonstration) continue;
+    benchmark::RegisterBenchmark(("CountMoves/" + std::string(entry.label)).c_str(), CountMoves,
                                  entry.demonstration)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond)

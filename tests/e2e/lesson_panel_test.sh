@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The lesson panel in the real window: at full screen on a 16:9 screen it stands where the
-# black was (the picture as large as ever, at the left) and C takes it away, the picture
-# centred again; on a 4:3 screen there is none until C, which makes the picture smaller to
-# give it room. C never reaches the program, and the panel follows a bubble sort.
+# The lesson panel in the real window: on a wide screen the window opens with the panel
+# beside the picture, which is as large as ever; at full screen on a 16:9 screen it stands
+# where the black was (the picture as large as ever, at the left) and C takes it away, the
+# picture centred again; on a 4:3 screen there is none until C, which makes the picture
+# smaller to give it room, and the window opens without it. C never reaches the program,
+# and the panel follows a bubble sort.
 source "$(dirname "$0")/lib.sh"
 
 OUT="$BUILD/test-output"
@@ -31,34 +33,16 @@ expect_picture_close() {
   fail "$name: $diff pixels differ from the harness at $rect (see $OUT/e2e-$name*.png)"
 }
 
-# The number of pixels of the rectangle $2 of the PNG $1 that are not black.
-lit_pixels() {
-  convert "$1" -crop "$2" +repage -threshold 0 -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null
-}
-
-# Waits up to $3 seconds until the rectangle $2 of the screen has at least $4 lit pixels
-# (a panel with its texts) or, with $4 = 0, none at all. $1 names the screenshot.
-expect_lit() {
-  local name=$1 rect=$2 wait=$3 least=$4 i lit=0
-  local raw="$OUT/e2e-$name.png"
-  for i in $(seq 1 $((wait * 4))); do
-    screen_shot "$raw"
-    lit=$(lit_pixels "$raw" "$rect")
-    if { [ "$least" = 0 ] && [ "$lit" = 0 ]; } || { [ "$least" != 0 ] && [ "${lit:-0}" -ge "$least" ]; }; then
-      pass "$name: $lit pixels lit at $rect"
-      return
-    fi
-    sleep 0.25
-  done
-  fail "$name: $lit pixels lit at $rect (see $raw)"
-}
-
-# A 16:9 screen: at full screen the panel takes the black at the right of the picture.
+# A 16:9 screen: the window opens with twice the picture and the panel at its right; at full
+# screen the panel takes the black at the right of the picture.
 start_xvfb 1920x1080
 start_window_manager
 start_program
 keys=()
 press Down
+expect_window_size 1760x960 10
+expect_screen_matches_harness window-with-panel 10
+expect_lit window-panel-texts 480x960+1280+0 10 2000 window
 send_keys F11
 expect_picture_close fullscreen-panel 0 1440x1080+0+0 10
 expect_lit fullscreen-panel-texts 480x1080+1440+0 10 2000
@@ -88,6 +72,8 @@ start_window_manager
 start_program
 keys=()
 press Down
+expect_window_size 960x720 10  # no room for the panel beside the picture
+expect_screen_matches_harness window-without-panel 10
 send_keys F11
 expect_picture_close fullscreen-4-3 300 1024x768+0+0 10
 send_keys c

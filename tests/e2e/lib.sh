@@ -88,9 +88,10 @@ stop_xvfb() {
 }
 
 # Starts the program in its data folder (extra arguments are passed to it) and waits
-# for its window, then gives the window the focus.
+# for its window, then gives the window the focus. Its lesson panel is as no C has set it.
 start_program() {
   local i
+  PANEL=auto
   (cd "$DATA" && exec "$PROGRAM" "$@") >"$WORK/stdout" 2>"$WORK/stderr" &
   APP_PID=$!
   WINDOW=""
@@ -119,6 +120,21 @@ focus_window() {
   done
   echo "the program's window did not take the focus"
   exit 1
+}
+
+# The window's size as xwininfo gives it, as WIDTHxHEIGHT.
+window_size() {
+  xwininfo -id "$WINDOW" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
+}
+
+# Waits up to $2 seconds for the window to be $1 (WIDTHxHEIGHT).
+expect_window_size() {
+  local i
+  for i in $(seq 1 $(($2 * 10))); do
+    [ "$(window_size)" = "$1" ] && { pass "the window is $1"; return; }
+    sleep 0.1
+  done
+  fail "the window is $(window_size), not $1"
 }
 
 # Sends keys, by their xdotool names, to the focused window. Every press and release comes
@@ -156,18 +172,56 @@ wait_exit() {
   APP_PID=""
 }
 
-# The window as a 640 by 480 PNG: a screenshot scaled back by whole pixels.
+# The lesson panel as the program has it: "auto" (where there is room beside the picture, as
+# before any C), "shown" or "hidden" (after a C). A script that presses C sets it.
+PANEL=auto
+
+# The rectangle the picture takes on a window or screen $1 pixels wide and $2 high, as
+# WIDTHxHEIGHT+LEFT+TOP, laid out by the program's own rule (tests/tools/window_layout);
+# fails where there is no picture at all.
+picture_rect() {
+  local rect
+  rect=$("$TOOLS/window_layout" "$1" "$2" "$PANEL" | head -n 1) || return 1
+  [ "$rect" != none ] && echo "$rect"
+}
+
+# The window's picture as a 640 by 480 PNG: the picture's part of a screenshot, the lesson
+# panel beside it left out, scaled back by whole pixels.
 screenshot() {
-  local out=$1 raw="$WORK/raw.png"
+  local out=$1 raw="$WORK/raw.png" size rect
   import -window "$WINDOW" "$raw" 2>/dev/null || return 1
-  local size
-  size=$(identify -format '%w' "$raw")
-  convert "$raw" -sample 640x480! -define png:color-type=2 "$out" 2>/dev/null
+  size=$(identify -format '%w %h' "$raw") || return 1
+  rect=$(picture_rect ${size% *} ${size#* }) || return 1
+  convert "$raw" -crop "$rect" +repage -sample 640x480! -define png:color-type=2 "$out" 2>/dev/null
 }
 
 # The whole screen as a PNG, at its own size.
 screen_shot() {
   import -window root -define png:color-type=2 "$1" 2>/dev/null
+}
+
+# The number of pixels of the rectangle $2 of the PNG $1 that are not black.
+lit_pixels() {
+  convert "$1" -crop "$2" +repage -threshold 0 -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null
+}
+
+# Waits up to $3 seconds until the rectangle $2 of the screen (of the program's window
+# with $5 = window) has at least $4 lit pixels (a panel with its texts) or, with $4 = 0,
+# none at all. $1 names the screenshot, kept in the test output folder.
+expect_lit() {
+  local name=$1 rect=$2 wait=$3 least=$4 source=${5:-root} i lit=0
+  local raw="$BUILD/test-output/e2e-$name.png"
+  mkdir -p "$BUILD/test-output"
+  for i in $(seq 1 $((wait * 4))); do
+    if [ "$source" = window ]; then import -window "$WINDOW" "$raw" 2>/dev/null; else screen_shot "$raw"; fi
+    lit=$(lit_pixels "$raw" "$rect")
+    if { [ "$least" = 0 ] && [ "$lit" = 0 ]; } || { [ "$least" != 0 ] && [ "${lit:-0}" -ge "$least" ]; }; then
+      pass "$name: $lit pixels lit at $rect"
+      return
+    fi
+    sleep 0.25
+  done
+  fail "$name: $lit pixels lit at $rect (see $raw)"
 }
 
 # The number of pixels in which two PNGs differ.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The picture on a projector's screen and on a large one, with a window manager as on a
-# desktop: the window opens as large as the screen allows, full screen (Alt+Enter, F11)
-# shows the picture as large as fits, at the left of the lesson panel, or without the
-# panel (C) centred between black bars, and so does a window resized by hand; and, with no
+# desktop: the window opens with the picture as large as the screen allows and the lesson
+# panel at its right, full screen (Alt+Enter, F11) shows the picture as large as fits, at the
+# left of the lesson panel, or without the panel (C) centred between black bars, and so does
+# a window resized by hand; C's choice holds in the window and at full screen; and, with no
 # window manager, full screen asked for and not given leaves the picture laid out for the
 # window as it is. Where the scale is whole the picture equals the harness's framebuffer
 # pixel for pixel; elsewhere, scaled back to 640 by 480, it is close to it.
@@ -10,21 +11,6 @@ source "$(dirname "$0")/lib.sh"
 
 OUT="$BUILD/test-output"
 mkdir -p "$OUT"
-
-# The window's size as xwininfo gives it, as WIDTHxHEIGHT.
-window_size() {
-  xwininfo -id "$WINDOW" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
-}
-
-# Waits up to $2 seconds for the window to be $1 (WIDTHxHEIGHT).
-expect_window_size() {
-  local i
-  for i in $(seq 1 $(($2 * 10))); do
-    [ "$(window_size)" = "$1" ] && { pass "the window is $1"; return; }
-    sleep 0.1
-  done
-  fail "the window is $(window_size), not $1"
-}
 
 # True when the rectangle $2 (as 171x768+0+0) of the PNG $1 is all black.
 all_black() {
@@ -75,31 +61,36 @@ start_xvfb 1366x768
 start_window_manager
 start_program
 press Down
-expect_window_size 960x720 10
+# The picture 960 by 720, as large as the screen's height allows, and the panel beside it.
+expect_window_size 1320x720 10
 height=$(window_size | cut -dx -f2)
 [ "$height" -ge 700 ] && pass "the window is $height pixels high" || fail "the window is only $height pixels high"
 # At one and a half times every source pixel keeps one output pixel of its own colour.
 expect_picture_close window-1366x768 0 window 960x720+0+0 10
+expect_lit window-1366x768-panel 360x720+960+0 10 2000 window
 
 # At full screen the lesson panel takes the 342 pixels at the right: the picture keeps its
 # size at the left. Without the panel (C) it is centred between black bars.
 send_keys alt+Return
 expect_window_size 1366x768 10
 expect_picture_close fullscreen-1366x768 300 root 1024x768+0+0 10
+expect_lit fullscreen-1366x768-panel 342x768+1024+0 10 2000
 press Down   # a change at full screen: only its box is sent, scaled as the rest
 expect_picture_close fullscreen-1366x768-after-a-key 300 root 1024x768+0+0 10
 send_keys c
 expect_picture_close fullscreen-1366x768-no-panel 300 root 1024x768+171+0 10
 expect_bars "$OUT/e2e-fullscreen-1366x768-no-panel.png" 1024x768+171+0 1366 768
+# Back in the window the panel stays away, and the picture, as large as before, is centred.
 send_keys alt+Return
-expect_window_size 960x720 10
-expect_picture_close window-1366x768-again 0 window 960x720+0+0 10
+expect_window_size 1320x720 10
+expect_picture_close window-1366x768-again 0 window 960x720+180+0 10
+expect_bars "$OUT/e2e-window-1366x768-again.png" 960x720+180+0 1320 720
 
 send_keys F11
 expect_window_size 1366x768 10
 expect_picture_close fullscreen-by-F11 300 root 1024x768+171+0 10
 send_keys F11
-expect_window_size 960x720 10
+expect_window_size 1320x720 10
 
 # Resized by hand: the picture as large as fits, centred.
 xdotool windowsize "$WINDOW" 1000 700
@@ -117,8 +108,9 @@ start_window_manager
 start_program
 keys=()
 press Down Down
-expect_window_size 1280x960 10
+expect_window_size 1760x960 10
 expect_screen_matches_harness window-1920x1080 10
+expect_lit window-1920x1080-panel 480x960+1280+0 10 2000 window
 send_keys F11
 expect_window_size 1920x1080 10
 expect_picture_close fullscreen-1920x1080 0 root 1440x1080+0+0 10
@@ -126,7 +118,8 @@ send_keys c
 expect_picture_close fullscreen-1920x1080-no-panel 0 root 1440x1080+240+0 10
 expect_bars "$OUT/e2e-fullscreen-1920x1080-no-panel.png" 1440x1080+240+0 1920 1080
 send_keys F11
-expect_window_size 1280x960 10
+expect_window_size 1760x960 10
+PANEL=hidden
 expect_screen_matches_harness window-1920x1080-again 10
 send_keys Escape
 wait_exit 10
@@ -140,12 +133,12 @@ start_xvfb 1366x768
 start_program
 keys=()
 press Down
-expect_window_size 960x720 10
+expect_window_size 1320x720 10
 expect_picture_close bare-window-1366x768 0 window 960x720+0+0 10
 for toggle in F11 F11 alt+Return alt+Return; do
   send_keys "$toggle"
   press Down
-  expect_window_size 960x720 10
+  expect_window_size 1320x720 10
   expect_picture_close "bare-$toggle-$((${#keys[@]} - 1))" 0 window 960x720+0+0 10
 done
 send_keys Escape

@@ -6,11 +6,6 @@ source "$(dirname "$0")/lib.sh"
 
 alive() { kill -0 "$APP_PID" 2>/dev/null; }
 
-# The window's size as xwininfo gives it, as WIDTHxHEIGHT.
-window_size() {
-  xwininfo -id "$WINDOW" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
-}
-
 start_xvfb
 start_program
 expect_screen_matches_harness menu 10

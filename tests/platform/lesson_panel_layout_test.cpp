@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct LayoutCase {
@@ -45,6 +47,53 @@ TEST(LessonPanelLayout, RoomBesideTheWholePictureFromAPanelsWidthOn) {
   EXPECT_FALSE(RoomBesidePicture(1280, 1024));
   EXPECT_FALSE(RoomBesidePicture(1024, 768));
   EXPECT_FALSE(RoomBesidePicture(0, 0));
+}
+
+// The window as it opens: the picture exactly as large as a window without the panel has it,
+// at the window's left, and the panel beside it where the display leaves the room.
+TEST(LessonPanelLayout, TheWindowOpensWithThePanelBesideAnUnchangedPicture) {
+  struct Case {
+    DisplayArea display;
+    WindowPlan plan;
+  } cases[] = {
+      // clang-format off
+      // Half the picture's height where it fits: twice the picture and a 480 pixel panel.
+      {{1920, 1080, 1920, 1080}, {1760, 960, {0, 0, 1280, 960}}},
+      {{1920, 1080, 1920, 1040}, {1760, 960, {0, 0, 1280, 960}}},
+      {{1920, 1200, 1920, 1200}, {1760, 960, {0, 0, 1280, 960}}},
+      {{3840, 2160, 3840, 2160}, {3520, 1920, {0, 0, 2560, 1920}}},
+      {{1366, 768, 1366, 768}, {1320, 720, {0, 0, 960, 720}}},
+      {{1366, 768, 1366, 736}, {1259, 687, {0, 0, 916, 687}}},
+      {{1600, 900, 1600, 900}, {1562, 852, {0, 0, 1136, 852}}},
+      // Less room: the panel narrower, the window as wide as the display lets it be.
+      {{1600, 1200, 1600, 1200}, {1584, 960, {0, 0, 1280, 960}}},
+      {{2560, 1600, 2560, 1600}, {2544, 1440, {0, 0, 1920, 1440}}},
+      // No room for a panel's least width: the window as without the panel.
+      {{1280, 800, 1280, 800}, {1000, 750, {0, 0, 1000, 750}}},
+      {{1280, 1024, 1280, 1024}, {1264, 948, {0, 0, 1264, 948}}},
+      {{1024, 768, 1024, 768}, {960, 720, {0, 0, 960, 720}}},
+      {{640, 480, 640, 480}, {640, 480, {0, 0, 640, 480}}},
+      {{320, 240, 320, 240}, {320, 240, {0, 0, 320, 240}}},
+      {{0, 0, 0, 0}, {320, 240, {0, 0, 320, 240}}},
+      // clang-format on
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::to_string(c.display.width) + "x" + std::to_string(c.display.height) +
+                             " usable " + std::to_string(c.display.usableWidth) + "x" +
+                             std::to_string(c.display.usableHeight);
+    const WindowPlan plan = OpenedWindowWithPanel(c.display);
+    EXPECT_EQ(plan, c.plan) << name << ": " << plan.width << "x" << plan.height;
+    // The same picture as the window without the panel, and where the window shows it.
+    EXPECT_EQ(plan.picture.width, OpenedWindow(c.display).picture.width) << name;
+    EXPECT_EQ(plan.picture.height, OpenedWindow(c.display).picture.height) << name;
+    const PanelLayout shown =
+        PlacePictureAndPanel(plan.width, plan.height, RoomBesidePicture(plan.width, plan.height));
+    EXPECT_EQ(shown.picture, plan.picture) << name;
+    EXPECT_EQ(shown.panel.width > 0, plan.width > OpenedWindow(c.display).width) << name;
+    if (plan.width > OpenedWindow(c.display).width) {
+      EXPECT_LE(plan.width, c.display.usableWidth - kWindowFrameWidth) << name << ": wider than the display";
+    }
+  }
 }
 
 }  // namespace
