@@ -19,6 +19,7 @@ void RunProgramStartingWith(const std::vector<uint8_t>& startingVector) {
   // What each demonstration does, move by move, for a panel beside the picture.
   Lesson lesson;
   const LessonListening listening(lesson);
+  // The menu holds the working vector for the whole run; it is filled before the screen opens.
   MainMenu menu;
   ResetKeyboard();
   StartVoiceDriverLoader();
