@@ -6,26 +6,24 @@
 #include "platform/graphics.h"
 #include "platform/move_replay.h"
 #include "sound/background_music.h"
-#include "vector/working_vector.h"
 
-void RunDemonstrationBracket(Demonstration demo, ElementBuffer& buffer) {
+void RunDemonstrationBracket(const BoundDemonstration& demo, const WorkingVector& vector,
+                             ElementBuffer& copy) {
   StopTrack();
   PlayTrack(kDemonstrationTrack);
   // What the demonstration reads, kept as it starts, so that every run of it again (a move
-  // back) starts from the same.
-  const WorkingVector start = SortVector;
-  const uint8_t searched = SearchValue;
+  // back) starts from the same; `demo` holds anything else by value.
+  const WorkingVector start = vector;
   try {
     LeavableAnimation leavable;
     RunReplayable([&] {
       // A copy, so that no demonstration sorts the vector the user typed.
-      buffer = start.elements;
-      SearchValue = searched;
-      demo(start.count, buffer);
+      copy = start.elements;
+      demo(start.count, copy);
     });
   } catch (const AnimationLeft&) {
     // Esc in the animation: back to the menu as from the closing prompt. Nothing the
-    // demonstration holds outlives it but `buffer`, a copy, and the screen, cleared below.
+    // demonstration holds outlives it but `copy`, and the screen, cleared below.
   }
   CloseLesson();
   StopTrack();

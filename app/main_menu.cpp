@@ -1,8 +1,6 @@
 #include "app/main_menu.h"
 
-#include "app/menu_actions.h"
 #include "app/menu_painting.h"
-#include "app/menu_state.h"
 #include "app/menu_table.h"
 #include "chart/lesson_listener.h"
 #include "platform/flag_scope.h"
@@ -11,85 +9,89 @@
 
 namespace {
 
-void PaintCurrentItem(bool highlighted) {
-  PaintItem(HighlightPosition.y, MenuTable.Label(CurrentItem), highlighted);
-}
+const MenuSession* running = nullptr;
 
-void ShowCurrentDescription(bool repaintStrip) {
-  StatusText = MenuText(MenuTable.Description(CurrentItem));
-  ShowStatusLine(repaintStrip);
-  // Beside the picture, never in it: the highlighted method's code and cost, else the keys.
-  PreviewLesson(MenuItemAt(CurrentItem).lesson);
-}
+// The highlight wraps around at both ends.
+int16_t ItemBelow(int16_t item) { return item < kMenuItems ? static_cast<int16_t>(item + 1) : int16_t{1}; }
+int16_t ItemAbove(int16_t item) { return item > 1 ? static_cast<int16_t>(item - 1) : int16_t{kMenuItems}; }
 
-// A level's entry: the full repaint, item 1 highlighted.
-void PaintMenuLevel() {
-  DrawMenuFrame();
-  InitMenuTable();
-  CurrentItem = 1;
-  DrawItemLabels();
-  DrawMenuTitle();
-  HighlightPosition = {kItemX, kFirstItemY};
-  PaintCurrentItem(true);
-  ShowCurrentDescription(false);
-}
+// One menu level: its keys read into the session, its highlight painted where the session's
+// item lies.
+class MenuLevel {
+ public:
+  explicit MenuLevel(MenuSession& session) : session_(session) {}
 
-void MoveHighlightDown() {
-  if (CurrentItem < ItemCount) {
-    ++CurrentItem;
-    HighlightPosition.y = static_cast<int16_t>(HighlightPosition.y + kItemRowHeight);
-  } else {
-    CurrentItem = 1;
-    HighlightPosition.y = static_cast<int16_t>(HighlightPosition.y - kItemRowHeight * (ItemCount - 1));
+  // The level's entry: the full repaint, item 1 highlighted.
+  void Paint() {
+    DrawMenuFrame();
+    session_.currentItem = 1;
+    DrawItemLabels();
+    DrawMenuTitle();
+    PaintCurrentItem(true);
+    ShowCurrentDescription(false);
   }
-}
 
-void MoveHighlightUp() {
-  if (CurrentItem > 1) {
-    --CurrentItem;
-    HighlightPosition.y = static_cast<int16_t>(HighlightPosition.y - kItemRowHeight);
-  } else {
-    CurrentItem = ItemCount;
-    HighlightPosition.y = static_cast<int16_t>(HighlightPosition.y + kItemRowHeight * (ItemCount - 1));
+  // Reads keys until Enter or Esc. Returns true when Enter ran an item, so that a fresh
+  // level follows. Codes are tested as ReadKey gives them: an arrow's leading 0 matches
+  // nothing and its scan code 72 or 80 is the same as "H" or "P"; every other code does
+  // nothing at all.
+  bool RunKeyLoop() {
+    for (;;) {
+      {
+        FlagScope reading(session_.readsKeys);
+        session_.lastKey = ReadKey();
+      }
+      const uint8_t key = session_.lastKey;
+      if (key == kKeyEnter) {
+        ClearDevice();
+        PreviewLesson(nullptr);  // the item's screens: the keys, until a demonstration begins
+        const MenuItem& item = MenuItemAt(session_.currentItem);
+        item.action(item, session_);
+        return true;
+      }
+      if (key == kScanDown || key == kScanUp) {
+        PaintCurrentItem(false);
+        session_.currentItem =
+            key == kScanDown ? ItemBelow(session_.currentItem) : ItemAbove(session_.currentItem);
+        PaintCurrentItem(true);
+        ShowCurrentDescription(true);
+      }
+      if (key == kKeyEsc) return false;
+    }
   }
-}
 
-// Reads keys until Enter or Esc. Returns true when Enter ran an item, so that a fresh level
-// follows. Codes are tested as ReadKey gives them: an arrow's leading 0 matches nothing and
-// its scan code 72 or 80 is the same as "H" or "P"; every other code does nothing at all.
-bool RunKeyLoop(ElementBuffer& levelBuffer) {
-  for (;;) {
-    {
-      FlagScope reading(MenuReadsKeys);
-      LastMenuKey = ReadKey();
-    }
-    if (LastMenuKey == kKeyEnter) {
-      ClearDevice();
-      PreviewLesson(nullptr);  // the item's screens: the keys, until a demonstration begins
-      RunMenuAction(CurrentItem, levelBuffer);
-      return true;
-    }
-    if (LastMenuKey == kScanDown || LastMenuKey == kScanUp) {
-      PaintCurrentItem(false);
-      if (LastMenuKey == kScanDown)
-        MoveHighlightDown();
-      else
-        MoveHighlightUp();
-      PaintCurrentItem(true);
-      ShowCurrentDescription(true);
-    }
-    if (LastMenuKey == kKeyEsc) return false;
+ private:
+  void PaintCurrentItem(bool highlighted) {
+    PaintItem(ItemLabelPoint(session_.currentItem).y, MenuText(MenuItemAt(session_.currentItem).label),
+              highlighted);
   }
-}
+
+  void ShowCurrentDescription(bool repaintStrip) {
+    const MenuItem& item = MenuItemAt(session_.currentItem);
+    session_.statusText = MenuText(item.description);
+    ShowStatusLine(session_.statusText, repaintStrip);
+    // Beside the picture, never in it: the highlighted method's code and cost, else the keys.
+    PreviewLesson(item.lesson);
+  }
+
+  MenuSession& session_;
+};
 
 }  // namespace
 
+const MenuSession* RunningMenuSession() { return running; }
+
+MainMenu::MainMenu() : outer_(running) { running = &session; }
+
+MainMenu::~MainMenu() { running = outer_; }
+
 // Each item run starts a new level in this loop rather than a nested call, so that any
-// number of item runs before the Esc takes no more stack than one. LastMenuKey is shared
-// by all levels as before: the Esc that ends a level ends the menu.
-void MainMenu() {
-  ElementBuffer levelBuffer;
-  do {
-    PaintMenuLevel();
-  } while (RunKeyLoop(levelBuffer));
+// number of item runs before the Esc takes no more stack than one. The session is shared by
+// all levels: the Esc that ends a level ends the menu.
+void MainMenu::Run() {
+  for (;;) {
+    MenuLevel level(session);
+    level.Paint();
+    if (!level.RunKeyLoop()) return;
+  }
 }

@@ -5,42 +5,34 @@
 #include "platform/graphics.h"
 #include "vector/number_entry.h"
 #include "vector/vector_screens.h"
-#include "vector/working_vector.h"
 
-namespace {
-
-void SearchForTypedValue(uint8_t n, ElementBuffer& elements) { BinarySearchDemo(n, elements, SearchValue); }
-
-}  // namespace
-
-void EnterTheVector(const MenuItem&, ElementBuffer&) {
+void EnterTheVector(const MenuItem&, MenuSession& session) {
   // The next menu level repaints the whole screen, so nothing is cleared here.
-  EnterVector(SortVector.count, SortVector.elements);
+  EnterVector(session.vector.count, session.vector.elements);
 }
 
-void ShowTheVector(const MenuItem&, ElementBuffer&) {
+void ShowTheVector(const MenuItem&, MenuSession& session) {
   OutTextXY(250, 320, "Afisare elemente");
-  ShowVector(SortVector.count, SortVector.elements);
+  ShowVector(session.vector.count, session.vector.elements);
   ClearDevice();
 }
 
-void DemonstrateSorting(const MenuItem& item, ElementBuffer& levelBuffer) {
-  if (item.demonstration != nullptr) RunDemonstrationBracket(item.demonstration, levelBuffer);
+void DemonstrateSorting(const MenuItem& item, MenuSession& session) {
+  if (item.demonstration != nullptr)
+    RunDemonstrationBracket(item.demonstration, session.vector, session.demonstrationCopy);
 }
 
-void SearchForAValue(const MenuItem&, ElementBuffer& levelBuffer) {
+void SearchForAValue(const MenuItem&, MenuSession& session) {
   OutTextXY(2, 12, " Introduceti elementul care va fi cautat(1-99):");
-  EnterSearchValue(SearchValue);
+  EnterSearchValue(session.searchValue);
   ClearDevice();
-  RunDemonstrationBracket(SearchForTypedValue, levelBuffer);
+  const uint8_t searched = session.searchValue;
+  RunDemonstrationBracket(
+      [searched](uint8_t n, ElementBuffer& elements) { BinarySearchDemo(n, elements, searched); },
+      session.vector, session.demonstrationCopy);
 }
 
-void ShowInformation(const MenuItem&, ElementBuffer&) {
+void ShowInformation(const MenuItem&, MenuSession&) {
   InfoScreen();
   ClearDevice();
-}
-
-void RunMenuAction(int item, ElementBuffer& levelBuffer) {
-  const MenuItem& entry = MenuItemAt(item);
-  entry.action(entry, levelBuffer);
 }

@@ -1,6 +1,5 @@
 #include "app/menu_painting.h"
 
-#include "app/menu_state.h"
 #include "app/menu_table.h"
 #include "app/panels.h"
 #include "platform/colours.h"
@@ -12,6 +11,10 @@ constexpr uint8_t kItemSize = 5, kStatusSize = 6, kTitleSize = 5;
 constexpr int16_t kStatusY = 295;
 // Below this row the item list would leave the field, so the next label starts a new column.
 constexpr int16_t kLastItemRowY = 265;
+constexpr int kRowsPerColumn = (kLastItemRowY - kFirstItemY) / kItemRowHeight + 1;
+constexpr int16_t kColumnWidth = 80;
+// The highlight's bar spans the first column only.
+static_assert(kMenuItems <= kRowsPerColumn, "every item's label lies in the first column");
 
 }  // namespace
 
@@ -34,15 +37,16 @@ void DrawMenuFrame() {
   DrawPanel(207, 135, 445, 275, kLightBlue, kSolidPattern);
 }
 
+ScreenPoint ItemLabelPoint(int item) {
+  const int column = (item - 1) / kRowsPerColumn, row = (item - 1) % kRowsPerColumn;
+  return {static_cast<int16_t>(kItemX + kColumnWidth * column),
+          static_cast<int16_t>(kFirstItemY + kItemRowHeight * row)};
+}
+
 void DrawItemLabels() {
-  ScreenPoint cursor{kItemX, kFirstItemY};
-  for (int item = 1; item <= ItemCount; ++item) {
-    DrawCaption(cursor.x, cursor.y, MenuTable.Label(item), kBlack, kLightCyan, SmallFont, kItemSize);
-    cursor.y = static_cast<int16_t>(cursor.y + kItemRowHeight);
-    if (cursor.y > kLastItemRowY) {
-      cursor.y = kFirstItemY;
-      cursor.x = static_cast<int16_t>(cursor.x + 80);
-    }
+  for (int item = 1; item <= kMenuItems; ++item) {
+    const ScreenPoint at = ItemLabelPoint(item);
+    DrawCaption(at.x, at.y, MenuText(MenuItemAt(item).label), kBlack, kLightCyan, SmallFont, kItemSize);
   }
 }
 
@@ -59,14 +63,14 @@ void PaintItem(int16_t y, std::string_view label, bool highlighted) {
   DrawCaption(kItemX, y, label, kBlack, highlighted ? kYellow : kLightCyan, SmallFont, kItemSize);
 }
 
-void ShowStatusLine(bool repaintStrip) {
+void ShowStatusLine(std::string_view text, bool repaintStrip) {
   // One column past the right edge, clipped; the hatch is anchored to the screen, so the
   // strip joins the background without a seam.
   if (repaintStrip) DrawPanel(0, kStatusY, 640, 320, kDarkGrey, kHatchPattern);
-  int half = static_cast<int>(StatusText.size() / 2);
+  int half = static_cast<int>(text.size() / 2);
   SetTextStyle(SmallFont, HorizDir, kStatusSize);
   SetColor(kYellow);
-  OutTextXY(320 - 9 * half, kStatusY, StatusText);
+  OutTextXY(320 - 9 * half, kStatusY, text);
   SetColor(kBrown);
-  OutTextXY(321 - 9 * half, kStatusY + 1, StatusText);
+  OutTextXY(321 - 9 * half, kStatusY + 1, text);
 }

@@ -9,15 +9,23 @@ inline constexpr int16_t kItemX = 285;
 inline constexpr int16_t kFirstItemY = 138;
 inline constexpr int16_t kItemRowHeight = 13;
 
+struct ScreenPoint {
+  int16_t x = 0;
+  int16_t y = 0;
+};
+
+// The top left point of item `item`'s label (1 to 10): rows of 13 down from (285, 138).
+ScreenPoint ItemLabelPoint(int item);
+
 // The whole screen's background and the framed panel with its light blue field.
 void DrawMenuFrame();
-// Every label of MenuTable, plain, in one column from the first row.
+// Every item's label, plain, in one column from the first row.
 void DrawItemLabels();
 // "Algoritmi de sortare", stacked in six layers.
 void DrawMenuTitle();
 // One item's label at row y, on the field's light blue or on the highlight's black bar.
 void PaintItem(int16_t y, std::string_view label, bool highlighted);
-// StatusText centred under the frame; with repaintStrip the old text is wiped first by the
+// `text` centred under the frame; with repaintStrip the old text is wiped first by the
 // background's own hatch. Leaves brown and font 2 at size 6 current, the state every
 // screen the menu calls starts in.
-void ShowStatusLine(bool repaintStrip);
+void ShowStatusLine(std::string_view text, bool repaintStrip);

@@ -1,14 +1,12 @@
 #include "app/menu_table.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/menu_actions.h"
 #include "demos/demos.h"
 #include "demos/lessons.h"
-
-MenuTexts MenuTable;
-int16_t ItemCount = 0;
 
 std::string MenuText(std::string_view text) { return std::string(text.substr(0, kMenuTextLength)); }
 
@@ -41,12 +39,4 @@ const MenuItem& MenuItemAt(int item) {
     std::abort();
   }
   return kItems[static_cast<size_t>(item - 1)];
-}
-
-void InitMenuTable() {
-  ItemCount = kMenuItems;
-  for (size_t i = 0; i < kItems.size(); ++i) {
-    MenuTable.labels[i] = MenuText(kItems[i].label);
-    MenuTable.descriptions[i] = MenuText(kItems[i].description);
-  }
 }

@@ -19,6 +19,8 @@ void RunProgramStartingWith(const std::vector<uint8_t>& startingVector) {
   // What each demonstration does, move by move, for a panel beside the picture.
   Lesson lesson;
   const LessonListening listening(lesson);
+  // The menu holds the working vector for the whole run; it is filled before the screen opens.
+  MainMenu menu;
   ResetKeyboard();
   StartVoiceDriverLoader();
   StartMusicPlayer();
@@ -28,12 +30,12 @@ void RunProgramStartingWith(const std::vector<uint8_t>& startingVector) {
   SetMusicFallbackDirectory(dataDirectory);
   // The graphics library needs no start-up step of its own here.
   PlayTrack(kMenuTrack);  // the menu track starts while the screen is still in text mode
-  RandomizeVector(SortVector.elements);
-  SetWorkingVector(startingVector);
+  RandomizeVector(menu.session.vector);
+  SetWorkingVector(menu.session.vector, startingVector);
   int16_t driver = 0, mode = 0;
   InitGraph(driver, mode, dataDirectory);
   ClearDevice();  // with no screen, this is where the program stops with the library's message
-  MainMenu();
+  menu.Run();
   StopTrack();
   CloseGraph();
   Halt(0);

@@ -2,24 +2,21 @@
 
 #include "platform/delay.h"
 
-WorkingVector SortVector;
-uint8_t SearchValue = 0;
-
-void RandomizeVector(ElementBuffer& elements) {
+void RandomizeVector(WorkingVector& vector) {
   Randomize();
-  SortVector.count = kMaxCount;
-  for (int i = 1; i <= SortVector.count; ++i) {
+  vector.count = kMaxCount;
+  for (int i = 1; i <= vector.count; ++i) {
     // A drawn 0 is drawn again rather than moved to another value, so 1 to 99 stay even.
     do {
-      elements[i] = static_cast<uint8_t>(Random(100));
-    } while (elements[i] == 0);
+      vector.elements[i] = static_cast<uint8_t>(Random(100));
+    } while (vector.elements[i] == 0);
   }
 }
 
-void SetWorkingVector(const std::vector<uint8_t>& values) {
+void SetWorkingVector(WorkingVector& vector, const std::vector<uint8_t>& values) {
   if (values.empty() || values.size() > kMaxCount) return;
   for (uint8_t value : values)
     if (value < 1 || value > kMaxValue) return;
-  SortVector.count = static_cast<uint8_t>(values.size());
-  for (size_t i = 0; i < values.size(); ++i) SortVector.elements[static_cast<int>(i) + 1] = values[i];
+  vector.count = static_cast<uint8_t>(values.size());
+  for (size_t i = 0; i < values.size(); ++i) vector.elements[static_cast<int>(i) + 1] = values[i];
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The working vector: the one vector the program keeps for the whole run, and the value
-// the binary search looks for, right behind it.
+// The working vector: the one vector the program keeps for the whole run (the menu's
+// session holds it).
 
 #include <cstdint>
 #include <vector>
@@ -15,14 +15,11 @@ struct WorkingVector {
   uint8_t count = 0;       // 1 to 10 once filled
 };
 
-extern WorkingVector SortVector;
-extern uint8_t SearchValue;
+// Ten random values from 1 to 99 into elements 1 to 10 of `vector`, and its count 10; the
+// elements beyond are left alone. Seeds the random generator from the clock first.
+void RandomizeVector(WorkingVector& vector);
 
-// Ten random values from 1 to 99 into `elements`; sets SortVector's count to 10. Seeds the
-// random generator from the clock first.
-void RandomizeVector(ElementBuffer& elements);
-
-// The vector a run starts with when it is given (a link's): its count and elements 1 to
-// count, as the vector entry leaves them. Anything but 1 to 10 values of 1 to 99 changes
+// The vector a run starts with when it is given (a link's): `vector`'s count and elements 1
+// to count, as the vector entry leaves them. Anything but 1 to 10 values of 1 to 99 changes
 // nothing.
-void SetWorkingVector(const std::vector<uint8_t>& values);
+void SetWorkingVector(WorkingVector& vector, const std::vector<uint8_t>& values);

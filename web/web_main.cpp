@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/menu_state.h"
+#include "app/menu_session.h"
 #include "app/menu_touch.h"
 #include "app/program.h"
 #include "platform/console.h"
@@ -18,7 +18,6 @@
 #include "platform/web/web_lesson_display.h"
 #include "platform/web/web_music_kit.h"
 #include "vector/vector_link.h"
-#include "vector/working_vector.h"
 
 namespace {
 
@@ -52,21 +51,30 @@ std::string PageFragment() {
 extern "C" {
 
 // Whether the menu waits for its next key.
-EMSCRIPTEN_KEEPALIVE int algoritmi_at_menu() { return MenuReadsKeys ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int algoritmi_at_menu() {
+  const MenuSession* menu = RunningMenuSession();
+  return menu && menu->readsKeys ? 1 : 0;
+}
 
 // The item under the picture's point (x, y) while the menu waits for a key, 0 elsewhere.
 EMSCRIPTEN_KEEPALIVE int algoritmi_menu_item_at(int x, int y) {
-  if (!MenuReadsKeys) return 0;
+  if (!algoritmi_at_menu()) return 0;
   return MenuItemAtPoint(x, y).value_or(0);
 }
 
-// The arrow presses from the highlighted item to `item`: down when positive, up when negative.
-EMSCRIPTEN_KEEPALIVE int algoritmi_menu_steps_to(int item) { return MenuStepsBetween(CurrentItem, item); }
+// The arrow presses from the highlighted item to `item`: down when positive, up when negative;
+// none while no menu runs.
+EMSCRIPTEN_KEEPALIVE int algoritmi_menu_steps_to(int item) {
+  const MenuSession* menu = RunningMenuSession();
+  return menu ? MenuStepsBetween(menu->currentItem, item) : 0;
+}
 
-// The fragment of a link that opens with the working vector: "v=5,3,8,1".
+// The fragment of a link that opens with the working vector: "v=5,3,8,1"; empty until the
+// program holds a vector.
 EMSCRIPTEN_KEEPALIVE const char* algoritmi_vector_link() {
   static std::string fragment;
-  fragment = VectorLinkFragment(SortVector.count, SortVector.elements);
+  const MenuSession* menu = RunningMenuSession();
+  fragment = menu ? VectorLinkFragment(menu->vector.count, menu->vector.elements) : "";
   return fragment.c_str();
 }
 

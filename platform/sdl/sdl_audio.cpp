@@ -5,15 +5,14 @@
 #include "platform/diagnostics.h"
 #include "platform/sdl/muted_standard_error.h"
 
-namespace {
-bool startFailed = false;
-bool noDeviceReported = false;
-bool unused = false;
-}  // namespace
+SdlAudio& TheSdlAudio() {
+  static SdlAudio audio;
+  return audio;
+}
 
-bool StartSdlAudio() {
+bool SdlAudio::Start() {
   if (SDL_WasInit(SDL_INIT_AUDIO)) return true;
-  if (startFailed) return false;
+  if (startFailed_) return false;
   // Audio brings SDL's event subsystem along; the program answers its signals itself.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   int started;
@@ -22,37 +21,37 @@ bool StartSdlAudio() {
     started = SDL_InitSubSystem(SDL_INIT_AUDIO);
   }
   if (started != 0) {
-    startFailed = true;
-    ReportNoSoundDevice();
+    startFailed_ = true;
+    ReportNoDevice();
     return false;
   }
   return true;
 }
 
-void ReportNoSoundDevice() {
-  if (noDeviceReported) return;
-  noDeviceReported = true;
+void SdlAudio::ReportNoDevice() {
+  if (noDeviceReported_) return;
+  noDeviceReported_ = true;
   ReportProblem("no sound device, the music is off");
 }
 
-void StopSdlAudio() {
+void SdlAudio::Stop() {
   if (SDL_WasInit(SDL_INIT_AUDIO)) {
     MutedStandardError muted;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
-  startFailed = false;
-  unused = false;
+  startFailed_ = false;
+  unused_ = false;
 }
 
-void MarkSdlAudioUnused() {
-  unused = true;
-  startFailed = true;  // no second start either
+void SdlAudio::MarkUnused() {
+  unused_ = true;
+  startFailed_ = true;  // no second start either
 }
 
-void StopUnusedSdlAudio() {
-  if (!SdlAudioUnusedAndRunning()) return;
+void SdlAudio::StopUnused() {
+  if (!UnusedAndRunning()) return;
   MutedStandardError muted;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlAudioUnusedAndRunning() { return unused && SDL_WasInit(SDL_INIT_AUDIO); }
+bool SdlAudio::UnusedAndRunning() const { return unused_ && SDL_WasInit(SDL_INIT_AUDIO); }

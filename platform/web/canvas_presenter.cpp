@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
 #include "platform/graphics.h"
@@ -12,16 +11,16 @@
 
 namespace {
 
-// The canvas's pixels, four bytes each (red, green, blue, opaque), as ImageData takes them.
-std::array<uint8_t, size_t{kScreenWidth} * kScreenHeight * 4> rgba;
+constexpr size_t kRgbaBytes = size_t{kScreenWidth} * kScreenHeight * 4;
 
-// One ImageData over those pixels serves every showing; it is made again only when the
-// program's memory has grown (and moved to a new buffer).
+// One ImageData over the presenter's pixels serves every showing; it is made again only when
+// the program's memory has grown (and moved to a new buffer) or the pixels lie elsewhere.
 // clang-format off
 EM_JS(void, PutCanvasBox, (const uint8_t* pixels, int x, int y, int width, int height), {
   const canvas = Module.canvas;
   if (!canvas) return;
-  if (!Module.screenImage || Module.screenImage.data.buffer !== HEAPU8.buffer) {
+  if (!Module.screenImage || Module.screenImage.data.buffer !== HEAPU8.buffer || Module.screenPixels !== pixels) {
+    Module.screenPixels = pixels;
     Module.screenContext = canvas.getContext("2d", {alpha: false});
     Module.screenImage = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4), 640, 480);
   }
@@ -42,6 +41,8 @@ EM_JS(void, PutPageDisplay, (const char* badge, int frozen, const char* help), {
 
 }  // namespace
 
+CanvasPresenter::CanvasPresenter() : rgba_(kRgbaBytes) {}
+
 bool CanvasPresenter::Present(const ScreenBox& box, bool wholeScreen) {
   ShowWebLessonIfChanged();  // the panel beside the canvas at the same frame
   ScreenBox shown = box;
@@ -56,14 +57,14 @@ bool CanvasPresenter::Present(const ScreenBox& box, bool wholeScreen) {
     for (int x = shown.x1; x <= shown.x2; ++x) {
       size_t at = static_cast<size_t>(y) * kScreenWidth + static_cast<size_t>(x);
       uint32_t colour = kVgaPalette[pixels[at] & 15];
-      uint8_t* out = &rgba[at * 4];
+      uint8_t* out = &rgba_[at * 4];
       out[0] = static_cast<uint8_t>(colour >> 16);
       out[1] = static_cast<uint8_t>(colour >> 8);
       out[2] = static_cast<uint8_t>(colour);
       out[3] = 255;
     }
   }
-  PutCanvasBox(rgba.data(), shown.x1, shown.y1, shown.x2 - shown.x1 + 1, shown.y2 - shown.y1 + 1);
+  PutCanvasBox(rgba_.data(), shown.x1, shown.y1, shown.x2 - shown.x1 + 1, shown.y2 - shown.y1 + 1);
   return true;
 }
 

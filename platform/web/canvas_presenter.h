@@ -3,12 +3,15 @@
 // style scales it). Only the box that changed is converted and put, so a step of an
 // animation costs a few lines, not a whole frame.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/console_backend.h"
 
 class CanvasPresenter final : public ScreenPresenter {
  public:
+  CanvasPresenter();
   bool Present(const ScreenBox& box, bool wholeScreen) override;
   // The page itself answers Alt+Enter and F11: the Fullscreen API takes a request only
   // from inside the key's own event handler.
@@ -18,4 +21,9 @@ class CanvasPresenter final : public ScreenPresenter {
   // The badge and the help go to the page (web/badge.js), which draws them in HTML over
   // the canvas.
   void ShowDisplay(const OnScreenDisplay& display) override;
+
+ private:
+  // The canvas's pixels, four bytes each (red, green, blue, opaque), as ImageData takes
+  // them; sized once, so that the page's ImageData over them stays valid.
+  std::vector<uint8_t> rgba_;
 };

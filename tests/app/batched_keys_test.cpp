@@ -41,9 +41,10 @@ struct Keys {
 
 MenuRun RunMenu(const Keys& keys) {
   Harness h;
-  SortVector.count = 4;
+  MainMenu menu;
+  menu.session.vector.count = 4;
   const uint8_t values[] = {30, 10, 40, 20};
-  for (int i = 0; i < 4; ++i) SortVector.elements[static_cast<size_t>(i + 1)] = values[i];
+  for (int i = 0; i < 4; ++i) menu.session.vector.elements[i + 1] = values[i];
   MenuRun run;
   RecordingMusicKit kit;
   UseMusicKit(kit);
@@ -55,10 +56,10 @@ MenuRun RunMenu(const Keys& keys) {
   h.console.onKeyWait = [&] { run.screensAtKeyWaits.push_back(Snapshot()); };
   h.console.onFrozen = [&] { run.chart.push_back("|"); };
   h.console.onPause = [&](uint64_t, uint16_t ms) { run.pauses.push_back(ms); };
-  MainMenu();
+  menu.Run();
   run.music = kit.calls;
   run.elapsedMicros = h.console.elapsedMicros;
-  run.vector = SortVector;
+  run.vector = menu.session.vector;
   run.keysLeft = h.console.KeysLeft();
   run.pressesLeft = h.console.PressesLeft();
   return run;

@@ -80,20 +80,20 @@ void FakeDemonstration(uint8_t n, ElementBuffer& elements) {
 TEST(DemonstrationBracket, SwitchesTheMusicAroundACopyAndClearsLast) {
   Harness h;
   MusicRecording music;
-  SortVector.count = 4;
-  SortVector.elements = ElementBuffer{};
-  for (int i = 1; i <= kElementSlots; ++i) SortVector.elements[i] = static_cast<uint8_t>(100 + i);
-  const ElementBuffer stored = SortVector.elements;
-  ElementBuffer levelBuffer;
+  WorkingVector vector;
+  vector.count = 4;
+  for (int i = 1; i <= kElementSlots; ++i) vector.elements[i] = static_cast<uint8_t>(100 + i);
+  const ElementBuffer stored = vector.elements;
+  ElementBuffer copy;
 
-  RunDemonstrationBracket(FakeDemonstration, levelBuffer);
+  RunDemonstrationBracket(FakeDemonstration, vector, copy);
 
   EXPECT_EQ(Calls(), (std::vector<std::string>{"StopTrack", "PlayTrack(circ.mod)", "demo", "StopTrack",
                                                "PlayTrack(atomix.mod)"}));
   EXPECT_EQ(demoCount, 4);
   EXPECT_EQ(demoSaw, stored) << "all 20 bytes, the slots beyond the count too";
-  EXPECT_EQ(SortVector.elements, stored) << "the demonstration works on a copy";
-  EXPECT_EQ(levelBuffer[kAsideSlot], 42);
+  EXPECT_EQ(vector.elements, stored) << "the demonstration works on a copy";
+  EXPECT_EQ(copy[kAsideSlot], 42);
   // The demonstration's last picture stays while the music switches back; then the screen clears.
   EXPECT_GT(musicCalls[3].litPixels, 0);
   EXPECT_GT(musicCalls[4].litPixels, 0);
@@ -107,11 +107,12 @@ TEST(DemonstrationBracket, ItemsThreeToNineOnlySwitchTheMusic) {
     SCOPED_TRACE(item);
     Harness h;
     MusicRecording music;
-    RandomizeVector(SortVector.elements);
+    MainMenu menu;
+    RandomizeVector(menu.session.vector);
     MenuDriver user(h);
     user.Run(item);
     user.Type("\x1b");
-    MainMenu();
+    menu.Run();
     bool demonstration = item >= 3 && item <= 9;
     EXPECT_EQ(Calls(), demonstration ? bracket : std::vector<std::string>{});
     if (!demonstration) continue;
@@ -173,7 +174,7 @@ TEST(MenuActions, TheStateAnItemStartsIn) {
     Harness h;
     h.console.Type(c.keys);
     h.console.Type("\x1b");
-    MainMenu();
+    MainMenu().Run();
     const GraphicsState& state = CurrentGraphicsState();
     EXPECT_EQ(state.colour, 6);
     EXPECT_EQ(state.font, SmallFont);

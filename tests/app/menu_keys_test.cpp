@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/main_menu.h"
-#include "app/menu_state.h"
+#include "app/menu_painting.h"
 #include "app/menu_table.h"
 #include "app/program.h"
 #include "tests/app/menu_driver.h"
@@ -15,12 +15,12 @@ namespace {
 
 int RowY(int item) { return 138 + 13 * (item - 1); }
 
-// The highlight as the globals and the screen show it.
-void ExpectHighlighted(int item) {
-  EXPECT_EQ(CurrentItem, item);
-  EXPECT_EQ(HighlightPosition.x, 285);
-  EXPECT_EQ(HighlightPosition.y, RowY(item));
-  EXPECT_EQ(StatusText, MenuTable.Description(item));
+// The highlight as the menu's session and the screen show it.
+void ExpectHighlighted(const MenuSession& session, int item) {
+  EXPECT_EQ(session.currentItem, item);
+  EXPECT_EQ(ItemLabelPoint(item).x, 285);
+  EXPECT_EQ(ItemLabelPoint(item).y, RowY(item));
+  EXPECT_EQ(session.statusText, MenuText(MenuItemAt(item).description));
   for (int row = 1; row <= 10; ++row) {
     uint8_t expected = row == item ? 0 : 9;  // the bar's left columns, clear of the label
     EXPECT_TRUE(AllPixels(283, RowY(row) + 3, 284, RowY(row) + 15, expected)) << "row " << row;
@@ -30,7 +30,7 @@ void ExpectHighlighted(int item) {
 std::vector<uint8_t> FreshMenu() {
   Harness h;
   h.console.Type("\x1b");
-  MainMenu();
+  MainMenu().Run();
   return Snapshot();
 }
 
@@ -60,9 +60,10 @@ TEST(MenuKeys, ArrowsAndCapitalsMoveWithWrapAround) {
     Harness h;
     for (Keystroke k : c.keys) h.console.TypeKeystroke(k);
     h.console.Type("\x1b");
-    MainMenu();
-    ExpectHighlighted(c.item);
-    EXPECT_EQ(LastMenuKey, kKeyEsc);
+    MainMenu menu;
+    menu.Run();
+    ExpectHighlighted(menu.session, c.item);
+    EXPECT_EQ(menu.session.lastKey, kKeyEsc);
   }
 }
 
@@ -83,8 +84,9 @@ TEST(MenuKeys, OtherCodesRepaintNothing) {
   for (char c : std::string_view("GKMQ")) h.console.Type(std::string(1, c));
   for (uint8_t scan : std::initializer_list<uint8_t>{75, 77, 71, 59, 81, 73}) h.console.TypeExtended(scan);
   h.console.Type("\x1b");
-  MainMenu();
-  ExpectHighlighted(1);
+  MainMenu menu;
+  menu.Run();
+  ExpectHighlighted(menu.session, 1);
   EXPECT_EQ(Snapshot(), screen);
 
   Harness quiet;
@@ -95,7 +97,7 @@ TEST(MenuKeys, OtherCodesRepaintNothing) {
   quiet.console.Type("ph ax\x01\t\bGKMQ");
   for (uint8_t scan : std::initializer_list<uint8_t>{75, 77, 71, 59}) quiet.console.TypeExtended(scan);
   quiet.console.Type("\x1b");
-  MainMenu();
+  MainMenu().Run();
   EXPECT_EQ(FramebufferVersion(), before) << "not even a redraw";
 }
 
@@ -109,9 +111,10 @@ TEST(MenuKeys, EveryItemRunOpensAFreshLevelWithItemOneHighlighted) {
     user.Type("HH");
     user.Run(item);
     user.Type("\x1b");
-    MainMenu();
+    MainMenu menu;
+    menu.Run();
     EXPECT_EQ(h.console.KeysLeft(), 0u);
-    ExpectHighlighted(1);  // ... and back at item 1 on the new level
+    ExpectHighlighted(menu.session, 1);  // ... and back at item 1 on the new level
     EXPECT_EQ(Snapshot(), fresh);
   }
 }
@@ -127,9 +130,10 @@ TEST(MenuKeys, CodeLeftByAScreenMovesTheNewLevelAtOnce) {
     h.console.Type("H\r");           // "Despre"
     h.console.TypeExtended(c.scan);  // its 0 leaves the information screen
     h.console.Type("\x1b");
-    MainMenu();
+    MainMenu menu;
+    menu.Run();
     EXPECT_EQ(h.console.KeysLeft(), 0u);
-    ExpectHighlighted(c.item);
+    ExpectHighlighted(menu.session, c.item);
   }
 }
 
@@ -137,9 +141,10 @@ TEST(MenuKeys, EscOnTheInformationScreenOnlyReturnsToTheMenu) {
   Harness h;
   h.console.Type("H\r\x1b");  // the information screen takes this Esc ...
   h.console.Type("\x1b");     // ... and the menu this one
-  MainMenu();
+  MainMenu menu;
+  menu.Run();
   EXPECT_EQ(h.console.KeysLeft(), 0u);
-  ExpectHighlighted(1);
+  ExpectHighlighted(menu.session, 1);
 }
 
 TEST(MenuKeys, OneEscAfterSeveralItemsEndsTheProgramWithCodeZero) {
@@ -166,9 +171,10 @@ TEST(MenuKeys, AThousandItemRunsTakeNoMoreStackThanOne) {
                                       : std::string_view("H\rx").substr(static_cast<size_t>(waits % 3), 1));
     ++waits;
   };
-  MainMenu();
+  MainMenu menu;
+  menu.Run();
   ASSERT_EQ(levelFrames.size(), static_cast<size_t>(kRuns + 1));
   for (size_t level = 1; level < levelFrames.size(); ++level)
     ASSERT_EQ(levelFrames[level], levelFrames[0]) << "level " << level;
-  ExpectHighlighted(1);
+  ExpectHighlighted(menu.session, 1);
 }

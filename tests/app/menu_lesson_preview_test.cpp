@@ -37,7 +37,7 @@ MenuWalk WalkDown(bool withLesson) {
     walk.screens.push_back(Snapshot());
     h.console.Type(walk.views.size() <= kMenuItems ? "P" : "\x1b");
   };
-  MainMenu();
+  MainMenu().Run();
   return walk;
 }
 
@@ -96,7 +96,7 @@ TEST(MenuLessonPreview, TheItemsScreensShowTheKeysAndTheDemonstrationItsLesson) 
     driver();
   };
   menu.Type("\x1b");
-  MainMenu();
+  MainMenu().Run();
   ASSERT_GE(atScreenKeys.size(), 2u);
   EXPECT_EQ(atScreenKeys.front(), LessonView{}) << "the value's entry: the keys";
   EXPECT_TRUE(atScreenKeys.back().active) << "the search's closing prompt: its lesson";

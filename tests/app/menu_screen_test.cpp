@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "app/main_menu.h"
-#include "app/menu_state.h"
 #include "tests/app/screen_rules.h"
 #include "tests/harness/harness.h"
 
@@ -11,10 +10,13 @@ namespace {
 constexpr int kBarLeft = 283, kBarRight = 375;
 
 // Runs the menu over `keys` and stops it with Esc; the screen stays as the menu left it.
-void ShowMenuAfter(Harness& h, std::string_view keys) {
+// Returns the item the menu had highlighted.
+int ShowMenuAfter(Harness& h, std::string_view keys) {
   h.console.Type(keys);
   h.console.Type("\x1b");
-  MainMenu();
+  MainMenu menu;
+  menu.Run();
+  return menu.session.currentItem;
 }
 
 bool OnlyColours(int x1, int y1, int x2, int y2, std::initializer_list<uint8_t> colours) {
@@ -141,9 +143,9 @@ TEST(MenuScreen, StatusLineCentredOnTheHatch) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     Harness h;
-    ShowMenuAfter(h, c.keys);
+    const int highlighted = ShowMenuAfter(h, c.keys);
     if (c.item == 9) SaveScreen("menu_item9");
-    EXPECT_EQ(CurrentItem, c.item);
+    EXPECT_EQ(highlighted, c.item);
     // Yellow from the pen's point, the brown copy on top one further right and one lower.
     EXPECT_EQ(LeftmostOf(0, 283, 639, 479, 14), c.textX + c.bearing);
     EXPECT_EQ(LeftmostOf(0, 283, 639, 479, 6), c.textX + c.bearing + 1);

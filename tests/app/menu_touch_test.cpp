@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "app/main_menu.h"
-#include "app/menu_state.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -55,8 +54,9 @@ TEST(MenuTouch, ThePressesReachTheItem) {
       for (int i = 0; i < (steps < 0 ? -steps : steps); ++i)
         h.console.TypeKeystroke(Keystroke{0, steps < 0 ? kScanUp : kScanDown});
       h.console.Type("\x1b");
-      MainMenu();
-      EXPECT_EQ(CurrentItem, to) << "from " << from;
+      MainMenu menu;
+      menu.Run();
+      EXPECT_EQ(menu.session.currentItem, to) << "from " << from;
     }
   }
 }
@@ -64,11 +64,14 @@ TEST(MenuTouch, ThePressesReachTheItem) {
 TEST(MenuTouch, TheMenuSaysWhenItWaitsForItsKey) {
   Harness h;
   std::vector<bool> seen;
-  h.console.onKeyWait = [&] { seen.push_back(MenuReadsKeys); };
+  MainMenu menu;
+  h.console.onKeyWait = [&] {
+    seen.push_back(RunningMenuSession() == &menu.session && menu.session.readsKeys);
+  };
   h.console.Type("P\r \x1b");  // "Afisare", its "press any key", then the menu's Esc
-  MainMenu();
+  menu.Run();
   EXPECT_EQ(seen, (std::vector<bool>{true, true, false, true}));
-  EXPECT_FALSE(MenuReadsKeys);
+  EXPECT_FALSE(menu.session.readsKeys);
 }
 
 }  // namespace

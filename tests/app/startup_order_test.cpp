@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menu_session.h"
 #include "app/program.h"
 #include "platform/graphics.h"
 #include "platform/music_kit.h"
@@ -15,7 +16,6 @@
 #include "tests/harness/exit_code.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/scratch_directory.h"
-#include "vector/working_vector.h"
 
 namespace {
 
@@ -23,7 +23,9 @@ std::vector<std::string> trail;
 
 // Where the program stands when a call arrives: graphics open or not, vector filled or not.
 std::string Moment() {
-  return std::string(GraphicsStarted() ? " [graphics]" : " [text]") + (SortVector.count ? " [vector]" : "");
+  const MenuSession* menu = RunningMenuSession();
+  return std::string(GraphicsStarted() ? " [graphics]" : " [text]") +
+         (menu && menu->vector.count ? " [vector]" : "");
 }
 
 class TrailMusicKit final : public MusicKit {

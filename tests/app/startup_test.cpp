@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/menu_session.h"
 #include "app/program.h"
 #include "platform/graphics.h"
 #include "tests/harness/exit_code.h"
@@ -26,14 +27,18 @@ TEST(Startup, TheVectorHoldsTenRandomValuesFromOneTo99) {
   for (int hundredths = 0; hundredths < 30; ++hundredths) {
     Harness h(Harness::Screen::Closed);
     h.console.timeOfDay.hundredths = hundredths;
-    SortVector = WorkingVector{};
+    WorkingVector atMenu;
+    h.console.onKeyWait = [&] {
+      ASSERT_NE(RunningMenuSession(), nullptr);
+      atMenu = RunningMenuSession()->vector;
+    };
     RunWithKeys(h, "\x1b");
-    ASSERT_EQ(SortVector.count, 10);
+    ASSERT_EQ(atMenu.count, 10);
     for (int i = 1; i <= 10; ++i) {
-      ASSERT_GE(SortVector.elements[i], 1);
-      ASSERT_LE(SortVector.elements[i], 99);
+      ASSERT_GE(atMenu.elements[i], 1);
+      ASSERT_LE(atMenu.elements[i], 99);
     }
-    for (int i = 11; i <= 20; ++i) ASSERT_EQ(SortVector.elements[i], 0);
+    for (int i = 11; i <= 20; ++i) ASSERT_EQ(atMenu.elements[i], 0);
   }
 }
 

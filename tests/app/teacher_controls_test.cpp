@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/main_menu.h"
-#include "app/menu_state.h"
 #include "chart/bar_chart.h"
 #include "sound/background_music.h"
 #include "tests/app/menu_driver.h"
@@ -29,10 +28,10 @@ constexpr int kDirectInsertion = 6;
 constexpr int kSearch = 9;
 constexpr uint8_t kSearchedValue = 40;
 
-void SetVector() {
-  SortVector.count = 4;
+void SetVector(WorkingVector& vector) {
+  vector.count = 4;
   const uint8_t values[] = {30, 10, 40, 20};
-  for (int i = 0; i < 4; ++i) SortVector.elements[static_cast<size_t>(i + 1)] = values[i];
+  for (int i = 0; i < 4; ++i) vector.elements[i + 1] = values[i];
 }
 
 // The menu keys that run `item` from a fresh level: down to it, Enter, and for the search
@@ -60,7 +59,8 @@ struct MenuRun {
 // Runs the menu with `keys` typed ahead, after `setUp` has given the console its presses.
 MenuRun RunMenu(const std::string& keys, const std::function<void(Harness&, MenuRun&)>& setUp = nullptr) {
   Harness h;
-  SetVector();
+  MainMenu menu;
+  SetVector(menu.session.vector);
   MenuRun run;
   RecordingMusicKit kit;
   UseMusicKit(kit);
@@ -70,12 +70,12 @@ MenuRun RunMenu(const std::string& keys, const std::function<void(Harness&, Menu
   h.console.onFrozen = [&] { run.chart.push_back("|"); };
   h.console.onPause = [&](uint64_t, uint16_t ms) { run.pauses.push_back(ms); };
   if (setUp) setUp(h, run);
-  MainMenu();
+  menu.Run();
   run.music = kit.calls;
   run.elapsedMicros = h.console.elapsedMicros;
   run.statusAtEnd = h.console.ControlStatus();
   run.fullScreenToggles = h.console.FullScreenToggles();
-  run.vector = SortVector;
+  run.vector = menu.session.vector;
   return run;
 }
 
@@ -277,9 +277,10 @@ TEST(TeacherControls, EscInAnAnimationComesBackToAFreshMenuAsTheClosingPromptWou
 
 TEST(TeacherControls, EscOutsideADemonstrationsBracketIsAStrayKey) {
   Harness h;
-  SetVector();
+  WorkingVector vector;
+  SetVector(vector);
   h.console.PressAtPause(5, PressOfEsc());
-  LiftPair(1, 2, SortVector.elements);  // no demonstration: nothing to leave
+  LiftPair(1, 2, vector.elements);  // no demonstration: nothing to leave
   EXPECT_EQ(h.console.pauseCount, 101u);
   EXPECT_TRUE(TypeAhead().Empty());
 }

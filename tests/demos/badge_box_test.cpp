@@ -16,12 +16,10 @@ TEST(BadgeBox, NoScreenOfAnyDemonstrationDrawsUnderTheBadge) {
       {99, 98, 97, 96, 95, 94, 93, 92, 91, 90}, {1, 99, 2, 98, 3, 97, 4, 96, 5, 95}, {99}, {50, 99, 50}};
   const int x2 = kBadgeBoxLeft + kBadgeBoxWidth - 1, y2 = kBadgeBoxTop + kBadgeBoxHeight - 1;
   for (const NamedDemonstration& named : EveryDemonstration()) {
-    const Demonstration demo = named.demo;
     for (const std::vector<int>& values : vectors) {
       for (int searched : {1, 50, 99}) {
         Harness h;
-        LoadWorkingVector(values);
-        SearchValue = static_cast<uint8_t>(searched);
+        const WorkingVector vector = WorkingVectorOf(values);
         h.console.Type("  ");
         int looks = 0, covered = 0;
         auto look = [&] {
@@ -31,7 +29,7 @@ TEST(BadgeBox, NoScreenOfAnyDemonstrationDrawsUnderTheBadge) {
         h.console.onPause = [&](uint64_t, uint16_t) { look(); };
         h.console.onKeyWait = look;
         ElementBuffer buffer;
-        RunDemonstrationBracket(demo, buffer);
+        RunDemonstrationBracket(named.Searching(static_cast<uint8_t>(searched)), vector, buffer);
         look();
         EXPECT_GT(looks, 2);
         EXPECT_EQ(covered, 0) << testing::PrintToString(values) << " searching " << searched;

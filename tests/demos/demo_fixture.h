@@ -52,11 +52,13 @@ inline ElementBuffer BufferOf(const std::vector<int>& values) {
   return buffer;
 }
 
-// The working vector holding `values`, with the markers of BufferOf behind it: bytes that a
+// A working vector holding `values`, with the markers of BufferOf behind it: bytes that a
 // demonstration must leave alone in its copy.
-inline void LoadWorkingVector(const std::vector<int>& values) {
-  SortVector.elements = BufferOf(values);
-  SortVector.count = static_cast<uint8_t>(values.size());
+inline WorkingVector WorkingVectorOf(const std::vector<int>& values) {
+  WorkingVector vector;
+  vector.elements = BufferOf(values);
+  vector.count = static_cast<uint8_t>(values.size());
+  return vector;
 }
 
 struct DemoRun {
@@ -68,13 +70,13 @@ struct DemoRun {
 // The demonstration as the menu runs it: on a copy of the working vector holding `values`,
 // with one key typed for the closing prompt.
 inline DemoRun RunDemo(DemoFunction demo, const std::vector<int>& values, Harness& h) {
-  LoadWorkingVector(values);
+  const WorkingVector vector = WorkingVectorOf(values);
   DemoRun run;
-  run.buffer = SortVector.elements;
+  run.buffer = vector.elements;
   h.console.Type(" ");
   {
     RecordChart record(run.log);
-    demo(SortVector.count, run.buffer);
+    demo(vector.count, run.buffer);
   }
   run.elapsedMs = h.console.elapsedMs;
   return run;
@@ -392,20 +394,22 @@ inline const std::vector<const DemoScreen*>& AllDemoScreens() {
   return all;
 }
 
-// Every demonstration by name: the six sorts, then the binary search, which looks for the
-// search value in force (SearchValue), as the menu's item runs it.
+// Every demonstration by name: the six sorts, then the binary search.
 struct NamedDemonstration {
   std::string name;
-  Demonstration demo;
-};
+  Demonstration sort;  // nullptr for the search
 
-inline void SearchForTheSearchValue(uint8_t n, ElementBuffer& elements) {
-  BinarySearchDemo(n, elements, SearchValue);
-}
+  // The demonstration as the menu runs it, the search looking for `searched` (the value the
+  // menu's item asks for); the sorts need none.
+  BoundDemonstration Searching(uint8_t searched) const {
+    if (sort != nullptr) return sort;
+    return [searched](uint8_t n, ElementBuffer& elements) { BinarySearchDemo(n, elements, searched); };
+  }
+};
 
 inline std::vector<NamedDemonstration> EveryDemonstration() {
   std::vector<NamedDemonstration> all;
   for (const DemoScreen* screen : AllDemoScreens()) all.push_back({std::string(screen->name), screen->run});
-  all.push_back({"BinarySearch", SearchForTheSearchValue});
+  all.push_back({"BinarySearch", nullptr});
   return all;
 }

@@ -199,7 +199,6 @@ TEST(FindInsertPosition, ComparesValuesAsUnsignedBytes) {
 // as it was, and so do the bytes behind the copy, but for the aside slot of the
 // demonstrations that use it.
 TEST(DemoCopy, SortsTheCopyAndLeavesTheStoredVector) {
-  const WorkingVector saved = SortVector;
   std::vector<std::vector<int>> inputs{
       {3, 1, 2}, {99, 1}, {1, 1, 2, 1}, {7}, {50, 40, 30, 20, 10, 99, 98, 97, 1, 1}};
   for (uint32_t seed : {4u, 42u}) {
@@ -215,13 +214,13 @@ TEST(DemoCopy, SortsTheCopyAndLeavesTheStoredVector) {
     for (const auto& values : inputs) {
       SCOPED_TRACE(std::string(screen->name) + " " + ::testing::PrintToString(values));
       Harness h;
-      LoadWorkingVector(values);
-      const WorkingVector stored = SortVector;
-      ElementBuffer copy = SortVector.elements;
+      const WorkingVector vector = WorkingVectorOf(values);
+      const WorkingVector stored = vector;
+      ElementBuffer copy = vector.elements;
       h.console.Type("ab");
-      screen->run(SortVector.count, copy);
-      EXPECT_EQ(SortVector.elements, stored.elements);
-      EXPECT_EQ(SortVector.count, stored.count);
+      screen->run(vector.count, copy);
+      EXPECT_EQ(vector.elements, stored.elements);
+      EXPECT_EQ(vector.count, stored.count);
       std::vector<int> expected = values;
       std::sort(expected.begin(), expected.end());
       for (size_t p = 0; p < values.size(); ++p) EXPECT_EQ(copy[int(p) + 1], expected[p]) << p + 1;
@@ -232,7 +231,6 @@ TEST(DemoCopy, SortsTheCopyAndLeavesTheStoredVector) {
       }
     }
   }
-  SortVector = saved;
 }
 
 }  // namespace

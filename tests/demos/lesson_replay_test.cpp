@@ -46,8 +46,7 @@ struct Trace {
 Trace Traced(const Method& method, const std::vector<int>& values, bool withLesson,
              const std::function<void(TestConsole&)>& presses = nullptr) {
   Harness h;
-  LoadWorkingVector(values);
-  SearchValue = kSearchedValue;
+  const WorkingVector vector = WorkingVectorOf(values);
   Lesson lesson;
   std::optional<LessonListening> listening;
   if (withLesson) listening.emplace(lesson);
@@ -74,7 +73,7 @@ Trace Traced(const Method& method, const std::vector<int>& values, bool withLess
   if (presses) presses(h.console);
   ElementBuffer buffer;
   try {
-    RunDemonstrationBracket(method.demo, buffer);
+    RunDemonstrationBracket(method.Searching(kSearchedValue), vector, buffer);
   } catch (const KeyScriptEnded&) {
     ADD_FAILURE() << "the run waited for more presses than it was given";
   }

@@ -60,8 +60,7 @@ struct Trace {
 Trace Traced(const Method& method, const std::vector<int>& values,
              const std::function<void(TestConsole&)>& presses = nullptr) {
   Harness h;
-  LoadWorkingVector(values);
-  SearchValue = kSearchedValue;
+  const WorkingVector vector = WorkingVectorOf(values);
   RecordingMusicKit kit;
   UseMusicKit(kit);
   Trace t;
@@ -86,7 +85,7 @@ Trace Traced(const Method& method, const std::vector<int>& values,
   {
     RecordChart record(t.chart);
     try {
-      RunDemonstrationBracket(method.demo, buffer);
+      RunDemonstrationBracket(method.Searching(kSearchedValue), vector, buffer);
     } catch (const ProgramExit& exit) {
       t.exitCode = exit.code;
     } catch (const KeyScriptEnded&) {

@@ -85,7 +85,7 @@ struct BracketRun {
 // Bubble sort through the menu's bracket, on the test console itself or through a forwarder.
 BracketRun RunBubbleSort(bool throughForwarder) {
   Harness h;
-  LoadWorkingVector({90, 70, 50, 30, 10});
+  const WorkingVector vector = WorkingVectorOf({90, 70, 50, 30, 10});
   ForwardingConsole forwarding(h.console);
   if (throughForwarder) UseConsole(forwarding);
   BracketRun run;
@@ -93,7 +93,7 @@ BracketRun RunBubbleSort(bool throughForwarder) {
   h.console.onMark = [&](uint64_t) { run.movesCounted = h.console.Core().Replay().Moves(); };
   h.console.onKeyWait = [&] { run.atPrompt = Snapshot(); };
   ElementBuffer buffer;
-  RunDemonstrationBracket(BubbleSortDemo, buffer);
+  RunDemonstrationBracket(BubbleSortDemo, vector, buffer);
   run.marks = h.console.markCount;
   run.elapsed = h.console.elapsedMicros;
   UseConsole(h.console);

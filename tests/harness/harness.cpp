@@ -3,9 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/menu_painting.h"
-#include "app/menu_state.h"
-#include "app/menu_table.h"
 #include "chart/chart_observer.h"
 #include "chart/lesson_listener.h"
 #include "platform/diagnostics.h"
@@ -16,12 +13,12 @@
 #include "platform/png_writer.h"
 #include "platform/voice_driver_port.h"
 #include "sound/background_music.h"
-#include "vector/working_vector.h"
 
 namespace {
 
 // Every global and seam a test may have changed, back as the program starts out, so that no
-// test sees what another left behind.
+// test sees what another left behind. The working vector, the search value and the menu's
+// state are no globals: they live in the session of a MainMenu, which each test makes.
 void ResetProgramState() {
   ResetKeyboard();
   ExitProc = nullptr;
@@ -32,15 +29,6 @@ void ResetProgramState() {
   UseNoLessonDisplay();
   SetMusicFallbackDirectory("");
   UseProblemSink(nullptr);
-  SortVector = WorkingVector{};
-  SearchValue = 0;
-  CurrentItem = 1;
-  LastMenuKey = 0;
-  MenuReadsKeys = false;
-  StatusText.clear();
-  HighlightPosition = ScreenPoint{kItemX, kFirstItemY};
-  MenuTable = MenuTexts{};
-  ItemCount = 0;
 }
 
 }  // namespace

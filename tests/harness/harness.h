@@ -1,6 +1,7 @@
 #pragma once
-// What most tests start from: a fresh test console in force; the keyboard, the exit hooks,
-// the working vector, the searched value and the menu's state as the program starts out;
+// What most tests start from: a fresh test console in force; the keyboard and the exit hooks
+// as the program starts out (the working vector, the searched value and the menu's state
+// start out with each MainMenu a test makes);
 // the music kit, the voice driver port and the chart observer back to their quiet
 // defaults; and (for screen tests) the graphics screen open and cleared, in the state the
 // main menu leaves for every screen it calls. Its end puts all of that back the same way

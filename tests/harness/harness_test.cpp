@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/menu_state.h"
-#include "app/menu_table.h"
+#include "app/main_menu.h"
+#include "app/menu_painting.h"
 #include "chart/bar_chart.h"
 #include "chart/chart_observer.h"
 #include "platform/console.h"
@@ -43,14 +43,6 @@ struct Marks {
     UseVoiceDriverPort(port);
     UseChartObserver(observer);
     ExitProc = AnyHook;
-    SortVector.count = 7;
-    SortVector.elements[3] = 42;
-    SearchValue = 9;
-    CurrentItem = 5;
-    LastMenuKey = 27;
-    StatusText = "left over";
-    HighlightPosition = {1, 2};
-    InitMenuTable();
   }
 
   // Each seam is asked once; none of the marks may hear of it.
@@ -64,18 +56,37 @@ struct Marks {
     ActiveChartObserver().ShowSortedPrompt();
     EXPECT_TRUE(chartCalls.empty());
     EXPECT_EQ(ExitProc, nullptr);
-    EXPECT_EQ(SortVector.count, 0);
-    EXPECT_EQ(SortVector.elements, ElementBuffer{});
-    EXPECT_EQ(SearchValue, 0);
-    EXPECT_EQ(CurrentItem, 1);
-    EXPECT_EQ(LastMenuKey, 0);
-    EXPECT_EQ(StatusText, "");
-    EXPECT_EQ(HighlightPosition.x, 285);
-    EXPECT_EQ(HighlightPosition.y, 138);
-    EXPECT_EQ(ItemCount, 0);
-    EXPECT_EQ(MenuTable.Label(1), "");
   }
 };
+
+// The working vector, the search value and the menu's state live in the session of the menu
+// that a test makes: each starts out as the program does, and none outlives its menu.
+TEST(Harness, EachMenuStartsFromTheProgramsOwnSessionAndTakesItAlong) {
+  Harness h(Harness::Screen::Closed);
+  {
+    MainMenu used;
+    EXPECT_EQ(RunningMenuSession(), &used.session);
+    used.session.vector.count = 7;
+    used.session.vector.elements[3] = 42;
+    used.session.searchValue = 9;
+    used.session.currentItem = 5;
+    used.session.lastKey = 27;
+    used.session.statusText = "left over";
+    used.session.readsKeys = true;
+  }
+  EXPECT_EQ(RunningMenuSession(), nullptr);
+  MainMenu fresh;
+  const MenuSession& session = fresh.session;
+  EXPECT_EQ(session.vector.count, 0);
+  EXPECT_EQ(session.vector.elements, ElementBuffer{});
+  EXPECT_EQ(session.searchValue, 0);
+  EXPECT_EQ(session.currentItem, 1);
+  EXPECT_EQ(session.lastKey, 0);
+  EXPECT_EQ(session.statusText, "");
+  EXPECT_FALSE(session.readsKeys);
+  EXPECT_EQ(ItemLabelPoint(session.currentItem).x, 285);
+  EXPECT_EQ(ItemLabelPoint(session.currentItem).y, 138);
+}
 
 TEST(Harness, StartsFromTheProgramsOwnStartingState) {
   Marks marks;

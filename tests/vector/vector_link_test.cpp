@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menu_session.h"
 #include "app/program.h"
 #include "tests/harness/exit_code.h"
 #include "tests/harness/harness.h"
@@ -86,17 +87,16 @@ TEST(VectorLink, FragmentOfTheWorkingVectorReadsBack) {
 }
 
 TEST(SetWorkingVector, TakesOneToTenValuesOfOneTo99AndNothingElse) {
-  Harness h(Harness::Screen::Closed);
-  SetWorkingVector({5, 3, 8, 1});
-  EXPECT_EQ(SortVector.count, 4);
-  EXPECT_EQ((Values{SortVector.elements[1], SortVector.elements[2], SortVector.elements[3],
-                    SortVector.elements[4]}),
+  WorkingVector vector;
+  SetWorkingVector(vector, {5, 3, 8, 1});
+  EXPECT_EQ(vector.count, 4);
+  EXPECT_EQ((Values{vector.elements[1], vector.elements[2], vector.elements[3], vector.elements[4]}),
             (Values{5, 3, 8, 1}));
-  const WorkingVector before = SortVector;
+  const WorkingVector before = vector;
   for (const Values& refused : {Values{}, Values(11, 5), Values{5, 0}, Values{100}}) {
-    SetWorkingVector(refused);
-    EXPECT_EQ(SortVector.count, before.count);
-    EXPECT_EQ(SortVector.elements, before.elements);
+    SetWorkingVector(vector, refused);
+    EXPECT_EQ(vector.count, before.count);
+    EXPECT_EQ(vector.elements, before.elements);
   }
 }
 
@@ -110,7 +110,8 @@ TEST(SetWorkingVector, TheRunStartsWithTheGivenVector) {
     h.console.Type("P\r");  // "Afisare"
     h.console.onKeyWait = [&] {
       if (h.console.KeysLeft() == 0 && shown.count == 0) {
-        shown = SortVector;
+        ASSERT_NE(RunningMenuSession(), nullptr);
+        shown = RunningMenuSession()->vector;
         h.console.Type(" \x1b");
       }
     };

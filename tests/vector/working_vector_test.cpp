@@ -27,20 +27,19 @@ std::vector<uint8_t> FirstTenNonZeroDraws(int& zerosSkipped) {
 
 TEST(RandomizeVector, TenValuesFromOneTo99WithZerosDrawnAgain) {
   Harness h(Harness::Screen::Closed);
-  const WorkingVector saved = SortVector;
   int zerosSkipped = 0;
   for (int hundredths = 0; hundredths < 100; ++hundredths) {
     for (int seconds : {0, 31}) {
       h.console.timeOfDay = TimeOfDay{9, 15, seconds, hundredths};
       const std::vector<uint8_t> expected = FirstTenNonZeroDraws(zerosSkipped);
 
-      ElementBuffer elements;
+      WorkingVector vector;
+      ElementBuffer& elements = vector.elements;
       for (int i = 11; i <= kElementSlots; ++i) elements[i] = static_cast<uint8_t>(i);
-      SortVector.count = 0;
-      RandomizeVector(elements);
+      RandomizeVector(vector);
 
       SCOPED_TRACE(testing::Message() << "seconds " << seconds << ", hundredths " << hundredths);
-      ASSERT_EQ(SortVector.count, 10);
+      ASSERT_EQ(vector.count, 10);
       for (int i = 1; i <= 10; ++i) {
         EXPECT_GE(elements[i], 1);
         EXPECT_LE(elements[i], 99);
@@ -51,24 +50,21 @@ TEST(RandomizeVector, TenValuesFromOneTo99WithZerosDrawnAgain) {
   }
   // The sweep must have met drawn zeros, or it says nothing about them.
   EXPECT_GT(zerosSkipped, 0);
-  SortVector = saved;
 }
 
 TEST(RandomizeVector, SeedsFromTheClock) {
   Harness h(Harness::Screen::Closed);
-  const WorkingVector saved = SortVector;
-  ElementBuffer first, second;
+  WorkingVector first, second;
   h.console.timeOfDay = TimeOfDay{10, 0, 0, 1};
   RandomizeVector(first);
   h.console.timeOfDay = TimeOfDay{10, 0, 0, 2};
   RandomizeVector(second);
-  EXPECT_NE(first, second);
+  EXPECT_NE(first.elements, second.elements);
   SeedRandom(12345);  // whatever was drawn before does not matter: the clock reseeds
   Random(100);
-  ElementBuffer again;
+  WorkingVector again;
   RandomizeVector(again);
-  EXPECT_EQ(again, second);
-  SortVector = saved;
+  EXPECT_EQ(again.elements, second.elements);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/menu_state.h"
 #include "tests/walk/program_walk.h"
 
 namespace {
@@ -48,18 +47,19 @@ TEST(ProgramWalk, EveryItemInTurnReturnsToAFreshMenuAndEscEndsWithZero) {
         return true;
       },
       [&](const Visit* done) {
+        const MenuSession& session = WalkedSession();
         if (!done) {
-          expected = SortVector;  // the random start vector
+          expected = session.vector;  // the random start vector
         } else {
           SCOPED_TRACE("after item " + std::to_string(done->item));
           if (done->item == 1) expected = TypedOver(expected);
-          EXPECT_TRUE(SameVector(SortVector, expected));
+          EXPECT_TRUE(SameVector(session.vector, expected));
           if (done->item == 9) {
-            EXPECT_EQ(SearchValue, 63);
+            EXPECT_EQ(session.searchValue, 63);
           }
-          EXPECT_EQ(CurrentItem, 1);
+          EXPECT_EQ(session.currentItem, 1);
         }
-        EXPECT_TRUE(HoldsAVector(SortVector));
+        EXPECT_TRUE(HoldsAVector(session.vector));
         EXPECT_TRUE(FramebufferEquals(freshMenu)) << "the menu with item 1 highlighted, whatever ran before";
       });
 

@@ -74,7 +74,7 @@ TEST(ProgramWalk, AThousandItemRunsGrowNeitherStackNorHeap) {
         if (levelFrame != firstLevelFrame) ++levelsMoved;
         if (user.visitsDone == kSettledRuns) heapSettled = mallinfo2().uordblks;
         if (user.visitsDone == kRuns) heapAtEnd = mallinfo2().uordblks;
-        EXPECT_TRUE(HoldsAVector(SortVector)) << "after run " << user.visitsDone;
+        EXPECT_TRUE(HoldsAVector(WalkedSession().vector)) << "after run " << user.visitsDone;
       });
 
   EXPECT_EQ(RunWholeProgram(), 0);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/main_menu.h"
+#include "app/menu_session.h"
 #include "app/program.h"
 #include "platform/graphics.h"
 #include "tests/app/menu_driver.h"
@@ -33,6 +34,15 @@ inline int RunWholeProgram() {
   } catch (const WalkStopped&) {
     return -2;
   }
+}
+
+// The session of the menu the walk runs; the walk stops when none runs.
+inline const MenuSession& WalkedSession() {
+  if (RunningMenuSession() == nullptr) {
+    ADD_FAILURE() << "no menu runs";
+    throw WalkStopped{};
+  }
+  return *RunningMenuSession();
 }
 
 // 1 to 10 values, each 1 to 99: what the vector holds whatever was typed or run.
@@ -57,7 +67,7 @@ inline std::array<std::vector<uint8_t>, 10> MenuPictures() {
     Harness h;
     for (int i = 1; i < item; ++i) h.console.Type("P");
     h.console.Type("\x1b");
-    MainMenu();
+    MainMenu().Run();
     pictures[static_cast<size_t>(item - 1)] = Snapshot();
   }
   return pictures;

@@ -12,7 +12,6 @@
 #include <random>
 #include <string>
 
-#include "app/menu_state.h"
 #include "platform/hid_usages.h"
 #include "platform/keyboard.h"
 #include "tests/harness/console_events.h"
@@ -191,25 +190,27 @@ TEST(ProgramWalk, RandomKeysLeaveTheProgramSoundAndOneEscEndsIt) {
   h.console.onKeyWait = [&] {
     Keystroke key;
     if (MenuShowing()) {
+      const MenuSession& session = WalkedSession();
       ++menuWaits;
       if (runningItem != 0) {
         // A fresh level, item 1 highlighted, unless the screen was left by an extended key
         // whose scan code the new level read as an arrow.
         const int moved = lastKey.code == 0 ? Moved(1, lastKey.scan) : 1;
-        highlighted = CurrentItem == moved ? moved : 1;
+        highlighted = session.currentItem == moved ? moved : 1;
         if (runningItem == 1) {
-          for (int p = SortVector.count + 1; p <= kElementSlots; ++p)
-            if (SortVector.elements[p] != before.elements[p]) fail("item 1 wrote past the count it took");
-        } else if (!SameVector(SortVector, before)) {
+          for (int p = session.vector.count + 1; p <= kElementSlots; ++p)
+            if (session.vector.elements[p] != before.elements[p]) fail("item 1 wrote past the count it took");
+        } else if (!SameVector(session.vector, before)) {
           fail("item " + std::to_string(runningItem) + " changed the stored vector");
         }
-        if (runningItem == 9 && (SearchValue < 1 || SearchValue > kMaxValue))
-          fail("the search value is " + std::to_string(SearchValue));
+        if (runningItem == 9 && (session.searchValue < 1 || session.searchValue > kMaxValue))
+          fail("the search value is " + std::to_string(session.searchValue));
         runningItem = 0;
       }
-      if (testing::AssertionResult sound = HoldsAVector(SortVector); !sound) fail(sound.message());
-      if (CurrentItem != highlighted)
-        fail("item " + std::to_string(CurrentItem) + " highlighted, not " + std::to_string(highlighted));
+      if (testing::AssertionResult sound = HoldsAVector(session.vector); !sound) fail(sound.message());
+      if (session.currentItem != highlighted)
+        fail("item " + std::to_string(session.currentItem) + " highlighted, not " +
+             std::to_string(highlighted));
       if (FramebufferVersion() != checkedVersion) {  // keys that change nothing draw nothing
         if (!FramebufferEquals(menuPictures[static_cast<size_t>(highlighted - 1)]))
           fail("the menu screen differs from its picture with item " + std::to_string(highlighted));
@@ -225,7 +226,7 @@ TEST(ProgramWalk, RandomKeysLeaveTheProgramSoundAndOneEscEndsIt) {
       if (code == kKeyEnter) {
         runningItem = highlighted;
         ++runsOf[static_cast<size_t>(highlighted - 1)];
-        before = SortVector;
+        before = session.vector;
         ++itemRuns;
         if (highlighted >= 2 && highlighted <= 8 && controls.BatchWithEnter(h.console)) {
           lastKey = key;
