@@ -12,5 +12,5 @@ using Demonstration = void (*)(uint8_t n, ElementBuffer& elements);
 // `buffer`, runs `demo` on (count, buffer), switches back to the menu's track and clears
 // the screen. Esc during the demonstration's animation ends it there, and the bracket
 // goes on as after its closing prompt. The demonstration can go back a move: it is run
-// again from what it started from (platform/move_replay.h).
+// again from what it started from (platform/console/move_replay.h).
 void RunDemonstrationBracket(Demonstration demo, ElementBuffer& buffer);

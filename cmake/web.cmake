@@ -15,8 +15,9 @@ add_link_options(-fexceptions)
 
 include_directories(${CMAKE_SOURCE_DIR})
 
-file(GLOB PLATFORM_CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.cpp)
-list(REMOVE_ITEM PLATFORM_CORE_SOURCES ${CMAKE_SOURCE_DIR}/platform/png_writer.cpp)  # the page writes no PNGs
+file(GLOB PLATFORM_CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*/*.cpp)
+list(FILTER PLATFORM_CORE_SOURCES EXCLUDE REGEX "/(sdl|web)/")
+list(REMOVE_ITEM PLATFORM_CORE_SOURCES ${CMAKE_SOURCE_DIR}/platform/picture/png_writer.cpp)  # the page writes no PNGs
 add_library(platform_core STATIC ${PLATFORM_CORE_SOURCES})
 file(GLOB PLATFORM_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 add_library(platform_web STATIC ${PLATFORM_WEB_SOURCES})
@@ -29,13 +30,13 @@ add_subdirectory(sound)
 
 # The page puts the data in /data, and the program starts there.
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
-list(REMOVE_ITEM APP_SOURCES ${CMAKE_SOURCE_DIR}/app/main.cpp)
+list(REMOVE_ITEM APP_SOURCES ${CMAKE_SOURCE_DIR}/app/main.cpp ${CMAKE_SOURCE_DIR}/app/web_main.cpp)
 add_library(app_core STATIC ${APP_SOURCES})
 target_link_libraries(app_core PUBLIC demos vector chart sound platform_core)
 target_compile_definitions(app_core PRIVATE ALGORITMI_BUILD_DATADIR="/data" ALGORITMI_INSTALL_DATADIR="/data"
                                             ALGORITMI_INSTALL_BINDIR="/bin")
 
-add_executable(algoritmi ${CMAKE_SOURCE_DIR}/web/web_main.cpp)
+add_executable(algoritmi ${CMAKE_SOURCE_DIR}/app/web_main.cpp)
 target_link_libraries(algoritmi PRIVATE app_core platform_web)
 set_target_properties(algoritmi PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ALGORITMI_SITE} SUFFIX ".js")
 target_link_options(algoritmi PRIVATE
@@ -47,12 +48,12 @@ target_link_options(algoritmi PRIVATE
 
 # The page, its player and the data beside the program.
 set(SITE_FILES
-  ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.css ${CMAKE_SOURCE_DIR}/web/page.js
-  ${CMAKE_SOURCE_DIR}/web/keys.js ${CMAKE_SOURCE_DIR}/web/music.js ${CMAKE_SOURCE_DIR}/web/program_loader.js
-  ${CMAKE_SOURCE_DIR}/web/panel.js ${CMAKE_SOURCE_DIR}/web/panel.css ${CMAKE_SOURCE_DIR}/web/layout.js
-  ${CMAKE_SOURCE_DIR}/web/touch.js ${CMAKE_SOURCE_DIR}/web/link.js ${CMAKE_SOURCE_DIR}/web/offline.js
-  ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
-  ${CMAKE_SOURCE_DIR}/web/badge.js)
+  ${CMAKE_SOURCE_DIR}/platform/web/page/index.html ${CMAKE_SOURCE_DIR}/platform/web/page/page.css ${CMAKE_SOURCE_DIR}/platform/web/page/page.js
+  ${CMAKE_SOURCE_DIR}/platform/web/page/keys.js ${CMAKE_SOURCE_DIR}/platform/web/page/music.js ${CMAKE_SOURCE_DIR}/platform/web/page/program_loader.js
+  ${CMAKE_SOURCE_DIR}/platform/web/page/panel.js ${CMAKE_SOURCE_DIR}/platform/web/page/panel.css ${CMAKE_SOURCE_DIR}/platform/web/page/layout.js
+  ${CMAKE_SOURCE_DIR}/platform/web/page/touch.js ${CMAKE_SOURCE_DIR}/platform/web/page/link.js ${CMAKE_SOURCE_DIR}/platform/web/page/offline.js
+  ${CMAKE_SOURCE_DIR}/platform/web/page/manifest.webmanifest
+  ${CMAKE_SOURCE_DIR}/platform/web/page/badge.js)
 set(ICON_FILES algoritmi-48.png algoritmi-192.png algoritmi-512.png algoritmi.svg)
 set(DATA_FILES LITT.CHR LCOM.CHR atomix.mod circ.mod HERSHEY-FONTS.txt)
 set(PLAYER_FILES chiptune3.js chiptune3.worklet.js libopenmpt.worklet.js LICENSE)
@@ -84,7 +85,7 @@ foreach(name ${ICON_FILES})
 endforeach()
 # The service worker last, over every other file of the site: its version is their digest.
 add_custom_command(OUTPUT ${ALGORITMI_SITE}/sw.js
-                   COMMAND ${CMAKE_COMMAND} -DSITE=${ALGORITMI_SITE} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js
+                   COMMAND ${CMAKE_COMMAND} -DSITE=${ALGORITMI_SITE} -DTEMPLATE=${CMAKE_SOURCE_DIR}/platform/web/page/sw.js
                            -P ${CMAKE_SOURCE_DIR}/cmake/site_worker.cmake
-                   DEPENDS ${SITE_OUTPUTS} algoritmi ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/cmake/site_worker.cmake)
+                   DEPENDS ${SITE_OUTPUTS} algoritmi ${CMAKE_SOURCE_DIR}/platform/web/page/sw.js ${CMAKE_SOURCE_DIR}/cmake/site_worker.cmake)
 add_custom_target(site ALL DEPENDS ${SITE_OUTPUTS} ${ALGORITMI_SITE}/sw.js)

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/colours.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/png_writer.h"
+#include "platform/bgi/colours.h"
+#include "platform/bgi/graphics.h"
+#include "platform/console/console.h"
+#include "platform/picture/png_writer.h"
 
 namespace {
 

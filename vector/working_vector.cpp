@@ -1,6 +1,6 @@
 #include "vector/working_vector.h"
 
-#include "platform/delay.h"
+#include "platform/runtime/delay.h"
 
 WorkingVector SortVector;
 uint8_t SearchValue = 0;

@@ -7,7 +7,7 @@
 #include <csignal>
 #include <thread>
 
-#include "platform/keyboard.h"
+#include "platform/runtime/keyboard.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/console_core.h"
-#include "platform/graphics.h"
-#include "platform/picture_layout.h"
+#include "platform/bgi/graphics.h"
+#include "platform/console/console_core.h"
+#include "platform/picture/picture_layout.h"
 #include "platform/sdl/monotonic_clock.h"
 #include "platform/sdl/process_signals.h"
 #include "platform/sdl/sdl_audio.h"

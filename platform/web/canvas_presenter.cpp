@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/graphics.h"
-#include "platform/key_guide.h"
+#include "platform/bgi/graphics.h"
+#include "platform/keys/key_guide.h"
 #include "platform/web/web_lesson_display.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/console_backend.h"
+#include "platform/console/console_backend.h"
 
 class CanvasPresenter final : public ScreenPresenter {
  public:

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/console_backend.h"
+#include "platform/console/console_backend.h"
 
 class WebEventSource final : public ConsoleEventSource {
  public:

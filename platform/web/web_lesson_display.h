@@ -5,7 +5,7 @@
 // caught up unseen to a move tells the lesson of every move on the way; only the last of
 // them is ever put.
 
-#include "platform/lesson_view.h"
+#include "platform/ports/lesson_view.h"
 
 LessonDisplay& WebLessonDisplay();
 

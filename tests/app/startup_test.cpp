@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "tests/harness/exit_code.h"
 #include "tests/harness/harness.h"
 #include "vector/working_vector.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 class ForwardingConsole : public Console {
  public:

@@ -11,7 +11,7 @@
 
 #include "app/demonstration_bracket.h"
 #include "demos/demos.h"
-#include "platform/move_replay.h"
+#include "platform/console/move_replay.h"
 #include "tests/demos/demo_fixture.h"
 
 namespace {

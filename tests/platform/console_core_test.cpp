@@ -2,17 +2,17 @@
 // PC keystrokes, the type-ahead buffer, breaks at every kind of wait, the Pause key's
 // freeze, the pace of a chain of pauses, and when the screen is shown.
 
-#include "platform/console_core.h"
+#include "platform/console/console_core.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
-#include "platform/browser_key_codes.h"
-#include "platform/graphics.h"
-#include "platform/hid_usages.h"
-#include "platform/keyboard.h"
+#include "platform/bgi/graphics.h"
+#include "platform/keys/browser_key_codes.h"
+#include "platform/keys/hid_usages.h"
+#include "platform/runtime/keyboard.h"
 #include "tests/harness/harness.h"
 #include "tests/platform/console_fakes.h"
 

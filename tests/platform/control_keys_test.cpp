@@ -3,7 +3,7 @@
 // to the next move mark, Esc only where an animation may be left, and the status the
 // presenter is told.
 
-#include "platform/control_keys.h"
+#include "platform/keys/control_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/animation_leave.h"
-#include "platform/console_core.h"
-#include "platform/control_status.h"
-#include "platform/hid_usages.h"
-#include "platform/keyboard.h"
+#include "platform/console/animation_leave.h"
+#include "platform/console/console_core.h"
+#include "platform/console/control_status.h"
+#include "platform/keys/hid_usages.h"
+#include "platform/runtime/keyboard.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/recording_music_kit.h"
 #include "tests/platform/console_fakes.h"

@@ -1,6 +1,6 @@
 // The drawing operations, checked by the pixels they leave.
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 
 #include <gtest/gtest.h>
 

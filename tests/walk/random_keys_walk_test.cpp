@@ -13,8 +13,8 @@
 #include <string>
 
 #include "app/menu_state.h"
-#include "platform/hid_usages.h"
-#include "platform/keyboard.h"
+#include "platform/keys/hid_usages.h"
+#include "platform/runtime/keyboard.h"
 #include "tests/harness/console_events.h"
 #include "tests/walk/program_walk.h"
 
