@@ -3,6 +3,7 @@
 #include "app/music_tracks.h"
 #include "chart/lesson_listener.h"
 #include "platform/bgi/graphics.h"
+#include "platform/bgi/replayable_run.h"
 #include "platform/console/animation_leave.h"
 #include "platform/console/move_replay.h"
 #include "sound/background_music.h"

@@ -1,7 +1,7 @@
-# The program as a web page, built with emscripten: the same libraries above platform/,
-# the page's console in platform/web/, no SDL and no libxmp. The fonts and the music are
-# made by the native build's tools (ALGORITMI_NATIVE_DATADIR) and copied into the site,
-# and the page's music player comes from npm (ALGORITMI_NPM_MODULES).
+# The program as a web page, built with emscripten: the same libraries, the page's console
+# in platform/web/ (its HTML, CSS and JS in platform/web/page/), no SDL and no libxmp. The
+# fonts and the music are made by the native build's tools (ALGORITMI_NATIVE_DATADIR) and
+# copied into the site, and the page's music player comes from npm (ALGORITMI_NPM_MODULES).
 
 set(ALGORITMI_NATIVE_DATADIR "${CMAKE_SOURCE_DIR}/build/data" CACHE PATH "The native build's data folder")
 set(ALGORITMI_NPM_MODULES "${CMAKE_BINARY_DIR}/npm/node_modules" CACHE PATH "Where npm ci put the page's packages")
@@ -15,29 +15,20 @@ add_link_options(-fexceptions)
 
 include_directories(${CMAKE_SOURCE_DIR})
 
-file(GLOB PLATFORM_CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*/*.cpp)
-list(FILTER PLATFORM_CORE_SOURCES EXCLUDE REGEX "/(sdl|web)/")
-list(REMOVE_ITEM PLATFORM_CORE_SOURCES ${CMAKE_SOURCE_DIR}/platform/picture/png_writer.cpp)  # the page writes no PNGs
-add_library(platform_core STATIC ${PLATFORM_CORE_SOURCES})
-file(GLOB PLATFORM_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
-add_library(platform_web STATIC ${PLATFORM_WEB_SOURCES})
-target_link_libraries(platform_web PUBLIC platform_core)
+# The page puts the data in /data, and the program starts there.
+set(ALGORITMI_BUILD_DATADIR "/data")
+set(ALGORITMI_INSTALL_DATADIR "/data")
+set(ALGORITMI_INSTALL_BINDIR "/bin")
 
+# The same folders as the native build; platform/ builds the page's console in place of
+# SDL's, and app/ the program from app/web_main.cpp.
+add_subdirectory(platform)
 add_subdirectory(chart)
 add_subdirectory(vector)
 add_subdirectory(demos)
 add_subdirectory(sound)
+add_subdirectory(app)
 
-# The page puts the data in /data, and the program starts there.
-file(GLOB APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
-list(REMOVE_ITEM APP_SOURCES ${CMAKE_SOURCE_DIR}/app/main.cpp ${CMAKE_SOURCE_DIR}/app/web_main.cpp)
-add_library(app_core STATIC ${APP_SOURCES})
-target_link_libraries(app_core PUBLIC demos vector chart sound platform_core)
-target_compile_definitions(app_core PRIVATE ALGORITMI_BUILD_DATADIR="/data" ALGORITMI_INSTALL_DATADIR="/data"
-                                            ALGORITMI_INSTALL_BINDIR="/bin")
-
-add_executable(algoritmi ${CMAKE_SOURCE_DIR}/app/web_main.cpp)
-target_link_libraries(algoritmi PRIVATE app_core platform_web)
 set_target_properties(algoritmi PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ALGORITMI_SITE} SUFFIX ".js")
 target_link_options(algoritmi PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536

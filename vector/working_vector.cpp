@@ -1,6 +1,6 @@
 #include "vector/working_vector.h"
 
-#include "platform/runtime/delay.h"
+#include "platform/runtime/random.h"
 
 WorkingVector SortVector;
 uint8_t SearchValue = 0;

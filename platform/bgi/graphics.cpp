@@ -13,18 +13,7 @@
 #include "platform/console/console.h"
 #include "platform/console/exit_hooks.h"
 
-const std::array<uint32_t, 16> kVgaPalette = {
-    0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
-    0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff,
-};
-
 namespace {
-
-uint8_t framebuffer[kScreenWidth * kScreenHeight];
-uint64_t framebufferVersion = 0;
-bool started = false;
-GraphicsState state;
-std::string fontDirectory;
 
 // The predefined fill styles 2 to 11 (lines, slashes, hatches, dots); 0 is empty, 1 solid.
 constexpr FillPattern kFillStyles[12] = {
@@ -46,10 +35,18 @@ constexpr FillPattern kFillStyles[12] = {
 // fonts whose files the program ships can ever load; the others fall back like a missing file.
 constexpr const char* kFontStems[11] = {nullptr, "TRIP", "LITT", "SANS", "GOTH", "SCRI",
                                         "SIMP",  "TSCR", "LCOM", "EURO", "BOLD"};
-std::optional<StrokeFont> loadedFonts[11];
-// A font whose files could not be used is not looked for again until the next InitGraph:
-// every screen selects its font over and over, and each search costs two file opens.
-bool fontSearched[11];
+// What the library holds between calls: the picture it draws into, and its own state.
+struct GraphicsDevice {
+  Framebuffer& picture = TheFramebuffer();
+  bool started = false;
+  GraphicsState state;
+  std::string fontDirectory;
+  std::optional<StrokeFont> loadedFonts[11];
+  // A font whose files could not be used is not looked for again until the next InitGraph:
+  // every screen selects its font over and over, and each search costs two file opens.
+  bool fontSearched[11] = {};
+};
+GraphicsDevice device;
 
 // Font units per pixel at size 1 for each stroked font, chosen so that the screens' texts
 // take the room they were laid out for (font 2 at size 6: about 9 pixels a character).
@@ -59,30 +56,22 @@ double StrokeScale(uint8_t font, uint8_t size) {
 }
 
 void RequireGraphics() {
-  if (started) return;
+  if (device.started) return;
   std::fputs("BGI Error: Graphics not initialized (use InitGraph)\n", stdout);
   std::fflush(stdout);
   Halt(1);
 }
 
 // A presenter compares versions to tell whether anything was drawn since it last looked.
-void BumpFramebufferVersion() { ++framebufferVersion; }
+void BumpFramebufferVersion() { device.picture.Changed(); }
 
 // The box around everything drawn since the presenter last took it, so that showing a
-// frame converts only what changed.
-int dirtyLeft = kScreenWidth, dirtyTop = kScreenHeight, dirtyRight = -1, dirtyBottom = -1;
-
-// Callers must pass coordinates inside the screen.
-inline void MarkDirty(int x1, int y1, int x2, int y2) {
-  dirtyLeft = std::min(dirtyLeft, x1);
-  dirtyTop = std::min(dirtyTop, y1);
-  dirtyRight = std::max(dirtyRight, x2);
-  dirtyBottom = std::max(dirtyBottom, y2);
-}
+// frame converts only what changed. Callers must pass coordinates inside the screen.
+inline void MarkDirty(int x1, int y1, int x2, int y2) { device.picture.MarkWritten(x1, y1, x2, y2); }
 
 // Callers must pass coordinates inside the screen.
 inline void PutPixel(int x, int y, uint8_t colour) {
-  framebuffer[y * kScreenWidth + x] = colour;
+  device.picture.Data()[y * kScreenWidth + x] = colour;
   MarkDirty(x, y, x, y);
 }
 
@@ -97,7 +86,8 @@ void DrawLine(int x1, int y1, int x2, int y2, uint8_t colour) {
     if (y1 < 0 || y1 >= kScreenHeight) return;
     int from = std::max(std::min(x1, x2), 0), to = std::min(std::max(x1, x2), kScreenWidth - 1);
     if (from <= to) {
-      std::memset(&framebuffer[y1 * kScreenWidth + from], colour, static_cast<size_t>(to - from + 1));
+      std::memset(&device.picture.Data()[y1 * kScreenWidth + from], colour,
+                  static_cast<size_t>(to - from + 1));
       MarkDirty(from, y1, to, y1);
     }
     return;
@@ -122,7 +112,7 @@ void DrawLine(int x1, int y1, int x2, int y2, uint8_t colour) {
 
 int Wrap16(int v) { return static_cast<int16_t>(static_cast<uint16_t>(v)); }
 
-int BitmapCellSize() { return state.charSize == 0 ? 1 : state.charSize; }
+int BitmapCellSize() { return device.state.charSize == 0 ? 1 : device.state.charSize; }
 
 void DrawBitmapText(int x, int y, std::string_view text) {
   int s = BitmapCellSize();
@@ -136,7 +126,7 @@ void DrawBitmapText(int x, int y, std::string_view text) {
         if (!((glyph[static_cast<size_t>(row)] >> (7 - col)) & 1)) continue;
         int left = std::max(x + col * s, 0), right = std::min(x + col * s + s, kScreenWidth);
         for (int py = top; py < bottom; ++py)
-          for (int px = left; px < right; ++px) PutPixel(px, py, state.colour);
+          for (int px = left; px < right; ++px) PutPixel(px, py, device.state.colour);
       }
     }
     x += 8 * s;
@@ -145,7 +135,7 @@ void DrawBitmapText(int x, int y, std::string_view text) {
 
 // Draws (or, with draw false, only measures) a text in a stroked font; returns its width.
 int StrokeText(const StrokeFont& font, int x, int y, std::string_view text, bool draw) {
-  double scale = StrokeScale(state.font, state.charSize);
+  double scale = StrokeScale(device.state.font, device.state.charSize);
   double pen = 0;
   for (char c : text) {
     auto ch = static_cast<unsigned char>(c);
@@ -161,7 +151,7 @@ int StrokeText(const StrokeFont& font, int x, int y, std::string_view text, bool
         }
         int px = x + static_cast<int>(std::lround(pen + (p.x - glyph->left) * scale));
         int py = y + static_cast<int>(std::lround((p.y - font.top) * scale));
-        if (down) DrawLine(lastX, lastY, px, py, state.colour);
+        if (down) DrawLine(lastX, lastY, px, py, device.state.colour);
         lastX = px;
         lastY = py;
         down = true;
@@ -173,70 +163,67 @@ int StrokeText(const StrokeFont& font, int x, int y, std::string_view text, bool
 }
 
 const StrokeFont* CurrentStrokeFont() {
-  if (state.font == DefaultFont || state.font > 10) return nullptr;
-  return loadedFonts[state.font] ? &*loadedFonts[state.font] : nullptr;
+  if (device.state.font == DefaultFont || device.state.font > 10) return nullptr;
+  return device.loadedFonts[device.state.font] ? &*device.loadedFonts[device.state.font] : nullptr;
 }
 
 bool LoadFont(uint8_t font) {
   if (font > 10 || !kFontStems[font]) return false;
-  if (loadedFonts[font] || fontSearched[font]) return loadedFonts[font].has_value();
-  fontSearched[font] = true;
+  if (device.loadedFonts[font] || device.fontSearched[font]) return device.loadedFonts[font].has_value();
+  device.fontSearched[font] = true;
   std::string name = std::string(kFontStems[font]) + ".CHR";
   std::string path = name;
-  if (!fontDirectory.empty()) {
-    path = fontDirectory;
+  if (!device.fontDirectory.empty()) {
+    path = device.fontDirectory;
     if (path.back() != '/') path += '/';
     path += name;
-    loadedFonts[font] = LoadStrokeFont(path);
+    device.loadedFonts[font] = LoadStrokeFont(path);
   }
-  if (!loadedFonts[font]) loadedFonts[font] = LoadStrokeFont(name);
+  if (!device.loadedFonts[font]) device.loadedFonts[font] = LoadStrokeFont(name);
   // The screens still work in the 8 by 8 font, but their texts no longer fit as laid out:
   // the user is told which file to put back.
-  if (!loadedFonts[font]) ReportProblem("cannot use the font file " + path + ", the 8x8 font stands in");
-  return loadedFonts[font].has_value();
+  if (!device.loadedFonts[font])
+    ReportProblem("cannot use the font file " + path + ", the 8x8 font stands in");
+  return device.loadedFonts[font].has_value();
 }
 
 }  // namespace
 
 void InitGraph(int16_t& driver, int16_t& mode, const std::string& directory) {
-  if (started) CloseGraph();
+  if (device.started) CloseGraph();
   if (!ActiveConsole().OpenScreen()) {
     driver = grNotDetected;
     return;
   }
   driver = 9;  // VGA
   mode = 2;    // 640 by 480, 16 colours
-  started = true;
-  fontDirectory = directory;  // kept whole: a cut path would make the fonts vanish
-  for (auto& font : loadedFonts) font.reset();
-  std::fill(std::begin(fontSearched), std::end(fontSearched), false);
-  state = GraphicsState{};
-  std::memset(framebuffer, 0, sizeof framebuffer);
-  MarkDirty(0, 0, kScreenWidth - 1, kScreenHeight - 1);
-  BumpFramebufferVersion();
+  device.started = true;
+  device.fontDirectory = directory;  // kept whole: a cut path would make the fonts vanish
+  for (auto& font : device.loadedFonts) font.reset();
+  std::fill(std::begin(device.fontSearched), std::end(device.fontSearched), false);
+  device.state = GraphicsState{};
+  device.picture.Fill(0);
 }
 
 void CloseGraph() {
-  if (!started) return;
-  started = false;
+  if (!device.started) return;
+  device.started = false;
   ActiveConsole().CloseScreen();
 }
 
 void ClearDevice() {
   RequireGraphics();
-  std::memset(framebuffer, 0, sizeof framebuffer);
-  MarkDirty(0, 0, kScreenWidth - 1, kScreenHeight - 1);
-  BumpFramebufferVersion();
+  device.picture.Fill(0);
 }
 
 void SetColor(uint8_t colour) {
   RequireGraphics();
-  state.colour = colour & 15;
+  device.state.colour = colour & 15;
 }
 
 void Line(int x1, int y1, int x2, int y2) {
   RequireGraphics();
-  DrawLine(Wrap16(x1), Wrap16(y1), Wrap16(x2), Wrap16(y2), state.colour);
+  DrawLine(Wrap16(x1), Wrap16(y1), Wrap16(x2), Wrap16(y2), device.state.colour);
   BumpFramebufferVersion();
 }
 
@@ -258,28 +245,28 @@ int TextWidth(std::string_view text) {
 
 void SetTextStyle(uint8_t font, uint8_t direction, uint8_t size) {
   RequireGraphics();
-  state.direction = direction;
+  device.state.direction = direction;
   if (font != DefaultFont && !LoadFont(font)) {
-    state.font = DefaultFont;
-    state.charSize = 1;
+    device.state.font = DefaultFont;
+    device.state.charSize = 1;
     return;
   }
-  state.font = font;
-  state.charSize = size;
+  device.state.font = font;
+  device.state.charSize = size;
 }
 
 void SetFillPattern(const FillPattern& pattern, uint8_t colour) {
   RequireGraphics();
-  state.fillPattern = pattern;
-  state.fillStyle = UserFill;
-  state.fillColour = colour & 15;
+  device.state.fillPattern = pattern;
+  device.state.fillStyle = UserFill;
+  device.state.fillColour = colour & 15;
 }
 
 void SetFillStyle(uint8_t style, uint8_t colour) {
   RequireGraphics();
   if (style >= UserFill) return;  // refused: the user pattern is selected by SetFillPattern only
-  state.fillStyle = style;
-  state.fillColour = colour & 15;
+  device.state.fillStyle = style;
+  device.state.fillColour = colour & 15;
 }
 
 void Bar(int x1, int y1, int x2, int y2) {
@@ -287,42 +274,30 @@ void Bar(int x1, int y1, int x2, int y2) {
   x1 = Wrap16(x1), y1 = Wrap16(y1), x2 = Wrap16(x2), y2 = Wrap16(y2);
   int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), kScreenWidth - 1);
   int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), kScreenHeight - 1);
-  const FillPattern& pattern = state.fillStyle == UserFill ? state.fillPattern : kFillStyles[state.fillStyle];
+  const FillPattern& pattern =
+      device.state.fillStyle == UserFill ? device.state.fillPattern : kFillStyles[device.state.fillStyle];
   // Patterns are anchored to the screen, so neighbouring bars of one pattern join seamlessly.
   for (int y = top; y <= bottom; ++y) {
     uint8_t row = pattern[y & 7];
-    for (int x = left; x <= right; ++x) PutPixel(x, y, ((row >> (7 - (x & 7))) & 1) ? state.fillColour : 0);
+    for (int x = left; x <= right; ++x)
+      PutPixel(x, y, ((row >> (7 - (x & 7))) & 1) ? device.state.fillColour : 0);
   }
   BumpFramebufferVersion();
 }
 
-const GraphicsState& CurrentGraphicsState() { return state; }
+const GraphicsState& CurrentGraphicsState() { return device.state; }
 
 GraphicsSnapshot TakeGraphicsSnapshot() {
   GraphicsSnapshot snapshot;
-  std::memcpy(snapshot.pixels.data(), framebuffer, sizeof framebuffer);
-  snapshot.state = state;
+  snapshot.pixels = device.picture.All();
+  snapshot.state = device.state;
   return snapshot;
 }
 
 void RestoreGraphicsSnapshot(const GraphicsSnapshot& snapshot) {
-  std::memcpy(framebuffer, snapshot.pixels.data(), sizeof framebuffer);
-  state = snapshot.state;
-  MarkDirty(0, 0, kScreenWidth - 1, kScreenHeight - 1);
-  BumpFramebufferVersion();
+  device.state = snapshot.state;
+  device.picture.Assign(snapshot.pixels);
 }
-bool GraphicsStarted() { return started; }
-const uint8_t* FramebufferPixels() { return framebuffer; }
-uint64_t FramebufferVersion() { return framebufferVersion; }
+bool GraphicsStarted() { return device.started; }
 
-bool TakeDirtyRegion(int& x1, int& y1, int& x2, int& y2) {
-  if (dirtyRight < 0) return false;
-  x1 = dirtyLeft, y1 = dirtyTop, x2 = dirtyRight, y2 = dirtyBottom;
-  dirtyLeft = kScreenWidth, dirtyTop = kScreenHeight, dirtyRight = -1, dirtyBottom = -1;
-  return true;
-}
-
-uint8_t GetPixel(int x, int y) {
-  if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) return 0;
-  return framebuffer[y * kScreenWidth + x];
-}
+uint8_t GetPixel(int x, int y) { return device.picture.At(x, y); }

@@ -11,8 +11,7 @@
 #include <string>
 #include <string_view>
 
-inline constexpr int kScreenWidth = 640;
-inline constexpr int kScreenHeight = 480;
+#include "platform/picture/framebuffer.h"
 
 using FillPattern = std::array<uint8_t, 8>;
 
@@ -57,25 +56,14 @@ bool GraphicsStarted();
 // The whole picture and the drawing state, kept so that drawing can start again from them
 // (a demonstration run again from its start).
 struct GraphicsSnapshot {
-  std::array<uint8_t, kScreenWidth * kScreenHeight> pixels{};
+  Framebuffer::Pixels pixels{};
   GraphicsState state;
 };
 GraphicsSnapshot TakeGraphicsSnapshot();
 // Puts the picture and the state back; the whole screen counts as changed.
 void RestoreGraphicsSnapshot(const GraphicsSnapshot& snapshot);
 
-// The framebuffer: row-major palette indices, kScreenWidth * kScreenHeight bytes.
-const uint8_t* FramebufferPixels();
 // The palette index at (x, y); 0 outside the screen.
 uint8_t GetPixel(int x, int y);
-// Counts changes to the framebuffer, so a presenter can tell whether anything changed.
-uint64_t FramebufferVersion();
-// The box (both corners included) around every pixel written since the last call; false
-// when nothing was written.
-bool TakeDirtyRegion(int& x1, int& y1, int& x2, int& y2);
-
-// The standard 16-colour palette of a VGA screen, as 0xRRGGBB.
-extern const std::array<uint32_t, 16> kVgaPalette;
-
 // The width in pixels that OutTextXY would give `text` in the current text style.
 int TextWidth(std::string_view text);

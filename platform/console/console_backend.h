@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/console/console_event.h"
+#include "platform/picture/framebuffer.h"
 #include "platform/picture/on_screen_display.h"
 
 using Micros = int64_t;
@@ -38,12 +39,6 @@ class ConsoleEventSource {
   // Waits up to `timeout` (kNoTimeout: for as long as it takes) for an event; false when
   // none came, or when what came is nothing the core uses.
   virtual bool Wait(ConsoleEvent& event, Micros timeout) = 0;
-};
-
-// A box of the 640 by 480 screen, both corners included.
-struct ScreenBox {
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  friend bool operator==(const ScreenBox&, const ScreenBox&) = default;
 };
 
 class ScreenPresenter {

@@ -7,11 +7,12 @@
 #include "platform/console/animation_leave.h"
 #include "platform/console/control_status.h"
 #include "platform/console/exit_hooks.h"
+#include "platform/keys/break_request.h"
 #include "platform/keys/console_keys.h"
 #include "platform/keys/control_keys.h"
+#include "platform/keys/key_buffer.h"
 #include "platform/keys/pc_keys.h"
 #include "platform/ports/music_kit.h"
-#include "platform/runtime/keyboard.h"
 
 ConsoleCore::ConsoleCore(ConsoleClock& clock, ConsoleEventSource& events, ScreenPresenter& presenter)
     : clock_(clock), events_(events), presenter_(presenter) {}

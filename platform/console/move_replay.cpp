@@ -1,10 +1,6 @@
 #include "platform/console/move_replay.h"
 
-#include <random>
-
-#include "platform/bgi/graphics.h"
 #include "platform/console/console.h"
-#include "platform/runtime/delay.h"
 
 void MoveReplay::Begin() {
   active_ = true;
@@ -38,53 +34,4 @@ std::optional<ReplayStanding> ReplayInForce() {
   const MoveReplay* replay = ActiveConsole().Replay();
   if (!replay || !replay->Ready()) return std::nullopt;
   return ReplayStanding{replay->Move(), replay->Moves()};
-}
-
-namespace {
-
-// The replay lasts as long as the demonstration, however it is left (its end, Esc, a quit).
-class ReplayScope {
- public:
-  explicit ReplayScope(MoveReplay& replay) : replay_(replay) { replay_.Begin(); }
-  ~ReplayScope() { replay_.End(); }
-  ReplayScope(const ReplayScope&) = delete;
-  ReplayScope& operator=(const ReplayScope&) = delete;
-
- private:
-  MoveReplay& replay_;
-};
-
-}  // namespace
-
-void RunReplayable(const std::function<void()>& fromStart) {
-  MoveReplay* replay = ActiveConsole().Replay();
-  if (!replay || replay->Active()) {
-    fromStart();
-    return;
-  }
-  const GraphicsSnapshot picture = TakeGraphicsSnapshot();
-  const std::mt19937 random = RandomGeneratorState();
-  auto restart = [&] {
-    RestoreGraphicsSnapshot(picture);
-    RestoreRandomGenerator(random);
-    replay->RunBegins();
-  };
-  ReplayScope scope(*replay);
-  try {
-    fromStart();
-  } catch (const ReplayRunEnded&) {
-  }
-  replay->Counted();
-  for (;;) {
-    restart();
-    try {
-      fromStart();
-      return;
-    } catch (const ReplayFromStart&) {
-      // Again from the start, caught up to the move asked for.
-    } catch (const ReplayRunEnded&) {
-      // A catch-up past the last move: shown from the start instead.
-      replay->CatchUpTo(0);
-    }
-  }
 }

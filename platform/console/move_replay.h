@@ -7,9 +7,9 @@
 // never shown, counts its moves.
 //
 // MoveReplay is the console's record of where the replayable demonstration in force is;
-// RunReplayable is the loop that runs one, again from its start whenever the console asks.
+// RunReplayable (platform/bgi/replayable_run.h) is the loop that runs one, again from its
+// start whenever the console asks.
 
-#include <functional>
 #include <optional>
 
 // Thrown from a pause or a move mark: run the demonstration again from its start, caught up
@@ -63,9 +63,3 @@ struct ReplayStanding {
   int moves = 0;
 };
 std::optional<ReplayStanding> ReplayInForce();
-
-// Runs `fromStart` (which sets up the demonstration's own inputs and runs it) as a
-// replayable demonstration: counts its moves, then runs it shown, and again from its
-// start, with the picture, drawing state and random generator it started from, whenever
-// the console asks for a move back. Without a console that replays, runs it once.
-void RunReplayable(const std::function<void()>& fromStart);

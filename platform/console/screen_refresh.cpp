@@ -1,6 +1,6 @@
 #include "platform/console/screen_refresh.h"
 
-#include "platform/bgi/graphics.h"
+#include "platform/picture/framebuffer.h"
 
 void ScreenRefresh::Open(Micros frameInterval) {
   open_ = true;

@@ -3,8 +3,8 @@
 
 #include <optional>
 
+#include "platform/keys/key_buffer.h"
 #include "platform/keys/key_press.h"
-#include "platform/runtime/keyboard.h"
 
 // The keystroke a key press gives, or nothing when the key's text arrives separately as
 // text input (printable characters) or the key gives no code at all (lone modifiers).

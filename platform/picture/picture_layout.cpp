@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/bgi/graphics.h"
+#include "platform/picture/framebuffer.h"
 
 PictureRect FitPicture(int surfaceWidth, int surfaceHeight) {
   PictureRect picture;

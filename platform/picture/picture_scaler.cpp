@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/bgi/graphics.h"
+#include "platform/picture/framebuffer.h"
 
 namespace {
 

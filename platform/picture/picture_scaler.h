@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/console/console_backend.h"
+#include "platform/picture/framebuffer.h"
 #include "platform/picture/picture_layout.h"
 
 // How a pixel value holds red, green and blue: each channel's 8 bits shifted right by its

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/bgi/graphics.h"
+#include "platform/picture/framebuffer.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/bgi/graphics.h"
 #include "platform/console/console_core.h"
+#include "platform/picture/framebuffer.h"
 #include "platform/picture/picture_layout.h"
 #include "platform/sdl/monotonic_clock.h"
 #include "platform/sdl/process_signals.h"

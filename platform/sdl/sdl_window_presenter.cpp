@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/bgi/graphics.h"
+#include "platform/picture/framebuffer.h"
 #include "platform/picture/picture_layout.h"
 #include "platform/sdl/window_shown_size.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/bgi/graphics.h"
+#include "platform/picture/framebuffer.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/bgi/graphics.h"
 #include "platform/keys/key_guide.h"
+#include "platform/picture/framebuffer.h"
 #include "platform/web/web_lesson_display.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <emscripten.h>
 
-#include "platform/bgi/graphics.h"
 #include "platform/console/console_core.h"
 #include "platform/console/move_replay.h"
-#include "platform/runtime/keyboard.h"
+#include "platform/keys/key_buffer.h"
+#include "platform/picture/framebuffer.h"
 #include "platform/web/canvas_presenter.h"
 #include "platform/web/web_clock.h"
 #include "platform/web/web_event_source.h"

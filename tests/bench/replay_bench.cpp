@@ -17,6 +17,7 @@
 
 #include "app/menu_table.h"
 #include "platform/bgi/graphics.h"
+#include "platform/bgi/replayable_run.h"
 #include "platform/console/animation_leave.h"
 #include "platform/console/console.h"
 #include "platform/console/move_replay.h"

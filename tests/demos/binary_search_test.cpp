@@ -12,7 +12,7 @@
 #include "demos/sort_ascending.h"
 #include "platform/bgi/colours.h"
 #include "platform/bgi/graphics.h"
-#include "platform/runtime/delay.h"
+#include "platform/runtime/random.h"
 #include "tests/demos/demo_fixture.h"
 #include "tests/harness/harness.h"
 

@@ -6,6 +6,7 @@
 
 #include "platform/console/exit_hooks.h"
 #include "platform/runtime/delay.h"
+#include "platform/runtime/random.h"
 #include "tests/harness/exit_code.h"
 #include "tests/harness/harness.h"
 
