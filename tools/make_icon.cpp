@@ -32,10 +32,15 @@ class DrawingOnlyConsole final : public Console {
   void CloseScreen() override {}
   void Pause(uint16_t) override {}
   void WaitForKeystroke() override {}
+  KeyBuffer& TypeAhead() override { return typeAhead_; }
   TimeOfDay Now() override { return {}; }
   void MarkMoveBegins() override {}
   MoveReplay* Replay() override { return nullptr; }
+  bool SetAnimationLeavable(bool) override { return false; }
   [[noreturn]] void Terminate(int exitCode) override { std::exit(exitCode); }
+
+ private:
+  KeyBuffer typeAhead_;
 };
 
 // Cells (column, row, columns, rows) filled in one colour.

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/keys/key_buffer.h"
+
 class MoveReplay;
 
 struct TimeOfDay {
@@ -25,6 +27,8 @@ class Console {
   virtual void Pause(uint16_t ms) = 0;
   // Returns once the type-ahead buffer holds a keystroke or a break has been requested.
   virtual void WaitForKeystroke() = 0;
+  // The keystrokes typed ahead, which the key reads take.
+  virtual KeyBuffer& TypeAhead() = 0;
 
   virtual TimeOfDay Now() = 0;
 
@@ -36,6 +40,9 @@ class Console {
   // Where a replayable demonstration stands (platform/console/move_replay.h); nullptr for a console
   // that cannot go back a move.
   virtual MoveReplay* Replay() = 0;
+  // Whether Esc in a pause leaves the animation (platform/console/animation_leave.h); gives
+  // what was in force before.
+  virtual bool SetAnimationLeavable(bool leavable) = 0;
 
   // Ends the process (or, in tests, the run) with this exit code. The exit hooks have run.
   [[noreturn]] virtual void Terminate(int exitCode) = 0;

@@ -10,7 +10,6 @@
 #include "platform/keys/break_request.h"
 #include "platform/keys/console_keys.h"
 #include "platform/keys/control_keys.h"
-#include "platform/keys/key_buffer.h"
 #include "platform/keys/pc_keys.h"
 #include "platform/ports/music_kit.h"
 
@@ -33,7 +32,7 @@ void ConsoleCore::Pause(uint16_t ms) {
   aheadUntil_ = 0;
   // Keys still typed ahead as an animation begins came after the key that began it, in one
   // batch with it: they count as pressed now, as they would had they come a moment later.
-  for (const KeyPress& press : TypeAhead().TakeBackPresses()) KeyDown(press);
+  for (const KeyPress& press : typeAhead_.TakeBackPresses()) KeyDown(press);
   for (;;) {
     TakeEvents();
     if (frozen_) {
@@ -123,7 +122,7 @@ void ConsoleCore::WaitForKeystroke() {
   for (;;) {
     TakeEvents();
     if (frozen_) StayFrozen();
-    if (!TypeAhead().Empty() || BreakRequested()) return;
+    if (!typeAhead_.Empty() || BreakRequested()) return;
     ShowIfDue();
     WaitForEvent();
   }
@@ -292,11 +291,11 @@ void ConsoleCore::KeyDown(const KeyPress& key) {
     // A key typed during an animation is kept for no later screen: it would end the
     // closing prompt before anyone saw it.
     swallowText_ = true;
-    if (control == Control::Leave && !key.repeat && AnimationMayBeLeft()) LeaveAnimation();
+    if (control == Control::Leave && !key.repeat && leavable_) LeaveAnimation();
     return;
   }
   if (auto keystroke = KeystrokeOfKeyPress(key))
-    TypeAhead().Push(*keystroke, key);
+    typeAhead_.Push(*keystroke, key);
   else
     lastKeyDown_ = key;  // its text follows
 }
@@ -305,7 +304,7 @@ void ConsoleCore::KeyDownFrozen(Control control, const KeyPress& key) {
   // A key held since before the freeze repeats; only a new key ends it, and is swallowed.
   if (key.repeat || IsModifierKey(key)) return;
   swallowText_ = true;
-  if (animating_ && control == Control::Leave && AnimationMayBeLeft()) LeaveAnimation();
+  if (animating_ && control == Control::Leave && leavable_) LeaveAnimation();
   // In an animation, Pause or Space runs it on to where its next move begins.
   if (animating_ && control == Control::FreezeOrStep) stepping_ = true;
   SetFrozen(false);
@@ -319,7 +318,7 @@ void ConsoleCore::TypeText(const ConsoleEvent& event) {
   lastKeyDown_.reset();
   ForEachCodePoint(event.text, [&](char32_t cp) {
     if (auto keystroke = KeystrokeOfText(cp, event.key.mods)) {
-      TypeAhead().Push(*keystroke, press);
+      typeAhead_.Push(*keystroke, press);
       press.reset();
     }
   });

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/console/console_backend.h"
 #include "platform/console/move_replay.h"
@@ -30,6 +31,7 @@
 #include "platform/console/pause_speed.h"
 #include "platform/console/screen_refresh.h"
 #include "platform/keys/control_keys.h"
+#include "platform/keys/key_buffer.h"
 #include "platform/keys/key_press.h"
 
 class ConsoleCore {
@@ -65,6 +67,11 @@ class ConsoleCore {
   Micros FrozenMicros() const { return frozenMicros_; }
   MoveReplay& Replay() { return replay_; }
   const MoveReplay& Replay() const { return replay_; }
+  // The keystrokes typed ahead: the core fills them, the program's key reads take them.
+  KeyBuffer& TypeAhead() { return typeAhead_; }
+  // While true, Esc in a pause leaves the animation; gives what was in force before.
+  bool SetAnimationLeavable(bool leavable) { return std::exchange(leavable_, leavable); }
+  bool AnimationLeavable() const { return leavable_; }
 
  private:
   void TakeEvents();
@@ -109,6 +116,8 @@ class ConsoleCore {
   // Frozen right where a move begins (so back goes to the move before it).
   bool atMoveStart_ = false;
   MoveReplay replay_;
+  KeyBuffer typeAhead_;
+  bool leavable_ = false;
   // Inside a pause, or frozen where a move begins: an animation runs.
   bool animating_ = false;
   Micros frozenMicros_ = 0;

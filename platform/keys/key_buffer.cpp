@@ -1,11 +1,5 @@
 #include "platform/keys/key_buffer.h"
 
-namespace {
-
-KeyBuffer typeAhead;
-
-}  // namespace
-
 bool KeyBuffer::Push(Keystroke key, std::optional<KeyPress> press) {
   if (count_ == kCapacity) return false;
   keys_[(head_ + count_) % kCapacity] = key;
@@ -31,5 +25,3 @@ std::vector<KeyPress> KeyBuffer::TakeBackPresses() {
   Clear();
   return presses;
 }
-
-KeyBuffer& TypeAhead() { return typeAhead; }

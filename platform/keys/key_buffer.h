@@ -33,5 +33,3 @@ class KeyBuffer {
   int head_ = 0;
   int count_ = 0;
 };
-
-KeyBuffer& TypeAhead();

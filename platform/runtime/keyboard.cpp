@@ -11,6 +11,8 @@ int pendingScan = -1;
 
 }  // namespace
 
+KeyBuffer& TypeAhead() { return ActiveConsole().TypeAhead(); }
+
 void ResetKeyboard() {
   ClearBreakRequest();
   pendingScan = -1;

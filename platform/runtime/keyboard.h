@@ -22,6 +22,9 @@ inline constexpr int kBreakExitCode = 255;
 // with exit code 255, before any code is returned.
 uint8_t ReadKey();
 
+// The keystrokes typed ahead: the console in force's.
+KeyBuffer& TypeAhead();
+
 // Forgets the keys typed ahead, the pending break and a half-read extended key: the start-up
 // step of the keyboard (the pauses need none), and a new run in tests.
 void ResetKeyboard();

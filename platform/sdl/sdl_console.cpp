@@ -100,8 +100,10 @@ class SdlConsoleImpl final : public Console {
 
   void Pause(uint16_t ms) override { core_.Pause(ms); }
   void WaitForKeystroke() override { core_.WaitForKeystroke(); }
+  KeyBuffer& TypeAhead() override { return core_.TypeAhead(); }
   void MarkMoveBegins() override { core_.MarkMoveBegins(); }
   MoveReplay* Replay() override { return &core_.Replay(); }
+  bool SetAnimationLeavable(bool leavable) override { return core_.SetAnimationLeavable(leavable); }
   TimeOfDay Now() override { return WallClockTimeOfDay(); }
 
   void Terminate(int exitCode) override {

@@ -63,7 +63,7 @@ class WebConsoleImpl final : public Console {
   }
 
   void WaitForKeystroke() override {
-    if (TypeAhead().Empty()) ++keyWaits_;
+    if (core_.TypeAhead().Empty()) ++keyWaits_;
     ShowWebLessonIfChanged();  // what the lesson says as the program waits
     waiting_ = true;
     Report();
@@ -75,6 +75,8 @@ class WebConsoleImpl final : public Console {
   TimeOfDay Now() override { return WallClockTimeOfDay(); }
   void MarkMoveBegins() override { core_.MarkMoveBegins(); }
   MoveReplay* Replay() override { return &core_.Replay(); }
+  KeyBuffer& TypeAhead() override { return core_.TypeAhead(); }
+  bool SetAnimationLeavable(bool leavable) override { return core_.SetAnimationLeavable(leavable); }
 
   [[noreturn]] void Terminate(int exitCode) override {
     CloseScreen();

@@ -93,6 +93,8 @@ class TestConsole final : public Console {
   void WaitForKeystroke() override;
   void MarkMoveBegins() override;
   MoveReplay* Replay() override { return &core_.Replay(); }
+  KeyBuffer& TypeAhead() override { return core_.TypeAhead(); }
+  bool SetAnimationLeavable(bool leavable) override { return core_.SetAnimationLeavable(leavable); }
   TimeOfDay Now() override { return timeOfDay; }
   [[noreturn]] void Terminate(int exitCode) override;
 
