@@ -49,6 +49,7 @@ Harness::Harness(Screen screen) {
   UseConsole(console);
   ResetProgramState();
   CloseGraph();
+  TheFramebuffer().Reset();  // black, with nothing to show, for a closed screen too
   if (screen == Screen::Closed) return;
   int16_t driver = 0, mode = 0;
   InitGraph(driver, mode, DataDirectory());
