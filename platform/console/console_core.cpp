@@ -8,7 +8,6 @@
 #include "platform/console/control_status.h"
 #include "platform/console/exit_hooks.h"
 #include "platform/keys/break_request.h"
-#include "platform/keys/console_keys.h"
 #include "platform/keys/control_keys.h"
 #include "platform/keys/pc_keys.h"
 #include "platform/ports/music_kit.h"

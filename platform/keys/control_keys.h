@@ -1,9 +1,23 @@
 #pragma once
+// The keys the console answers itself: the console's own (a break, the freeze, full screen),
+// and the teacher's controls.
+
+#include "platform/keys/key_press.h"
+
+// Ctrl+Break (which keyboards report as Ctrl+Pause or Ctrl+ScrollLock) and Ctrl+C: a
+// break request, whether the program is running, waiting or frozen.
+bool IsBreakKey(const KeyPress& key);
+// The Pause key alone: the whole program stands still until the next key.
+bool IsFreezeKey(const KeyPress& key);
+// Alt+Enter, and F11 alone as desktop programs have it: the window goes to full screen and
+// back.
+bool IsFullScreenKey(const KeyPress& key);
+// Shift, Ctrl, Alt, the system keys and the lock keys, which give no keystroke of their own.
+bool IsModifierKey(const KeyPress& key);
+
 // The teacher's controls, by the key that gives each. They act while an animation runs;
 // pace, music and the lesson panel act at any time and never reach the program as keys.
 // The moves back and on act in a demonstration that can go back (platform/console/move_replay.h).
-
-#include "platform/keys/key_press.h"
 
 enum class Control {
   None,

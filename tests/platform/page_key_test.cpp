@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "platform/keys/console_keys.h"
+#include "platform/keys/control_keys.h"
 #include "platform/keys/hid_usages.h"
 #include "platform/keys/pc_keys.h"
 
