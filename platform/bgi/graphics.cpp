@@ -35,9 +35,8 @@ constexpr FillPattern kFillStyles[12] = {
 // fonts whose files the program ships can ever load; the others fall back like a missing file.
 constexpr const char* kFontStems[11] = {nullptr, "TRIP", "LITT", "SANS", "GOTH", "SCRI",
                                         "SIMP",  "TSCR", "LCOM", "EURO", "BOLD"};
-// What the library holds between calls: the picture it draws into, and its own state.
+// What the library holds between calls, over the picture it draws into (TheFramebuffer()).
 struct GraphicsDevice {
-  Framebuffer& picture = TheFramebuffer();
   bool started = false;
   GraphicsState state;
   std::string fontDirectory;
@@ -63,21 +62,39 @@ void RequireGraphics() {
 }
 
 // A presenter compares versions to tell whether anything was drawn since it last looked.
-void BumpFramebufferVersion() { device.picture.Changed(); }
+void BumpFramebufferVersion() { TheFramebuffer().Changed(); }
 
 // The box around everything drawn since the presenter last took it, so that showing a
 // frame converts only what changed. Callers must pass coordinates inside the screen.
-inline void MarkDirty(int x1, int y1, int x2, int y2) { device.picture.MarkWritten(x1, y1, x2, y2); }
+inline void MarkDirty(int x1, int y1, int x2, int y2) { TheFramebuffer().MarkWritten(x1, y1, x2, y2); }
 
-// Callers must pass coordinates inside the screen.
-inline void PutPixel(int x, int y, uint8_t colour) {
-  device.picture.Data()[y * kScreenWidth + x] = colour;
-  MarkDirty(x, y, x, y);
-}
+// Writes the pixels of one operation and marks the box around them once, as it ends: the
+// box is kept in locals meanwhile, so a pixel costs a store and a few compares.
+class PixelWriter {
+ public:
+  PixelWriter() : pixels_(TheFramebuffer().Data()) {}
+  ~PixelWriter() {
+    if (right_ >= 0) MarkDirty(left_, top_, right_, bottom_);
+  }
+  PixelWriter(const PixelWriter&) = delete;
+  PixelWriter& operator=(const PixelWriter&) = delete;
 
-inline void PlotClipped(int x, int y, uint8_t colour) {
-  if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) PutPixel(x, y, colour);
-}
+  // Callers must pass coordinates inside the screen.
+  void Put(int x, int y, uint8_t colour) {
+    pixels_[y * kScreenWidth + x] = colour;
+    left_ = std::min(left_, x);
+    top_ = std::min(top_, y);
+    right_ = std::max(right_, x);
+    bottom_ = std::max(bottom_, y);
+  }
+  void PutClipped(int x, int y, uint8_t colour) {
+    if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) Put(x, y, colour);
+  }
+
+ private:
+  uint8_t* pixels_;
+  int left_ = kScreenWidth, top_ = kScreenHeight, right_ = -1, bottom_ = -1;
+};
 
 // Bresenham's line, both end points included. The coordinates are 16-bit, so the walk is
 // at most 65536 steps however far outside the screen the line runs.
@@ -86,7 +103,7 @@ void DrawLine(int x1, int y1, int x2, int y2, uint8_t colour) {
     if (y1 < 0 || y1 >= kScreenHeight) return;
     int from = std::max(std::min(x1, x2), 0), to = std::min(std::max(x1, x2), kScreenWidth - 1);
     if (from <= to) {
-      std::memset(&device.picture.Data()[y1 * kScreenWidth + from], colour,
+      std::memset(&TheFramebuffer().Data()[y1 * kScreenWidth + from], colour,
                   static_cast<size_t>(to - from + 1));
       MarkDirty(from, y1, to, y1);
     }
@@ -95,8 +112,9 @@ void DrawLine(int x1, int y1, int x2, int y2, uint8_t colour) {
   int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   int error = dx + dy;
+  PixelWriter writer;
   for (;;) {
-    PlotClipped(x1, y1, colour);
+    writer.PutClipped(x1, y1, colour);
     if (x1 == x2 && y1 == y2) break;
     int twice = 2 * error;
     if (twice >= dy) {
@@ -116,6 +134,7 @@ int BitmapCellSize() { return device.state.charSize == 0 ? 1 : device.state.char
 
 void DrawBitmapText(int x, int y, std::string_view text) {
   int s = BitmapCellSize();
+  PixelWriter writer;
   for (char c : text) {
     auto ch = static_cast<unsigned char>(c);
     if (x >= kScreenWidth) break;  // the rest of the text lies beyond the right edge
@@ -126,7 +145,7 @@ void DrawBitmapText(int x, int y, std::string_view text) {
         if (!((glyph[static_cast<size_t>(row)] >> (7 - col)) & 1)) continue;
         int left = std::max(x + col * s, 0), right = std::min(x + col * s + s, kScreenWidth);
         for (int py = top; py < bottom; ++py)
-          for (int px = left; px < right; ++px) PutPixel(px, py, device.state.colour);
+          for (int px = left; px < right; ++px) writer.Put(px, py, device.state.colour);
       }
     }
     x += 8 * s;
@@ -202,7 +221,7 @@ void InitGraph(int16_t& driver, int16_t& mode, const std::string& directory) {
   for (auto& font : device.loadedFonts) font.reset();
   std::fill(std::begin(device.fontSearched), std::end(device.fontSearched), false);
   device.state = GraphicsState{};
-  device.picture.Fill(0);
+  TheFramebuffer().Fill(0);
 }
 
 void CloseGraph() {
@@ -213,7 +232,7 @@ void CloseGraph() {
 
 void ClearDevice() {
   RequireGraphics();
-  device.picture.Fill(0);
+  TheFramebuffer().Fill(0);
 }
 
 void SetColor(uint8_t colour) {
@@ -277,10 +296,13 @@ void Bar(int x1, int y1, int x2, int y2) {
   const FillPattern& pattern =
       device.state.fillStyle == UserFill ? device.state.fillPattern : kFillStyles[device.state.fillStyle];
   // Patterns are anchored to the screen, so neighbouring bars of one pattern join seamlessly.
-  for (int y = top; y <= bottom; ++y) {
-    uint8_t row = pattern[y & 7];
-    for (int x = left; x <= right; ++x)
-      PutPixel(x, y, ((row >> (7 - (x & 7))) & 1) ? device.state.fillColour : 0);
+  {
+    PixelWriter writer;
+    for (int y = top; y <= bottom; ++y) {
+      uint8_t row = pattern[y & 7];
+      for (int x = left; x <= right; ++x)
+        writer.Put(x, y, ((row >> (7 - (x & 7))) & 1) ? device.state.fillColour : 0);
+    }
   }
   BumpFramebufferVersion();
 }
@@ -289,15 +311,15 @@ const GraphicsState& CurrentGraphicsState() { return device.state; }
 
 GraphicsSnapshot TakeGraphicsSnapshot() {
   GraphicsSnapshot snapshot;
-  snapshot.pixels = device.picture.All();
+  snapshot.pixels = TheFramebuffer().All();
   snapshot.state = device.state;
   return snapshot;
 }
 
 void RestoreGraphicsSnapshot(const GraphicsSnapshot& snapshot) {
   device.state = snapshot.state;
-  device.picture.Assign(snapshot.pixels);
+  TheFramebuffer().Assign(snapshot.pixels);
 }
 bool GraphicsStarted() { return device.started; }
 
-uint8_t GetPixel(int x, int y) { return device.picture.At(x, y); }
+uint8_t GetPixel(int x, int y) { return TheFramebuffer().At(x, y); }

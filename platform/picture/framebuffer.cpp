@@ -26,10 +26,7 @@ bool Framebuffer::TakeDirtyBox(ScreenBox& box) {
 
 void Framebuffer::Reset() { *this = Framebuffer{}; }
 
-Framebuffer& TheFramebuffer() {
-  static Framebuffer framebuffer;
-  return framebuffer;
-}
+constinit Framebuffer theFramebuffer;
 
 bool TakeDirtyRegion(int& x1, int& y1, int& x2, int& y2) {
   ScreenBox box;

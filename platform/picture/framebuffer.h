@@ -61,8 +61,10 @@ class Framebuffer {
   int dirtyLeft_ = kScreenWidth, dirtyTop_ = kScreenHeight, dirtyRight_ = -1, dirtyBottom_ = -1;
 };
 
-// The one picture the program draws and the console shows.
-Framebuffer& TheFramebuffer();
+// The one picture the program draws and the console shows: one object at a fixed address,
+// so that drawing a pixel into it costs a store and no more.
+extern constinit Framebuffer theFramebuffer;
+inline Framebuffer& TheFramebuffer() { return theFramebuffer; }
 
 // The picture's pixels, kScreenWidth * kScreenHeight bytes.
 inline const uint8_t* FramebufferPixels() { return TheFramebuffer().Data(); }
