@@ -35,6 +35,7 @@ constexpr FillPattern kFillStyles[12] = {
 // fonts whose files the program ships can ever load; the others fall back like a missing file.
 constexpr const char* kFontStems[11] = {nullptr, "TRIP", "LITT", "SANS", "GOTH", "SCRI",
                                         "SIMP",  "TSCR", "LCOM", "EURO", "BOLD"};
+
 // What the library holds between calls, over the picture it draws into (TheFramebuffer()).
 struct GraphicsDevice {
   bool started = false;
