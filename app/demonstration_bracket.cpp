@@ -2,9 +2,10 @@
 
 #include "app/music_tracks.h"
 #include "chart/lesson_listener.h"
-#include "platform/animation_leave.h"
-#include "platform/graphics.h"
-#include "platform/move_replay.h"
+#include "platform/bgi/graphics.h"
+#include "platform/bgi/replayable_run.h"
+#include "platform/console/animation_leave.h"
+#include "platform/console/move_replay.h"
 #include "sound/background_music.h"
 
 void RunDemonstrationBracket(const BoundDemonstration& demo, const WorkingVector& vector,

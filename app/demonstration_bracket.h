@@ -17,6 +17,6 @@ using BoundDemonstration = std::function<void(uint8_t n, ElementBuffer& elements
 // runs `demo` on (count, copy), switches back to the menu's track and clears the screen.
 // Esc during the demonstration's animation ends it there, and the bracket goes on as after
 // its closing prompt. The demonstration can go back a move: it is run again from what it
-// started from (platform/move_replay.h).
+// started from (platform/console/move_replay.h).
 void RunDemonstrationBracket(const BoundDemonstration& demo, const WorkingVector& vector,
                              ElementBuffer& copy);

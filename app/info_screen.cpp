@@ -2,9 +2,9 @@
 
 #include "app/info_settings.h"
 #include "app/panels.h"
-#include "platform/colours.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/bgi/colours.h"
+#include "platform/bgi/graphics.h"
+#include "platform/runtime/keyboard.h"
 
 void InfoScreen() {
   ClearDevice();

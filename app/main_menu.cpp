@@ -3,9 +3,9 @@
 #include "app/menu_painting.h"
 #include "app/menu_table.h"
 #include "chart/lesson_listener.h"
-#include "platform/flag_scope.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/base/flag_scope.h"
+#include "platform/bgi/graphics.h"
+#include "platform/runtime/keyboard.h"
 
 namespace {
 

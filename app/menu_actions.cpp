@@ -2,7 +2,7 @@
 
 #include "app/info_screen.h"
 #include "demos/demos.h"
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "vector/number_entry.h"
 #include "vector/vector_screens.h"
 

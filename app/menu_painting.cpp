@@ -2,8 +2,8 @@
 
 #include "app/menu_table.h"
 #include "app/panels.h"
-#include "platform/colours.h"
-#include "platform/graphics.h"
+#include "platform/bgi/colours.h"
+#include "platform/bgi/graphics.h"
 
 namespace {
 

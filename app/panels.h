@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 
 inline constexpr int kPanelPatternCount = 28;
 inline constexpr uint8_t kSolidPattern = 0;

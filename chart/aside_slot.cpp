@@ -2,8 +2,8 @@
 
 #include "chart/bar_chart.h"
 #include "chart/chart_observer.h"
-#include "platform/colours.h"
-#include "platform/graphics.h"
+#include "platform/bgi/colours.h"
+#include "platform/bgi/graphics.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "chart/chart_observer.h"
 #include "chart/press_any_key.h"
-#include "platform/colours.h"
-#include "platform/delay.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/bgi/colours.h"
+#include "platform/bgi/graphics.h"
+#include "platform/runtime/delay.h"
+#include "platform/runtime/keyboard.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 // with the picture. Every animation step begins with a 2 ms pause. Each operation tells the chart
 // observer (chart/chart_observer.h) of itself before it draws. The moves (the bars shown with
 // their pause, a lift, an exchange, a drop, a carry) first mark where they begin
-// (MarkMoveBegins in platform/delay.h), where a step through a frozen animation stops.
+// (MarkMoveBegins in platform/runtime/delay.h), where a step through a frozen animation stops.
 
 #include <cstdint>
 #include <initializer_list>

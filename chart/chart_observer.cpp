@@ -1,6 +1,6 @@
 #include "chart/chart_observer.h"
 
-#include "platform/move_replay.h"
+#include "platform/console/move_replay.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Whoever wants to follow the chart move by move: every operation of the bar chart, and the
 // erasure of the aside slot's bar, tells the observer in force as it begins, before it draws
 // or pauses. The program itself watches nothing, so until one is chosen the observer in
-// force does nothing. A run caught up to a move (platform/move_replay.h) is told to nobody.
+// force does nothing. A run caught up to a move (platform/console/move_replay.h) is told to nobody.
 
 #include <cstdint>
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/control_status.h"
-#include "platform/move_replay.h"
+#include "platform/console/control_status.h"
+#include "platform/console/move_replay.h"
 
 namespace {
 

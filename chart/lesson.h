@@ -2,13 +2,13 @@
 // The lesson that goes with a demonstration: it follows what the demonstration announces
 // (chart/lesson_listener.h), keeps the running line, the variables, the counts and the
 // sentence of the moment, and hands the whole to the lesson display in force
-// (platform/lesson_view.h) each time something changed.
+// (platform/ports/lesson_view.h) each time something changed.
 
 #include <optional>
 #include <string>
 
 #include "chart/lesson_listener.h"
-#include "platform/lesson_view.h"
+#include "platform/ports/lesson_view.h"
 
 class Lesson final : public LessonListener {
  public:

@@ -1,7 +1,7 @@
 #include "chart/press_any_key.h"
 
-#include "platform/colours.h"
-#include "platform/graphics.h"
+#include "platform/bgi/colours.h"
+#include "platform/bgi/graphics.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 # Writes the site's service worker (sw.js) from its template: the list of every file of the
 # site, and a version that is a digest of all of them, so that any change of any file makes
 # a new version.
-#   cmake -DSITE=<site folder> -DTEMPLATE=<web/sw.js> -P site_worker.cmake
+#   cmake -DSITE=<site folder> -DTEMPLATE=<platform/web/page/sw.js> -P site_worker.cmake
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files sw.js)
 list(SORT files)

@@ -1,7 +1,7 @@
-# The program as a web page, built with emscripten: the same libraries above platform/,
-# the page's console in platform/web/, no SDL and no libxmp. The fonts and the music are
-# made by the native build's tools (ALGORITMI_NATIVE_DATADIR) and copied into the site,
-# and the page's music player comes from npm (ALGORITMI_NPM_MODULES).
+# The program as a web page, built with emscripten: the same libraries, the page's console
+# in platform/web/ (its HTML, CSS and JS in platform/web/page/), no SDL and no libxmp. The
+# fonts and the music are made by the native build's tools (ALGORITMI_NATIVE_DATADIR) and
+# copied into the site, and the page's music player comes from npm (ALGORITMI_NPM_MODULES).
 
 set(ALGORITMI_NATIVE_DATADIR "${CMAKE_SOURCE_DIR}/build/data" CACHE PATH "The native build's data folder")
 set(ALGORITMI_NPM_MODULES "${CMAKE_BINARY_DIR}/npm/node_modules" CACHE PATH "Where npm ci put the page's packages")
@@ -15,28 +15,20 @@ add_link_options(-fexceptions)
 
 include_directories(${CMAKE_SOURCE_DIR})
 
-file(GLOB PLATFORM_CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.cpp)
-list(REMOVE_ITEM PLATFORM_CORE_SOURCES ${CMAKE_SOURCE_DIR}/platform/png_writer.cpp)  # the page writes no PNGs
-add_library(platform_core STATIC ${PLATFORM_CORE_SOURCES})
-file(GLOB PLATFORM_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
-add_library(platform_web STATIC ${PLATFORM_WEB_SOURCES})
-target_link_libraries(platform_web PUBLIC platform_core)
+# The page puts the data in /data, and the program starts there.
+set(ALGORITMI_BUILD_DATADIR "/data")
+set(ALGORITMI_INSTALL_DATADIR "/data")
+set(ALGORITMI_INSTALL_BINDIR "/bin")
 
+# The same folders as the native build; platform/ builds the page's console in place of
+# SDL's, and app/ the program from app/web_main.cpp.
+add_subdirectory(platform)
 add_subdirectory(chart)
 add_subdirectory(vector)
 add_subdirectory(demos)
 add_subdirectory(sound)
+add_subdirectory(app)
 
-# The page puts the data in /data, and the program starts there.
-file(GLOB APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
-list(REMOVE_ITEM APP_SOURCES ${CMAKE_SOURCE_DIR}/app/main.cpp)
-add_library(app_core STATIC ${APP_SOURCES})
-target_link_libraries(app_core PUBLIC demos vector chart sound platform_core)
-target_compile_definitions(app_core PRIVATE ALGORITMI_BUILD_DATADIR="/data" ALGORITMI_INSTALL_DATADIR="/data"
-                                            ALGORITMI_INSTALL_BINDIR="/bin")
-
-add_executable(algoritmi ${CMAKE_SOURCE_DIR}/web/web_main.cpp)
-target_link_libraries(algoritmi PRIVATE app_core platform_web)
 set_target_properties(algoritmi PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ALGORITMI_SITE} SUFFIX ".js")
 target_link_options(algoritmi PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
@@ -47,12 +39,12 @@ target_link_options(algoritmi PRIVATE
 
 # The page, its player and the data beside the program.
 set(SITE_FILES
-  ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.css ${CMAKE_SOURCE_DIR}/web/page.js
-  ${CMAKE_SOURCE_DIR}/web/keys.js ${CMAKE_SOURCE_DIR}/web/music.js ${CMAKE_SOURCE_DIR}/web/program_loader.js
-  ${CMAKE_SOURCE_DIR}/web/panel.js ${CMAKE_SOURCE_DIR}/web/panel.css ${CMAKE_SOURCE_DIR}/web/layout.js
-  ${CMAKE_SOURCE_DIR}/web/touch.js ${CMAKE_SOURCE_DIR}/web/link.js ${CMAKE_SOURCE_DIR}/web/offline.js
-  ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
-  ${CMAKE_SOURCE_DIR}/web/badge.js)
+  ${CMAKE_SOURCE_DIR}/platform/web/page/index.html ${CMAKE_SOURCE_DIR}/platform/web/page/page.css ${CMAKE_SOURCE_DIR}/platform/web/page/page.js
+  ${CMAKE_SOURCE_DIR}/platform/web/page/keys.js ${CMAKE_SOURCE_DIR}/platform/web/page/music.js ${CMAKE_SOURCE_DIR}/platform/web/page/program_loader.js
+  ${CMAKE_SOURCE_DIR}/platform/web/page/panel.js ${CMAKE_SOURCE_DIR}/platform/web/page/panel.css ${CMAKE_SOURCE_DIR}/platform/web/page/layout.js
+  ${CMAKE_SOURCE_DIR}/platform/web/page/touch.js ${CMAKE_SOURCE_DIR}/platform/web/page/link.js ${CMAKE_SOURCE_DIR}/platform/web/page/offline.js
+  ${CMAKE_SOURCE_DIR}/platform/web/page/manifest.webmanifest
+  ${CMAKE_SOURCE_DIR}/platform/web/page/badge.js)
 set(ICON_FILES algoritmi-48.png algoritmi-192.png algoritmi-512.png algoritmi.svg)
 set(DATA_FILES LITT.CHR LCOM.CHR atomix.mod circ.mod HERSHEY-FONTS.txt)
 set(PLAYER_FILES chiptune3.js chiptune3.worklet.js libopenmpt.worklet.js LICENSE)
@@ -84,7 +76,7 @@ foreach(name ${ICON_FILES})
 endforeach()
 # The service worker last, over every other file of the site: its version is their digest.
 add_custom_command(OUTPUT ${ALGORITMI_SITE}/sw.js
-                   COMMAND ${CMAKE_COMMAND} -DSITE=${ALGORITMI_SITE} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js
+                   COMMAND ${CMAKE_COMMAND} -DSITE=${ALGORITMI_SITE} -DTEMPLATE=${CMAKE_SOURCE_DIR}/platform/web/page/sw.js
                            -P ${CMAKE_SOURCE_DIR}/cmake/site_worker.cmake
-                   DEPENDS ${SITE_OUTPUTS} algoritmi ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/cmake/site_worker.cmake)
+                   DEPENDS ${SITE_OUTPUTS} algoritmi ${CMAKE_SOURCE_DIR}/platform/web/page/sw.js ${CMAKE_SOURCE_DIR}/cmake/site_worker.cmake)
 add_custom_target(site ALL DEPENDS ${SITE_OUTPUTS} ${ALGORITMI_SITE}/sw.js)

@@ -8,10 +8,10 @@
 #include "demos/demos.h"
 #include "demos/lessons.h"
 #include "demos/sort_ascending.h"
-#include "platform/colours.h"
-#include "platform/delay.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/bgi/colours.h"
+#include "platform/bgi/graphics.h"
+#include "platform/runtime/delay.h"
+#include "platform/runtime/keyboard.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "demos/demo_text.h"
 #include "demos/demos.h"
 #include "demos/lessons.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/bgi/graphics.h"
+#include "platform/runtime/keyboard.h"
 #include "vector/vector_screens.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "platform/colours.h"
-#include "platform/graphics.h"
+#include "platform/bgi/colours.h"
+#include "platform/bgi/graphics.h"
 
 struct TextLine {
   int x;

@@ -4,7 +4,7 @@
 #include "demos/demo_text.h"
 #include "demos/demos.h"
 #include "demos/lessons.h"
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 
 namespace {
 constexpr TextLine kTitle{190, 270, "Sortare prin insertie directa"};

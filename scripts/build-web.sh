@@ -17,8 +17,8 @@ if [ ! -e "$EM_CACHE/sysroot_install.stamp" ]; then
   rm -f "$EM_CACHE/cache.lock"
 fi
 mkdir -p "$web/npm"
-if ! cmp -s web/package-lock.json "$web/npm/package-lock.json" || [ ! -d "$web/npm/node_modules" ]; then
-  cp web/package.json web/package-lock.json "$web/npm/"
+if ! cmp -s platform/web/page/package-lock.json "$web/npm/package-lock.json" || [ ! -d "$web/npm/node_modules" ]; then
+  cp platform/web/page/package.json platform/web/page/package-lock.json "$web/npm/"
   (cd "$web/npm" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 emcmake cmake -S . -B "$web" -DCMAKE_BUILD_TYPE=Release -DALGORITMI_NATIVE_DATADIR="$native/data" \

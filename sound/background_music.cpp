@@ -6,9 +6,9 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/exit_hooks.h"
-#include "platform/folder_entry.h"
-#include "platform/music_kit.h"
+#include "platform/base/folder_entry.h"
+#include "platform/console/exit_hooks.h"
+#include "platform/ports/music_kit.h"
 
 namespace fs = std::filesystem;
 

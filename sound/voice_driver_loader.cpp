@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/folder_entry.h"
-#include "platform/regular_file.h"
-#include "platform/voice_driver_port.h"
+#include "platform/base/folder_entry.h"
+#include "platform/base/regular_file.h"
+#include "platform/ports/voice_driver_port.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/exit_hooks.h"
+#include "platform/console/exit_hooks.h"
 
 // The loader's start-up step: installs its exit hook, then loads and initialises the driver.
 void StartVoiceDriverLoader();

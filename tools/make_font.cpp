@@ -16,7 +16,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/stroke_font.h"
+#include "platform/bgi/stroke_font.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/colours.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/png_writer.h"
+#include "platform/bgi/colours.h"
+#include "platform/bgi/graphics.h"
+#include "platform/console/console.h"
+#include "platform/picture/png_writer.h"
 
 namespace {
 
@@ -32,10 +32,15 @@ class DrawingOnlyConsole final : public Console {
   void CloseScreen() override {}
   void Pause(uint16_t) override {}
   void WaitForKeystroke() override {}
+  KeyBuffer& TypeAhead() override { return typeAhead_; }
   TimeOfDay Now() override { return {}; }
   void MarkMoveBegins() override {}
   MoveReplay* Replay() override { return nullptr; }
+  bool SetAnimationLeavable(bool) override { return false; }
   [[noreturn]] void Terminate(int exitCode) override { std::exit(exitCode); }
+
+ private:
+  KeyBuffer typeAhead_;
 };
 
 // Cells (column, row, columns, rows) filled in one colour.

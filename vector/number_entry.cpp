@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/colours.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/bgi/colours.h"
+#include "platform/bgi/graphics.h"
+#include "platform/runtime/keyboard.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "chart/bar_chart.h"
 #include "chart/press_any_key.h"
-#include "platform/colours.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/bgi/colours.h"
+#include "platform/bgi/graphics.h"
+#include "platform/runtime/keyboard.h"
 #include "vector/number_entry.h"
 
 // The menu leaves brown current, and the size entry leaves it again, so both prompts are

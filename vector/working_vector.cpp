@@ -1,6 +1,6 @@
 #include "vector/working_vector.h"
 
-#include "platform/delay.h"
+#include "platform/runtime/random.h"
 
 void RandomizeVector(WorkingVector& vector) {
   Randomize();

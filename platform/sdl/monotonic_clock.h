@@ -1,7 +1,7 @@
 #pragma once
 // The machine's monotonic clock, with sleeps that wake on time.
 
-#include "platform/console_backend.h"
+#include "platform/console/console_backend.h"
 
 class MonotonicClock final : public ConsoleClock {
  public:

@@ -7,7 +7,7 @@
 #include <csignal>
 #include <thread>
 
-#include "platform/keyboard.h"
+#include "platform/keys/break_request.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/diagnostics.h"
+#include "platform/base/diagnostics.h"
 #include "platform/sdl/muted_standard_error.h"
 
 SdlAudio& TheSdlAudio() {

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/console_core.h"
-#include "platform/graphics.h"
-#include "platform/lesson_panel_layout.h"
-#include "platform/picture_layout.h"
+#include "platform/console/console_core.h"
+#include "platform/picture/framebuffer.h"
+#include "platform/picture/lesson_panel_layout.h"
+#include "platform/picture/picture_layout.h"
 #include "platform/sdl/monotonic_clock.h"
 #include "platform/sdl/process_signals.h"
 #include "platform/sdl/sdl_audio.h"
@@ -102,8 +102,10 @@ class SdlConsoleImpl final : public Console {
 
   void Pause(uint16_t ms) override { core_.Pause(ms); }
   void WaitForKeystroke() override { core_.WaitForKeystroke(); }
+  KeyBuffer& TypeAhead() override { return core_.TypeAhead(); }
   void MarkMoveBegins() override { core_.MarkMoveBegins(); }
   MoveReplay* Replay() override { return &core_.Replay(); }
+  bool SetAnimationLeavable(bool leavable) override { return core_.SetAnimationLeavable(leavable); }
   TimeOfDay Now() override { return WallClockTimeOfDay(); }
 
   void Terminate(int exitCode) override {

@@ -1,7 +1,7 @@
 #pragma once
 // The SDL window's events, and SIGTERM, as the console core's events.
 
-#include "platform/console_backend.h"
+#include "platform/console/console_backend.h"
 
 class SdlEventSource final : public ConsoleEventSource {
  public:

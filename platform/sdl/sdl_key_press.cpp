@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_key_press.h"
 
-#include "platform/hid_usages.h"
+#include "platform/keys/hid_usages.h"
 
 KeyMods KeyModsOfSdl(uint16_t sdlMods) {
   struct Pair {

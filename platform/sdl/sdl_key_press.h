@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "platform/key_press.h"
+#include "platform/keys/key_press.h"
 
 KeyMods KeyModsOfSdl(uint16_t sdlMods);
 KeyPress KeyPressOfSdl(const SDL_Keysym& key, bool repeat = false);

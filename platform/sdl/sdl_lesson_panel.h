@@ -1,5 +1,5 @@
 #pragma once
-// The lesson panel in the SDL window, beside the picture (platform/lesson_panel_layout.h),
+// The lesson panel in the SDL window, beside the picture (platform/picture/lesson_panel_layout.h),
 // its texts drawn with SDL2_ttf in Debian's DejaVu faces, the code in the monospaced one. It
 // keeps the last lesson view and draws it again only when it changed or the window was
 // drawn anew. It stands where a surface leaves a panel's width beside the picture (full
@@ -11,8 +11,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/lesson_panel_layout.h"
-#include "platform/lesson_view.h"
+#include "platform/picture/lesson_panel_layout.h"
+#include "platform/ports/lesson_view.h"
 
 class SdlLessonPanel final : public LessonDisplay {
  public:

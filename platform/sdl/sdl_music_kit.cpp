@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/music_kit_core.h"
+#include "platform/ports/music_kit_core.h"
 #include "platform/sdl/muted_standard_error.h"
 #include "platform/sdl/sdl_audio.h"
 

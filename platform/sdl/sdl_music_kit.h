@@ -2,7 +2,7 @@
 // The real music kit: libxmp mixes the module on SDL's audio thread at the rate asked, and
 // SDL converts to whatever the sound device takes.
 
-#include "platform/music_kit.h"
+#include "platform/ports/music_kit.h"
 
 MusicKit& SdlMusicKit();
 

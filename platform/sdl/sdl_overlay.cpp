@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/key_guide.h"
+#include "platform/keys/key_guide.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #pragma once
 // What the window draws over the picture, on its own surface after the picture: the badge
-// (platform/on_screen_display.h) and the help screen that lists every key
-// (platform/key_guide.h), with SdlText. Never in the framebuffer.
+// (platform/picture/on_screen_display.h) and the help screen that lists every key
+// (platform/keys/key_guide.h), with SdlText. Never in the framebuffer.
 
 #include <SDL.h>
 
-#include "platform/on_screen_display.h"
-#include "platform/picture_layout.h"
+#include "platform/picture/on_screen_display.h"
+#include "platform/picture/picture_layout.h"
 #include "platform/sdl/sdl_text.h"
 
 class SdlOverlay {

@@ -2,6 +2,6 @@
 // The stand-in for the Sound Blaster voice driver: it initialises when the computer's
 // sound output can be used.
 
-#include "platform/voice_driver_port.h"
+#include "platform/ports/voice_driver_port.h"
 
 VoiceDriverPort& SdlVoiceDriverPort();

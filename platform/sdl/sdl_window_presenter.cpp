@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/picture_layout.h"
+#include "platform/picture/framebuffer.h"
+#include "platform/picture/picture_layout.h"
 #include "platform/sdl/window_shown_size.h"
 
 namespace {

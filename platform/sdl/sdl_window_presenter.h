@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "platform/console_backend.h"
-#include "platform/lesson_panel_layout.h"
-#include "platform/picture_scaler.h"
+#include "platform/console/console_backend.h"
+#include "platform/picture/lesson_panel_layout.h"
+#include "platform/picture/picture_scaler.h"
 #include "platform/sdl/sdl_lesson_panel.h"
 #include "platform/sdl/sdl_overlay.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/graphics.h"
+#include "platform/picture/framebuffer.h"
 
 namespace {
 

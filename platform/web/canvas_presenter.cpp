@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/graphics.h"
-#include "platform/key_guide.h"
+#include "platform/keys/key_guide.h"
+#include "platform/picture/framebuffer.h"
 #include "platform/web/web_lesson_display.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/console_backend.h"
+#include "platform/console/console_backend.h"
 
 class CanvasPresenter final : public ScreenPresenter {
  public:
@@ -18,7 +18,7 @@ class CanvasPresenter final : public ScreenPresenter {
   void ToggleFullScreen() override {}
   // What is in force (frozen, the pace, the music off) goes into the page's title.
   void ShowStatus(const std::string& status) override;
-  // The badge and the help go to the page (web/badge.js), which draws them in HTML over
+  // The badge and the help go to the page (page/badge.js), which draws them in HTML over
   // the canvas.
   void ShowDisplay(const OnScreenDisplay& display) override;
 

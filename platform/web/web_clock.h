@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "platform/console_backend.h"
+#include "platform/console/console_backend.h"
 
 class WebClock final : public ConsoleClock {
  public:

@@ -2,10 +2,10 @@
 
 #include <emscripten.h>
 
-#include "platform/console_core.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/move_replay.h"
+#include "platform/console/console_core.h"
+#include "platform/console/move_replay.h"
+#include "platform/keys/key_buffer.h"
+#include "platform/picture/framebuffer.h"
 #include "platform/web/canvas_presenter.h"
 #include "platform/web/web_clock.h"
 #include "platform/web/web_event_source.h"
@@ -63,7 +63,7 @@ class WebConsoleImpl final : public Console {
   }
 
   void WaitForKeystroke() override {
-    if (TypeAhead().Empty()) ++keyWaits_;
+    if (core_.TypeAhead().Empty()) ++keyWaits_;
     ShowWebLessonIfChanged();  // what the lesson says as the program waits
     waiting_ = true;
     Report();
@@ -75,6 +75,8 @@ class WebConsoleImpl final : public Console {
   TimeOfDay Now() override { return WallClockTimeOfDay(); }
   void MarkMoveBegins() override { core_.MarkMoveBegins(); }
   MoveReplay* Replay() override { return &core_.Replay(); }
+  KeyBuffer& TypeAhead() override { return core_.TypeAhead(); }
+  bool SetAnimationLeavable(bool leavable) override { return core_.SetAnimationLeavable(leavable); }
 
   [[noreturn]] void Terminate(int exitCode) override {
     CloseScreen();

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 // The console of the web page: the page's canvas, its keys and buttons, and
 // performance.now(), with the console core's rules over them. The program ends by telling

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/web/page_key.h"
+#include "platform/keys/page_key.h"
 #include "platform/web/page_wait.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 // The page's keys as the console core's events. The page queues what its keyboard, its
-// buttons and its window do (web/page.js); this takes them one by one.
+// buttons and its window do (page/page.js); this takes them one by one.
 
 #include <functional>
 
-#include "platform/console_backend.h"
+#include "platform/console/console_backend.h"
 
 class WebEventSource final : public ConsoleEventSource {
  public:

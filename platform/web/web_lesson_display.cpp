@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include "platform/lesson_view_json.h"
+#include "platform/ports/lesson_view_json.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 // The lesson in the page: the view goes to the page's panel beside the canvas as one JSON
-// object (web/panel.js shows it with its own HTML) when the program shows what it does: as
+// object (page/panel.js shows it with its own HTML) when the program shows what it does: as
 // a pause of a shown animation begins, as it waits for a key, and with the canvas. A run
 // caught up unseen to a move tells the lesson of every move on the way; only the last of
 // them is ever put.
 
-#include "platform/lesson_view.h"
+#include "platform/ports/lesson_view.h"
 
 LessonDisplay& WebLessonDisplay();
 

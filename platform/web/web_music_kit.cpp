@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/music_kit_core.h"
+#include "platform/ports/music_kit_core.h"
 
 namespace {
 

@@ -3,6 +3,6 @@
 // libopenmpt in an AudioWorklet), which starts sounding at the first key or click, since
 // a browser lets a page make sound only after a gesture.
 
-#include "platform/music_kit.h"
+#include "platform/ports/music_kit.h"
 
 MusicKit& WebMusicKit();

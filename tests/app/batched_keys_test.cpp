@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/main_menu.h"
-#include "platform/hid_usages.h"
+#include "platform/keys/hid_usages.h"
 #include "tests/app/menu_driver.h"
 #include "tests/harness/chart_recording.h"
 #include "tests/harness/console_events.h"

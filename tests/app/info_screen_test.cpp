@@ -7,7 +7,7 @@
 
 #include "app/info_settings.h"
 #include "app/panels.h"
-#include "platform/keyboard.h"
+#include "platform/runtime/keyboard.h"
 #include "tests/app/screen_rules.h"
 #include "tests/harness/expected_picture.h"
 #include "tests/harness/harness.h"

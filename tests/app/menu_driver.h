@@ -7,8 +7,8 @@
 #include <deque>
 #include <string_view>
 
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/bgi/graphics.h"
+#include "platform/runtime/keyboard.h"
 #include "tests/harness/harness.h"
 
 // The menu's frame on its background, which no other screen shows.

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 
 // The colour pattern 20 gives pixel (x, y) in `colour`: anchored to the screen, not to a panel.
 inline uint8_t PatternColourAt(const FillPattern& pattern, int x, int y, uint8_t colour) {

@@ -10,9 +10,9 @@
 
 #include "app/menu_session.h"
 #include "app/program.h"
-#include "platform/graphics.h"
-#include "platform/music_kit.h"
-#include "platform/voice_driver_port.h"
+#include "platform/bgi/graphics.h"
+#include "platform/ports/music_kit.h"
+#include "platform/ports/voice_driver_port.h"
 #include "tests/harness/exit_code.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/scratch_directory.h"

@@ -4,7 +4,7 @@
 
 #include "app/menu_session.h"
 #include "app/program.h"
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "tests/harness/exit_code.h"
 #include "tests/harness/harness.h"
 #include "vector/working_vector.h"

@@ -16,11 +16,12 @@
 #include <vector>
 
 #include "app/menu_table.h"
-#include "platform/animation_leave.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/move_replay.h"
+#include "platform/bgi/graphics.h"
+#include "platform/bgi/replayable_run.h"
+#include "platform/console/animation_leave.h"
+#include "platform/console/console.h"
+#include "platform/console/move_replay.h"
+#include "platform/runtime/keyboard.h"
 #include "platform/sdl/sdl_console.h"
 #include "tests/harness/forwarding_console.h"
 

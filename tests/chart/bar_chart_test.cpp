@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/colours.h"
-#include "platform/keyboard.h"
+#include "platform/bgi/colours.h"
+#include "platform/runtime/keyboard.h"
 #include "tests/chart/screen_scene.h"
 #include "tests/harness/chart_recording.h"
 #include "tests/harness/harness.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "chart/bar_chart.h"
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "tests/harness/expected_picture.h"
 #include "tests/harness/harness.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/demonstration_bracket.h"
 #include "demos/demos.h"
-#include "platform/on_screen_display.h"
+#include "platform/picture/on_screen_display.h"
 #include "tests/demos/demo_fixture.h"
 
 namespace {

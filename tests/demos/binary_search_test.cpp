@@ -10,9 +10,9 @@
 #include "chart/bar_chart.h"
 #include "demos/demos.h"
 #include "demos/sort_ascending.h"
-#include "platform/colours.h"
-#include "platform/delay.h"
-#include "platform/graphics.h"
+#include "platform/bgi/colours.h"
+#include "platform/bgi/graphics.h"
+#include "platform/runtime/random.h"
 #include "tests/demos/demo_fixture.h"
 #include "tests/harness/harness.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "demos/binary_insertion_demo.h"
-#include "platform/delay.h"
+#include "platform/runtime/random.h"
 #include "tests/demos/demo_fixture.h"
 #include "vector/working_vector.h"
 

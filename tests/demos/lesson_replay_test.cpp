@@ -14,7 +14,7 @@
 #include "app/demonstration_bracket.h"
 #include "chart/lesson.h"
 #include "demos/demos.h"
-#include "platform/control_status.h"
+#include "platform/console/control_status.h"
 #include "tests/demos/demo_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // there on, and the music hears nothing of it; Esc, the break keys and a quit still end
 // what they end.
 
-#include "platform/move_replay.h"
+#include "platform/console/move_replay.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 
 #include "app/demonstration_bracket.h"
 #include "demos/demos.h"
-#include "platform/music_kit.h"
-#include "platform/on_screen_display.h"
+#include "platform/picture/on_screen_display.h"
+#include "platform/ports/music_kit.h"
 #include "tests/demos/demo_fixture.h"
 #include "tests/harness/recording_music_kit.h"
 

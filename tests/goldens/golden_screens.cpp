@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "app/program.h"
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "tests/harness/harness.h"
 
 namespace {

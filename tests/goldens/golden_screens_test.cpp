@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/colours.h"
-#include "platform/graphics.h"
-#include "platform/png_writer.h"
+#include "platform/bgi/colours.h"
+#include "platform/bgi/graphics.h"
+#include "platform/picture/png_writer.h"
 
 // A failing case names its screen, not its bytes.
 void PrintTo(const GoldenScreen& screen, std::ostream* out) { *out << screen.name; }

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/console_event.h"
-#include "platform/hid_usages.h"
-#include "platform/key_press.h"
+#include "platform/console/console_event.h"
+#include "platform/keys/hid_usages.h"
+#include "platform/keys/key_press.h"
 
 inline ConsoleEvent KeyDown(uint16_t usage, char32_t layoutChar = 0, KeyMods mods = 0, bool repeat = false) {
   ConsoleEvent event;

@@ -1,6 +1,6 @@
 #include "tests/harness/expected_picture.h"
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "tests/harness/harness.h"
 
 namespace {

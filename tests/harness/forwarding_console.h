@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 class ForwardingConsole : public Console {
  public:
@@ -16,9 +16,11 @@ class ForwardingConsole : public Console {
   void CloseScreen() override { real_.CloseScreen(); }
   void Pause(uint16_t ms) override { real_.Pause(ms); }
   void WaitForKeystroke() override { real_.WaitForKeystroke(); }
+  KeyBuffer& TypeAhead() override { return real_.TypeAhead(); }
   TimeOfDay Now() override { return real_.Now(); }
   void MarkMoveBegins() override { real_.MarkMoveBegins(); }
   MoveReplay* Replay() override { return real_.Replay(); }
+  bool SetAnimationLeavable(bool leavable) override { return real_.SetAnimationLeavable(leavable); }
   void Terminate(int exitCode) override { real_.Terminate(exitCode); }
 
  protected:

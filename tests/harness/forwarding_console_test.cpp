@@ -7,11 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/demonstration_bracket.h"
 #include "demos/demos.h"
-#include "platform/move_replay.h"
+#include "platform/console/move_replay.h"
 #include "tests/demos/demo_fixture.h"
 
 namespace {
@@ -25,6 +26,8 @@ class RecordingConsole final : public Console {
  public:
   std::vector<std::string> calls;
   MoveReplay replay;
+  KeyBuffer typeAhead;
+  bool leavable = false;
 
   bool OpenScreen() override {
     calls.push_back("OpenScreen");
@@ -33,6 +36,10 @@ class RecordingConsole final : public Console {
   void CloseScreen() override { calls.push_back("CloseScreen"); }
   void Pause(uint16_t ms) override { calls.push_back("Pause " + std::to_string(ms)); }
   void WaitForKeystroke() override { calls.push_back("WaitForKeystroke"); }
+  KeyBuffer& TypeAhead() override {
+    calls.push_back("TypeAhead");
+    return typeAhead;
+  }
   TimeOfDay Now() override {
     calls.push_back("Now");
     return {13, 7, 42, 99};
@@ -41,6 +48,10 @@ class RecordingConsole final : public Console {
   MoveReplay* Replay() override {
     calls.push_back("Replay");
     return &replay;
+  }
+  bool SetAnimationLeavable(bool now) override {
+    calls.push_back(std::string("SetAnimationLeavable ") + (now ? "true" : "false"));
+    return std::exchange(leavable, now);
   }
   [[noreturn]] void Terminate(int exitCode) override {
     calls.push_back("Terminate " + std::to_string(exitCode));
@@ -56,9 +67,12 @@ TEST(ForwardingConsole, HandsEveryCallOnWithItsArgumentsAndAnswer) {
   EXPECT_TRUE(console.OpenScreen());
   console.Pause(250);
   console.WaitForKeystroke();
+  EXPECT_EQ(&console.TypeAhead(), &real.typeAhead);
   const TimeOfDay now = console.Now();
   console.MarkMoveBegins();
   EXPECT_EQ(console.Replay(), &real.replay);
+  EXPECT_FALSE(console.SetAnimationLeavable(true));
+  EXPECT_TRUE(console.SetAnimationLeavable(false));
   console.CloseScreen();
   try {
     console.Terminate(3);
@@ -71,8 +85,10 @@ TEST(ForwardingConsole, HandsEveryCallOnWithItsArgumentsAndAnswer) {
   EXPECT_EQ(now.minutes, 7);
   EXPECT_EQ(now.seconds, 42);
   EXPECT_EQ(now.hundredths, 99);
-  EXPECT_EQ(real.calls, (std::vector<std::string>{"OpenScreen", "Pause 250", "WaitForKeystroke", "Now",
-                                                  "MarkMoveBegins", "Replay", "CloseScreen", "Terminate 3"}));
+  EXPECT_EQ(real.calls,
+            (std::vector<std::string>{"OpenScreen", "Pause 250", "WaitForKeystroke", "TypeAhead", "Now",
+                                      "MarkMoveBegins", "Replay", "SetAnimationLeavable true",
+                                      "SetAnimationLeavable false", "CloseScreen", "Terminate 3"}));
 }
 
 struct BracketRun {

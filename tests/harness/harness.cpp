@@ -5,13 +5,13 @@
 
 #include "chart/chart_observer.h"
 #include "chart/lesson_listener.h"
-#include "platform/diagnostics.h"
-#include "platform/exit_hooks.h"
-#include "platform/keyboard.h"
-#include "platform/lesson_view.h"
-#include "platform/music_kit.h"
-#include "platform/png_writer.h"
-#include "platform/voice_driver_port.h"
+#include "platform/base/diagnostics.h"
+#include "platform/console/exit_hooks.h"
+#include "platform/picture/png_writer.h"
+#include "platform/ports/lesson_view.h"
+#include "platform/ports/music_kit.h"
+#include "platform/ports/voice_driver_port.h"
+#include "platform/runtime/keyboard.h"
 #include "sound/background_music.h"
 
 namespace {
@@ -37,6 +37,7 @@ Harness::Harness(Screen screen) {
   UseConsole(console);
   ResetProgramState();
   CloseGraph();
+  TheFramebuffer().Reset();  // black, with nothing to show, for a closed screen too
   if (screen == Screen::Closed) return;
   int16_t driver = 0, mode = 0;
   InitGraph(driver, mode, DataDirectory());

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "tests/harness/test_console.h"
 
 class Harness {

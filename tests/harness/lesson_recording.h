@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/lesson_view.h"
+#include "platform/ports/lesson_view.h"
 
 class RecordLessonViews final : public LessonDisplay {
  public:

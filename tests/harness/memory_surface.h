@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/picture_scaler.h"
+#include "platform/bgi/graphics.h"
+#include "platform/picture/picture_scaler.h"
 
 struct MemorySurface {
   MemorySurface(int width, int height, int bytesPerPixel, uint8_t fillByte = 0xee)

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/music_kit.h"
+#include "platform/ports/music_kit.h"
 
 class RecordingMusicKit final : public MusicKit {
  public:

@@ -90,7 +90,7 @@ void TestConsole::WaitForKeystroke() {
 
 void TestConsole::FeedScriptKey() {
   if (script_.empty()) throw KeyScriptEnded{};
-  TypeAhead().Push(script_.front());
+  core_.TypeAhead().Push(script_.front());
   script_.pop_front();
 }
 

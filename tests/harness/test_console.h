@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/console_core.h"
-#include "platform/keyboard.h"
+#include "platform/console/console.h"
+#include "platform/console/console_core.h"
+#include "platform/runtime/keyboard.h"
 #include "tests/harness/console_events.h"
 #include "tests/harness/virtual_clock.h"
 
@@ -40,7 +40,7 @@ class TestConsole final : public Console {
   bool screenOpen = false;
   // Virtual time spent in pauses (time frozen is none of it), in whole milliseconds and
   // exactly; the number of pauses; the number of move marks. The pauses and marks of a
-  // catch-up run (platform/move_replay.h) are unseen: none of these counts them, and no
+  // catch-up run (platform/console/move_replay.h) are unseen: none of these counts them, and no
   // hook hears of them, but for the mark where a catch-up ends, which is shown.
   uint64_t elapsedMs = 0;
   uint64_t elapsedMicros = 0;
@@ -93,6 +93,8 @@ class TestConsole final : public Console {
   void WaitForKeystroke() override;
   void MarkMoveBegins() override;
   MoveReplay* Replay() override { return &core_.Replay(); }
+  KeyBuffer& TypeAhead() override { return core_.TypeAhead(); }
+  bool SetAnimationLeavable(bool leavable) override { return core_.SetAnimationLeavable(leavable); }
   TimeOfDay Now() override { return timeOfDay; }
   [[noreturn]] void Terminate(int exitCode) override;
 

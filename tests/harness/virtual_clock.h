@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/console_backend.h"
+#include "platform/console/console_backend.h"
 
 class VirtualClock final : public ConsoleClock {
  public:

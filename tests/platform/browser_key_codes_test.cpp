@@ -1,10 +1,10 @@
 // A browser's KeyboardEvent.code names reach the same PC codes as SDL's scancodes.
 
-#include "platform/browser_key_codes.h"
+#include "platform/keys/browser_key_codes.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/pc_keys.h"
+#include "platform/keys/pc_keys.h"
 #include "platform/sdl/sdl_key_press.h"
 
 namespace {

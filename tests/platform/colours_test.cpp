@@ -1,10 +1,10 @@
 // The colour names stand for the palette entries a VGA screen shows under those names.
 
-#include "platform/colours.h"
+#include "platform/bgi/colours.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 // PC keystrokes, the type-ahead buffer, breaks at every kind of wait, the Pause key's
 // freeze, the pace of a chain of pauses, and when the screen is shown.
 
-#include "platform/console_core.h"
+#include "platform/console/console_core.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
-#include "platform/browser_key_codes.h"
-#include "platform/graphics.h"
-#include "platform/hid_usages.h"
-#include "platform/keyboard.h"
+#include "platform/bgi/graphics.h"
+#include "platform/keys/browser_key_codes.h"
+#include "platform/keys/hid_usages.h"
+#include "platform/runtime/keyboard.h"
 #include "tests/harness/harness.h"
 #include "tests/platform/console_fakes.h"
 
@@ -22,13 +22,6 @@ constexpr Micros Ms(int64_t ms) { return ms * 1000; }
 constexpr Micros kFrame = 16667;
 
 using Codes = std::vector<std::pair<int, int>>;  // (code, scan) of each keystroke
-
-Codes TakeTypedAhead() {
-  Codes codes;
-  Keystroke key;
-  while (TypeAhead().Pop(key)) codes.emplace_back(key.code, key.scan);
-  return codes;
-}
 
 int ExitCodeOf(const std::function<void()>& run) {
   try {
@@ -47,6 +40,13 @@ class ConsoleCoreTest : public testing::Test {
   ScriptedEvents events{clock};
   RecordingPresenter presenter{clock};
   ConsoleCore core{clock, events, presenter};
+
+  Codes TakeTypedAhead() {
+    Codes codes;
+    Keystroke key;
+    while (core.TypeAhead().Pop(key)) codes.emplace_back(key.code, key.scan);
+    return codes;
+  }
 };
 
 TEST_F(ConsoleCoreTest, KeyPressesAndTextBecomeKeystrokes) {
@@ -86,6 +86,7 @@ TEST_F(ConsoleCoreTest, KeyPressesAndTextBecomeKeystrokes) {
   };
   for (const Case& c : cases) {
     ResetKeyboard();
+    core.TypeAhead().Clear();
     presenter.toggles = 0;
     for (const ConsoleEvent& event : c.events) events.At(clock.now, event);
     // F2 after each case's keys ends the key wait whatever they typed (F1 is the help's).
@@ -128,6 +129,7 @@ TEST_F(ConsoleCoreTest, TheBreakKeysBreakAtEveryKindOfWait) {
   for (const Case& c : cases) {
     for (const ConsoleEvent& breakKey : breakKeys) {
       ResetKeyboard();
+      core.TypeAhead().Clear();
       clock.now = 0;
       if (c.wait == Wait::Frozen) events.At(Ms(20), KeyDown(hid::kPause));
       events.At(Ms(48), breakKey);
@@ -138,7 +140,7 @@ TEST_F(ConsoleCoreTest, TheBreakKeysBreakAtEveryKindOfWait) {
       EXPECT_TRUE(BreakRequested()) << c.name;
       EXPECT_FALSE(core.Frozen()) << c.name;
       EXPECT_EQ(clock.now, c.endsAt) << c.name;
-      EXPECT_TRUE(TypeAhead().Empty()) << c.name;
+      EXPECT_TRUE(core.TypeAhead().Empty()) << c.name;
       EXPECT_EQ(ExitCodeOf([] { ReadKey(); }), kBreakExitCode) << c.name;
       ASSERT_TRUE(events.Empty()) << c.name;
     }
@@ -330,7 +332,7 @@ TEST_F(ConsoleCoreScreenTest, KeyWaitsAndFreezesShowTheScreenToo) {
   core.Pause(2);
   ASSERT_EQ(presenter.shown.size(), 3u);
   EXPECT_TRUE(presenter.shown[2].wholeScreen);
-  EXPECT_TRUE(TypeAhead().Empty());
+  EXPECT_TRUE(core.TypeAhead().Empty());
 }
 
 TEST_F(ConsoleCoreScreenTest, WhatAPresenterCouldNotShowIsShownWholeNextTime) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/console_backend.h"
-#include "platform/key_press.h"
+#include "platform/console/console_backend.h"
+#include "platform/keys/key_press.h"
 #include "tests/harness/console_events.h"
 #include "tests/harness/virtual_clock.h"
 

@@ -3,7 +3,7 @@
 // to the next move mark, Esc only where an animation may be left, and the status the
 // presenter is told.
 
-#include "platform/control_keys.h"
+#include "platform/keys/control_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/animation_leave.h"
-#include "platform/console_core.h"
-#include "platform/control_status.h"
-#include "platform/hid_usages.h"
-#include "platform/keyboard.h"
+#include "platform/console/animation_leave.h"
+#include "platform/console/console_core.h"
+#include "platform/console/control_status.h"
+#include "platform/keys/hid_usages.h"
+#include "platform/runtime/keyboard.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/recording_music_kit.h"
 #include "tests/platform/console_fakes.h"
@@ -25,13 +25,6 @@ namespace {
 constexpr Micros Ms(int64_t ms) { return ms * 1000; }
 
 using Codes = std::vector<std::pair<int, int>>;
-
-Codes TakeTypedAhead() {
-  Codes codes;
-  Keystroke key;
-  while (TypeAhead().Pop(key)) codes.emplace_back(key.code, key.scan);
-  return codes;
-}
 
 TEST(ControlKeys, EachControlByItsKey) {
   struct Case {
@@ -87,6 +80,13 @@ class ControlsInTheCore : public testing::Test {
   ScriptedEvents events{clock};
   RecordingPresenter presenter{clock};
   ConsoleCore core{clock, events, presenter};
+
+  Codes TakeTypedAhead() {
+    Codes codes;
+    Keystroke key;
+    while (core.TypeAhead().Pop(key)) codes.emplace_back(key.code, key.scan);
+    return codes;
+  }
 
   void PressAt(Micros when, const KeyStrokeEvents& press) {
     for (const ConsoleEvent& event : press) events.At(when, event);
@@ -192,7 +192,7 @@ TEST_F(ControlsInTheCore, EscLeavesOnlyAnAnimationThatMayBeLeft) {
     bool frozen;
   } cases[] = {{"running", false}, {"frozen", true}};
   for (const Case& c : cases) {
-    LeavableAnimation leavable;
+    LeavableAnimation leavable(core);
     Micros start = clock.now;
     if (c.frozen) PressAt(start + Ms(5), PressOfPause());
     PressAt(start + Ms(20), PressOfEsc());
@@ -200,12 +200,26 @@ TEST_F(ControlsInTheCore, EscLeavesOnlyAnAnimationThatMayBeLeft) {
     EXPECT_EQ(clock.now, start + Ms(20)) << c.name;
     EXPECT_FALSE(core.Frozen()) << c.name;
   }
-  EXPECT_FALSE(AnimationMayBeLeft());
+  EXPECT_FALSE(core.AnimationLeavable());
   // At a key wait Esc is the key it always was.
-  LeavableAnimation leavable;
+  LeavableAnimation leavable(core);
   PressAt(clock.now + Ms(5), PressOfEsc());
   core.WaitForKeystroke();
   EXPECT_EQ(TakeTypedAhead(), (Codes{{27, 0}}));
+}
+
+// The console in force is told while a LeavableAnimation lives; one inside another leaves
+// the outer one in force when it ends.
+TEST(LeavableAnimation, TellsTheConsoleInForceForAsLongAsItLives) {
+  Harness h;
+  EXPECT_FALSE(h.console.Core().AnimationLeavable());
+  {
+    LeavableAnimation outer;
+    EXPECT_TRUE(h.console.Core().AnimationLeavable());
+    { LeavableAnimation inner; }
+    EXPECT_TRUE(h.console.Core().AnimationLeavable());
+  }
+  EXPECT_FALSE(h.console.Core().AnimationLeavable());
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <random>
 
-#include "platform/bitmap_font.h"
-#include "platform/diagnostics.h"
-#include "platform/graphics.h"
-#include "platform/stroke_font.h"
+#include "platform/base/diagnostics.h"
+#include "platform/bgi/bitmap_font.h"
+#include "platform/bgi/graphics.h"
+#include "platform/bgi/stroke_font.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/scratch_directory.h"
 

@@ -1,8 +1,11 @@
 // The drawing operations, checked by the pixels they leave.
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 #include "tests/harness/exit_code.h"
 #include "tests/harness/harness.h"
@@ -199,6 +202,48 @@ TEST(GraphicsNotStarted, NoScreenMeansDetectionFails) {
   InitGraph(driver, mode, DataDirectory());
   EXPECT_LT(driver, 0);
   EXPECT_FALSE(GraphicsStarted());
+}
+
+// The box a presenter takes after each drawing operation is exactly the box around the
+// pixels it wrote, however far off the screen the operation reached, and an operation that
+// wrote nothing leaves nothing to take.
+TEST_F(GraphicsTest, EachOperationMarksTheBoxAroundThePixelsItWrote) {
+  struct Case {
+    const char* name;
+    void (*draw)();
+    std::optional<ScreenBox> box;
+  } cases[] = {
+      {"a horizontal line, clipped", [] { Line(-20, 7, 15, 7); }, ScreenBox{0, 7, 15, 7}},
+      {"a vertical line", [] { Line(600, 100, 600, 30); }, ScreenBox{600, 30, 600, 100}},
+      {"a slanted line off the bottom", [] { Line(300, 470, 320, 500); }, ScreenBox{300, 470, 306, 479}},
+      {"a line wholly off the screen", [] { Line(-30, -5, -10, -40); }, std::nullopt},
+      {"a bar clipped on the right", [] { Bar(630, 200, 700, 210); }, ScreenBox{630, 200, 639, 210}},
+      {"a bar wholly off the screen", [] { Bar(-9, -9, -1, -1); }, std::nullopt},
+      {"bitmapped text", [] { OutTextXY(100, 300, "Ab"); }, ScreenBox{100, 300, 113, 306}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearDevice();
+    ScreenBox taken;
+    TheFramebuffer().TakeDirtyBox(taken);
+    SetColor(14);
+    SetFillStyle(1, 14);
+    c.draw();
+    std::optional<ScreenBox> lit;
+    for (int y = 0; y < kScreenHeight; ++y)
+      for (int x = 0; x < kScreenWidth; ++x) {
+        if (GetPixel(x, y) == 0) continue;
+        if (!lit) lit = ScreenBox{x, y, x, y};
+        lit->x1 = std::min(lit->x1, x), lit->y1 = std::min(lit->y1, y);
+        lit->x2 = std::max(lit->x2, x), lit->y2 = std::max(lit->y2, y);
+      }
+    EXPECT_EQ(lit, c.box);
+    const bool marked = TheFramebuffer().TakeDirtyBox(taken);
+    ASSERT_EQ(marked, c.box.has_value());
+    if (marked) {
+      EXPECT_EQ(taken, *c.box);
+    }
+  }
 }
 
 }  // namespace

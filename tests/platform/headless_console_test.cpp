@@ -5,9 +5,9 @@
 
 #include <cstdio>
 
-#include "platform/console.h"
-#include "platform/exit_hooks.h"
-#include "platform/keyboard.h"
+#include "platform/console/console.h"
+#include "platform/console/exit_hooks.h"
+#include "platform/runtime/keyboard.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 // The key read: one code a call, extended keys in two, the type-ahead buffer and breaks.
 
-#include "platform/keyboard.h"
+#include "platform/runtime/keyboard.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/delay.h"
-#include "platform/exit_hooks.h"
+#include "platform/console/exit_hooks.h"
+#include "platform/runtime/delay.h"
+#include "platform/runtime/random.h"
 #include "tests/harness/exit_code.h"
 #include "tests/harness/harness.h"
 

@@ -1,7 +1,7 @@
 // Where the picture and the lesson panel go: the panel takes the black a wide screen leaves,
 // or makes the picture smaller where there is less; without it the picture lies as ever.
 
-#include "platform/lesson_panel_layout.h"
+#include "platform/picture/lesson_panel_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The lesson as the page receives it: one JSON object, UTF-8 kept, quotes, backslashes and
 // control characters escaped.
 
-#include "platform/lesson_view_json.h"
+#include "platform/ports/lesson_view_json.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // their codes and nothing left playing, the output chosen by one rule, a sound device that
 // will not open taken as missing from then on, and a stop that ends the track it started.
 
-#include "platform/music_kit_core.h"
+#include "platform/ports/music_kit_core.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // What the presenters draw over the picture: the badge's words for every state, where the
 // badge lies on the surfaces the program meets, and the key guide's Romanian letters.
 
-#include "platform/on_screen_display.h"
+#include "platform/picture/on_screen_display.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/key_guide.h"
-#include "platform/picture_layout.h"
+#include "platform/keys/key_guide.h"
+#include "platform/picture/picture_layout.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Key presses of a modern keyboard, as every backend describes them, as the codes a PC
 // keyboard gave.
 
-#include "platform/pc_keys.h"
+#include "platform/keys/pc_keys.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/hid_usages.h"
+#include "platform/keys/hid_usages.h"
 
 namespace {
 

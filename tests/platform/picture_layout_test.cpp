@@ -3,7 +3,7 @@
 // surface's own pixels: windows smaller than the picture, empty ones, wide and flat ones,
 // full screens of many sizes.
 
-#include "platform/picture_layout.h"
+#include "platform/picture/picture_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/picture_scaler.h"
+#include "platform/bgi/graphics.h"
+#include "platform/picture/picture_scaler.h"
 #include "tests/harness/memory_surface.h"
 
 namespace {

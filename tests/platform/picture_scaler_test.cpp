@@ -3,7 +3,7 @@
 // them, single-pixel lines kept sharp; mixed colours in each pixel format; and a changed
 // box drawn alone giving the same surface as the whole picture drawn again.
 
-#include "platform/picture_scaler.h"
+#include "platform/picture/picture_scaler.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/colours.h"
-#include "platform/graphics.h"
-#include "platform/picture_layout.h"
+#include "platform/bgi/colours.h"
+#include "platform/bgi/graphics.h"
+#include "platform/picture/picture_layout.h"
 #include "tests/harness/memory_surface.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // at odd widths too (two pixels a byte), an index above 15 as its low four bits, and a
 // picture that cannot be written says so.
 
-#include "platform/png_writer.h"
+#include "platform/picture/png_writer.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "tests/harness/scratch_directory.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/exit_hooks.h"
+#include "platform/console/exit_hooks.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/recording_music_kit.h"
 #include "tests/harness/scratch_directory.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/voice_driver_port.h"
+#include "platform/ports/voice_driver_port.h"
 #include "tests/harness/exit_code.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/scratch_directory.h"

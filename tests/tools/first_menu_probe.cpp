@@ -3,13 +3,13 @@
 // time to the first drawn menu.
 
 #include "app/program.h"
-#include "platform/console.h"
-#include "platform/exit_hooks.h"
-#include "platform/music_kit.h"
+#include "platform/console/console.h"
+#include "platform/console/exit_hooks.h"
+#include "platform/ports/music_kit.h"
+#include "platform/ports/voice_driver_port.h"
 #include "platform/sdl/sdl_console.h"
 #include "platform/sdl/sdl_music_kit.h"
 #include "platform/sdl/sdl_voice_driver_port.h"
-#include "platform/voice_driver_port.h"
 #include "tests/harness/forwarding_console.h"
 
 namespace {

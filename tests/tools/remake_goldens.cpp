@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/png_writer.h"
+#include "platform/picture/png_writer.h"
 #include "tests/goldens/golden_screens.h"
 
 int main(int argc, char** argv) {

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "app/program.h"
-#include "platform/png_writer.h"
+#include "platform/picture/png_writer.h"
 #include "tests/harness/exit_code.h"
 #include "tests/harness/harness.h"
 

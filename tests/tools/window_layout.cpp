@@ -13,7 +13,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/lesson_panel_layout.h"
+#include "platform/picture/lesson_panel_layout.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "tests/harness/expected_picture.h"
 #include "tests/harness/harness.h"
 

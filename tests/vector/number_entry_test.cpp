@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/colours.h"
+#include "platform/bgi/colours.h"
 #include "tests/harness/harness.h"
 #include "tests/vector/expected_screen.h"
 #include "tests/vector/key_script.h"

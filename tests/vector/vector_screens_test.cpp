@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "chart/bar_chart.h"
-#include "platform/colours.h"
-#include "platform/keyboard.h"
+#include "platform/bgi/colours.h"
+#include "platform/runtime/keyboard.h"
 #include "tests/harness/harness.h"
 #include "tests/vector/expected_screen.h"
 #include "tests/vector/key_script.h"

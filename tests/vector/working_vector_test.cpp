@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/delay.h"
+#include "platform/runtime/random.h"
 #include "tests/harness/harness.h"
 
 namespace {

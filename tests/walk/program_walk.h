@@ -15,7 +15,7 @@
 #include "app/main_menu.h"
 #include "app/menu_session.h"
 #include "app/program.h"
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "tests/app/menu_driver.h"
 #include "tests/harness/exit_code.h"
 #include "tests/harness/harness.h"

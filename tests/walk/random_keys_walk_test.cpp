@@ -12,8 +12,8 @@
 #include <random>
 #include <string>
 
-#include "platform/hid_usages.h"
-#include "platform/keyboard.h"
+#include "platform/keys/hid_usages.h"
+#include "platform/runtime/keyboard.h"
 #include "tests/harness/console_events.h"
 #include "tests/walk/program_walk.h"
 

@@ -230,16 +230,20 @@ try {
     await quiet.page.waitForFunction(() => window.algoritmi.frozen && /oprit - pasul (\d+) din \1$/.test(document.title),
       { timeout: 10000, polling: 10 });
     const moves = Number(/din (\d+)$/.exec(await quiet.page.title())[1]);
-    const timing = quiet.page.evaluate((m) => new Promise((resolve) => {
-      window.addEventListener('keydown', () => {
-        const t0 = performance.now();
-        const look = () => (new RegExp(`oprit - pasul ${m - 1} din`).test(document.title)
-          ? resolve(performance.now() - t0) : setTimeout(look, 0));
-        look();
-      }, { once: true, capture: true });
-    }), moves);
+    // The listener is in place before the key is pressed: an input event can reach the page
+    // ahead of a script sent before it, and a listener added after its key waits for ever.
+    await quiet.page.evaluate((m) => {
+      window.backTiming = new Promise((resolve) => {
+        window.addEventListener('keydown', () => {
+          const t0 = performance.now();
+          const look = () => (new RegExp(`oprit - pasul ${m - 1} din`).test(document.title)
+            ? resolve(performance.now() - t0) : setTimeout(look, 0));
+          look();
+        }, { once: true, capture: true });
+      });
+    }, moves);
     await quiet.page.keyboard.press('ArrowLeft');
-    back.push(await timing);
+    back.push(await quiet.page.evaluate(() => window.backTiming));
   }
   back.sort((a, b) => a - b);
   row('web: back a move (median)', '-', back[2].toFixed(1), '-');

@@ -45,7 +45,7 @@ cpSync(site, second, { recursive: true });
 writeFileSync(join(second, 'index.html'),
   readFileSync(join(second, 'index.html'), 'utf8').replace('<head>', '<head>\n<meta name="build" content="second">'));
 writeFileSync(join(second, 'page.css'), `${readFileSync(join(second, 'page.css'), 'utf8')}/* second */\n`);
-execFileSync('cmake', [`-DSITE=${second}`, `-DTEMPLATE=${join(source, 'web/sw.js')}`, '-P', join(source, 'cmake/site_worker.cmake')]);
+execFileSync('cmake', [`-DSITE=${second}`, `-DTEMPLATE=${join(source, 'platform/web/page/sw.js')}`, '-P', join(source, 'cmake/site_worker.cmake')]);
 const versionOf = (dir) => /const VERSION = '([0-9a-f]+)'/.exec(readFileSync(join(dir, 'sw.js'), 'utf8'))[1];
 
 let root = site;

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/hid_usages.h"
+#include "platform/keys/hid_usages.h"
 
 namespace {
 

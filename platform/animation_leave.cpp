@@ -1,9 +1,0 @@
-#include "platform/animation_leave.h"
-
-namespace {
-bool leavable = false;
-}
-
-LeavableAnimation::LeavableAnimation() : scope_(leavable) {}
-
-bool AnimationMayBeLeft() { return leavable; }

@@ -1,0 +1,366 @@
+#include "platform/console/console_core.h"
+
+#include <algorithm>
+
+#include "platform/base/flag_scope.h"
+#include "platform/base/utf8_decoder.h"
+#include "platform/console/animation_leave.h"
+#include "platform/console/control_status.h"
+#include "platform/console/exit_hooks.h"
+#include "platform/keys/break_request.h"
+#include "platform/keys/control_keys.h"
+#include "platform/keys/pc_keys.h"
+#include "platform/ports/music_kit.h"
+
+ConsoleCore::ConsoleCore(ConsoleClock& clock, ConsoleEventSource& events, ScreenPresenter& presenter)
+    : clock_(clock), events_(events), presenter_(presenter) {}
+
+void ConsoleCore::ScreenOpened(Micros frameInterval) {
+  refresh_.Open(frameInterval);
+  // Told even when nothing differs from the start: a page that ran the program before
+  // still shows what was in force at the end of that run.
+  shownStatus_ = ControlStatus(frozen_, speed_, muted_);
+  presenter_.ShowStatus(shownStatus_);
+}
+
+void ConsoleCore::Pause(uint16_t ms) {
+  if (replay_.CatchingUp()) return;  // takes no time and shows nothing
+  FlagScope animation(animating_);   // however it is left: a step, an Esc, a quit
+  // A pause that ended ahead of the clock ended at its deadline: the next one starts there.
+  Micros deadline = pace_.BeginLength(std::max(clock_.Now(), aheadUntil_), speed_.Length(ms));
+  aheadUntil_ = 0;
+  // Keys still typed ahead as an animation begins came after the key that began it, in one
+  // batch with it: they count as pressed now, as they would had they come a moment later.
+  for (const KeyPress& press : typeAhead_.TakeBackPresses()) KeyDown(press);
+  for (;;) {
+    TakeEvents();
+    if (frozen_) {
+      deadline += StayFrozen();  // time frozen is no part of the pause
+      continue;
+    }
+    if (replay_.CatchingUp()) return;  // on to a later move, unseen
+    ShowIfDue();
+    Micros now = clock_.Now();
+    if (now >= deadline) break;
+    if (!refresh_.IsOpen()) {
+      // Nothing is shown: the pause simply lasts its time, to the microsecond.
+      if (deadline - now > kSpinMicros) {
+        clock_.SleepUntil(std::min(deadline - kSpinMicros, now + kPollMicros));
+        continue;
+      }
+      clock_.SpinUntil(deadline);
+      break;
+    }
+    // Nothing that happens before the next frame can be seen before it: a pause that ends
+    // sooner ends at once, and the program runs on to the pause that outlasts the frame.
+    if (deadline < refresh_.NextFrameAt()) {
+      aheadUntil_ = deadline;
+      break;
+    }
+    if (refresh_.HasSomethingToShow())
+      clock_.SleepUntilFrame(refresh_.NextFrameAt());
+    else
+      WaitForEventUntil(notice_.empty() ? deadline : std::min(deadline, noticeUntil_));
+  }
+  pace_.End(std::max(clock_.Now(), deadline), deadline);
+}
+
+void ConsoleCore::WaitForEventUntil(Micros when) {
+  Micros left = when - clock_.Now();
+  if (left < kEventWaitMicros) {
+    clock_.SleepUntil(when);
+    return;
+  }
+  // An event wait may end a little late; the last stretch is slept to the microsecond.
+  ConsoleEvent event;
+  if (events_.Wait(event, left - kEventWaitMicros / 2)) Dispatch(event);
+}
+
+void ConsoleCore::WaitForEvent() {
+  // With something still to show, the wait ends in time for the frame that shows it.
+  Micros timeout = kNoTimeout;
+  if (refresh_.HasSomethingToShow()) timeout = std::max<Micros>(refresh_.NextFrameAt() - clock_.Now(), 0);
+  // A notice over the picture goes when its time is up, event or none.
+  if (!notice_.empty()) timeout = std::min(timeout, std::max<Micros>(noticeUntil_ - clock_.Now(), 0));
+  ConsoleEvent event;
+  if (events_.Wait(event, timeout)) Dispatch(event);
+}
+
+void ConsoleCore::MarkMoveBegins() {
+  if (replay_.Active()) {
+    const bool caughtUp = replay_.MoveBegins();
+    if (replay_.CatchingUp()) return;
+    if (caughtUp) {
+      FreezeWhereCaughtUp();
+      return;
+    }
+    ShowStatusIfChanged();  // the step's number
+  }
+  if (!stepping_) return;
+  FlagScope animation(animating_);
+  FlagScope atStart(atMoveStart_);
+  stepping_ = false;
+  SetFrozen(true);
+  StayFrozen();
+}
+
+void ConsoleCore::FreezeWhereCaughtUp() {
+  FlagScope animation(animating_);
+  FlagScope atStart(atMoveStart_);
+  pace_.Forgive();  // the pace's chain starts afresh from this move
+  stepping_ = false;
+  refresh_.WholeScreenDue();
+  SetFrozen(true);
+  StayFrozen();
+}
+
+void ConsoleCore::WaitForKeystroke() {
+  pace_.Forgive();        // a key wait ends an animation
+  stepping_ = false;      // and with it any step through it
+  ShowStatusIfChanged();  // a demonstration's step no more, once it has ended
+  for (;;) {
+    TakeEvents();
+    if (frozen_) StayFrozen();
+    if (!typeAhead_.Empty() || BreakRequested()) return;
+    ShowIfDue();
+    WaitForEvent();
+  }
+}
+
+void ConsoleCore::TakeEvents() {
+  ConsoleEvent event;
+  while (!frozen_ && events_.Poll(event)) Dispatch(event);
+}
+
+Micros ConsoleCore::StayFrozen() {
+  // The time counts as frozen however the freeze ends, a move back or an Esc included.
+  struct Lapse {
+    ConsoleCore& core;
+    Micros since;
+    Micros Frozen() const { return core.clock_.Now() - since; }
+    ~Lapse() { core.frozenMicros_ += Frozen(); }
+  } lapse{*this, clock_.Now()};
+  while (frozen_) {
+    if (BreakRequested()) {
+      helpOpen_ = false;
+      SetFrozen(false);
+      stepping_ = false;
+      break;
+    }
+    ShowIfDue();
+    WaitForEvent();
+  }
+  return lapse.Frozen();
+}
+
+void ConsoleCore::SetFrozen(bool frozen) {
+  frozen_ = frozen;
+  ShowStatusIfChanged();
+}
+
+void ConsoleCore::ShowStatusIfChanged() {
+  std::string status = ControlStatus(frozen_, speed_, muted_);
+  if (replay_.Ready()) status = WithStep(status, std::max(replay_.Move(), 1), replay_.Moves());
+  if (status != shownStatus_) {
+    shownStatus_ = status;
+    presenter_.ShowStatus(status);
+  }
+  OnScreenDisplay display = Display();
+  if (display != shownDisplay_) {
+    shownDisplay_ = display;
+    presenter_.ShowDisplay(display);
+  }
+}
+
+OnScreenDisplay ConsoleCore::Display() const {
+  OnScreenDisplay display;
+  display.help = helpOpen_;
+  display.frozen = frozen_ && !helpOpen_;
+  // The step only while frozen: a running animation's moves redraw nothing over it.
+  if (display.frozen && replay_.Ready()) {
+    display.move = std::max(replay_.Move(), 1);
+    display.moves = replay_.Moves();
+    display.stepKeys = animating_;
+  }
+  display.notice = notice_;
+  return display;
+}
+
+void ConsoleCore::ShowIfDue() {
+  if (!notice_.empty() && clock_.Now() >= noticeUntil_) {
+    notice_.clear();
+    ShowStatusIfChanged();
+  }
+  refresh_.ShowIfDue(presenter_, clock_);
+}
+
+void ConsoleCore::Notice(std::string notice) {
+  notice_ = std::move(notice);
+  noticeUntil_ = clock_.Now() + kNoticeMicros;
+}
+
+void ConsoleCore::OpenHelp() {
+  frozenBeforeHelp_ = frozen_;
+  helpOpen_ = true;
+  SetFrozen(true);
+}
+
+void ConsoleCore::CloseHelp() {
+  helpOpen_ = false;
+  SetFrozen(frozenBeforeHelp_);
+}
+
+void ConsoleCore::LeaveAnimation() {
+  stepping_ = false;
+  SetFrozen(false);
+  throw AnimationLeft{};
+}
+
+void ConsoleCore::Dispatch(const ConsoleEvent& event) {
+  switch (event.kind) {
+    case ConsoleEvent::Kind::Quit: Halt(event.exitCode);
+    case ConsoleEvent::Kind::WindowChanged: refresh_.WholeScreenDue(); return;
+    case ConsoleEvent::Kind::KeyDown: KeyDown(event.key); return;
+    case ConsoleEvent::Kind::Text: TypeText(event); return;
+  }
+}
+
+bool ConsoleCore::AnyTimeControl(Control control, const KeyPress& key) {
+  if (control != Control::Faster && control != Control::Slower && control != Control::Mute &&
+      control != Control::LessonPanel)
+    return false;
+  swallowText_ = true;
+  if (key.repeat) return true;
+  if (control == Control::Faster) speed_.Faster();
+  if (control == Control::Slower) speed_.Slower();
+  if (control == Control::Faster || control == Control::Slower) Notice(SpeedNotice(speed_.Halvings()));
+  if (control == Control::Mute) {
+    muted_ = !muted_;
+    ActiveMusicKit().SetMuted(muted_);
+    Notice(MusicNotice(muted_));
+  }
+  if (control == Control::LessonPanel) {
+    presenter_.ToggleLessonPanel();
+    refresh_.WholeScreenDue();
+  }
+  ShowStatusIfChanged();
+  return true;
+}
+
+void ConsoleCore::KeyDown(const KeyPress& key) {
+  swallowText_ = false;  // any text from here on is this key's
+  lastKeyDown_.reset();
+  if (IsBreakKey(key)) {  // first: Ctrl+ScrollLock is a break though ScrollLock is a lock key
+    RequestBreak();
+    stepping_ = false;
+    helpOpen_ = false;
+    SetFrozen(false);
+    return;
+  }
+  if (helpOpen_) {  // any key closes the help, and is swallowed
+    swallowText_ = true;
+    if (!key.repeat && !IsModifierKey(key)) CloseHelp();
+    return;
+  }
+  Control control = ControlOfKey(key);
+  if (control == Control::Help) {
+    swallowText_ = true;
+    if (!key.repeat) OpenHelp();
+    return;
+  }
+  if (AnyTimeControl(control, key)) return;
+  if (ReplayControl(control, key)) return;
+  if (IsFullScreenKey(key)) {  // frozen or not: a freeze stays
+    if (!key.repeat) {
+      presenter_.ToggleFullScreen();
+      refresh_.WholeScreenDue();
+    }
+    return;
+  }
+  if (frozen_) {
+    KeyDownFrozen(control, key);
+    return;
+  }
+  if (IsFreezeKey(key) || (animating_ && control == Control::FreezeOrStep)) {
+    swallowText_ = true;
+    if (!key.repeat) SetFrozen(true);
+    return;
+  }
+  if (animating_) {
+    // A key typed during an animation is kept for no later screen: it would end the
+    // closing prompt before anyone saw it.
+    swallowText_ = true;
+    if (control == Control::Leave && !key.repeat && leavable_) LeaveAnimation();
+    return;
+  }
+  if (auto keystroke = KeystrokeOfKeyPress(key))
+    typeAhead_.Push(*keystroke, key);
+  else
+    lastKeyDown_ = key;  // its text follows
+}
+
+void ConsoleCore::KeyDownFrozen(Control control, const KeyPress& key) {
+  // A key held since before the freeze repeats; only a new key ends it, and is swallowed.
+  if (key.repeat || IsModifierKey(key)) return;
+  swallowText_ = true;
+  if (animating_ && control == Control::Leave && leavable_) LeaveAnimation();
+  // In an animation, Pause or Space runs it on to where its next move begins.
+  if (animating_ && control == Control::FreezeOrStep) stepping_ = true;
+  SetFrozen(false);
+}
+
+void ConsoleCore::TypeText(const ConsoleEvent& event) {
+  if (frozen_ || swallowText_ || animating_) return;
+  // The key whose text this is goes with its first character only: taken back in an
+  // animation, the key counts once.
+  std::optional<KeyPress> press = lastKeyDown_;
+  lastKeyDown_.reset();
+  ForEachCodePoint(event.text, [&](char32_t cp) {
+    if (auto keystroke = KeystrokeOfText(cp, event.key.mods)) {
+      typeAhead_.Push(*keystroke, press);
+      press.reset();
+    }
+  });
+}
+
+bool ConsoleCore::ReplayControl(Control control, const KeyPress& key) {
+  if (control != Control::Back && control != Control::On && control != Control::First &&
+      control != Control::Last)
+    return false;
+  // Outside a replayable demonstration's animation these are keys as any other (the menu's
+  // arrows, the number entry's Backspace, the closing prompt's any key).
+  if (!animating_ || !replay_.Ready() || replay_.CatchingUp()) return false;
+  swallowText_ = true;
+  if (key.repeat) return true;
+  switch (control) {
+    case Control::On:  // as Space while frozen: through this move, frozen where the next begins
+      stepping_ = true;
+      SetFrozen(false);
+      break;
+    case Control::Back: GoToMove(atMoveStart_ ? replay_.Move() - 1 : replay_.Move()); break;
+    case Control::First: GoToMove(1); break;
+    case Control::Last:
+      if (replay_.Move() >= replay_.Moves()) {
+        SetFrozen(true);  // on the last move already: it stands where it is
+        break;
+      }
+      GoToMove(replay_.Moves());
+      break;
+    default: break;
+  }
+  return true;
+}
+
+void ConsoleCore::GoToMove(int move) {
+  move = std::clamp(move, 1, replay_.Moves());
+  if (move == replay_.Move() && atMoveStart_) {
+    SetFrozen(true);
+    return;
+  }
+  stepping_ = false;
+  frozen_ = false;  // shown again, frozen, once the catch-up reaches the move
+  replay_.CatchUpTo(move);
+  // A later move is reached from here; this move's start or an earlier one only from the
+  // demonstration's start.
+  if (move <= replay_.Move()) throw ReplayFromStart{};
+}

@@ -1,0 +1,52 @@
+#pragma once
+// What a presenter draws over the shown picture, never into the framebuffer: a compact
+// badge while the program stands frozen (the step of a demonstration that can go back and
+// the keys that step it), a short notice for a while after the pace or the music changed,
+// and the help screen that lists every key. The console core says what is in force; this
+// says in which words, and where on the window the badge goes.
+
+#include <string>
+#include <vector>
+
+#include "platform/picture/picture_layout.h"
+
+struct OnScreenDisplay {
+  bool frozen = false;
+  // The step of a demonstration that can go back (platform/console/move_replay.h); 0 of 0 elsewhere.
+  int move = 0, moves = 0;
+  // Frozen inside such a demonstration's animation, where the step keys act.
+  bool stepKeys = false;
+  // "viteza ×2", "fără muzică"...: shown for kNoticeMicros after the change.
+  std::string notice;
+  bool help = false;
+  friend bool operator==(const OnScreenDisplay&, const OnScreenDisplay&) = default;
+};
+
+inline constexpr long long kNoticeMicros = 2000000;
+
+// The notice for a pace of `halvings` (positive: faster) and for the music switched.
+std::string SpeedNotice(int halvings);
+std::string MusicNotice(bool muted);
+
+// The badge's lines, top to bottom, at most kBadgeLines; none when nothing is to be shown.
+// The first line ("OPRIT") is the heading.
+inline constexpr int kBadgeLines = 5;
+std::vector<std::string> BadgeLines(const OnScreenDisplay& display);
+
+// The badge on a surface: its box and its letters' size, in the surface's pixels.
+struct BadgePlace {
+  int x = 0, y = 0, width = 0, height = 0;
+  int fontPixels = 0;  // the letters' size, at least 3 % of the picture's height
+  int linePitch = 0;   // from one line's top to the next's
+  int padding = 0;
+};
+
+// In the picture's own 640 by 480 pixels, the box over which the badge may lie: no screen
+// of any demonstration draws there (the bars stand right of it, every text lies right of it
+// or below it).
+inline constexpr int kBadgeBoxLeft = 2, kBadgeBoxTop = 2, kBadgeBoxWidth = 76, kBadgeBoxHeight = 84;
+
+// The badge for a picture shown at `picture`: in the black bar left of the picture when
+// there is one wide enough, else over the free box in the picture's top left corner; its
+// size scales with the picture.
+BadgePlace PlaceBadge(const PictureRect& picture);
