@@ -16,13 +16,15 @@ namespace {
 std::array<uint8_t, size_t{kScreenWidth} * kScreenHeight * 4> rgba;
 
 // One ImageData over those pixels serves every showing; it is made again only when the
-// program's memory has grown (and moved to a new buffer).
+// program's memory has grown (and moved to a new buffer). The page gives the context it
+// draws through (an OffscreenCanvas's, where it can); else the canvas's own is taken.
 // clang-format off
 EM_JS(void, PutCanvasBox, (const uint8_t* pixels, int x, int y, int width, int height), {
-  const canvas = Module.canvas;
-  if (!canvas) return;
+  if (!Module.screenContext) {
+    if (!Module.canvas) return;
+    Module.screenContext = Module.canvas.getContext("2d", {alpha: false});
+  }
   if (!Module.screenImage || Module.screenImage.data.buffer !== HEAPU8.buffer) {
-    Module.screenContext = canvas.getContext("2d", {alpha: false});
     Module.screenImage = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4), 640, 480);
   }
   Module.screenContext.putImageData(Module.screenImage, 0, 0, x, y, width, height);

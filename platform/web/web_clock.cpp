@@ -3,13 +3,14 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/web/page_wait.h"
 
 namespace {
 
-// A hidden page draws no frames: a sleep until one then ends by this time.
-constexpr double kHiddenFrameMs = 20;
+// The display's frames, 60 a second, counted from the page's time origin.
+constexpr double kDisplayFrameMs = 1000.0 / 60;
 
 }  // namespace
 
@@ -17,7 +18,7 @@ Micros WebClock::Now() { return static_cast<Micros>(emscripten_get_now() * 1000.
 
 void WebClock::SleepUntil(Micros when) {
   if (beforeYield) beforeYield();
-  WaitInPage(static_cast<double>(std::max<Micros>(when - Now(), 0)) / 1000.0, false, false);
+  WaitInPage(static_cast<double>(std::max<Micros>(when - Now(), 0)) / 1000.0, false);
 }
 
 void WebClock::SpinUntil(Micros when) {
@@ -27,5 +28,10 @@ void WebClock::SpinUntil(Micros when) {
 
 void WebClock::SleepUntilFrame(Micros when) {
   if (beforeYield) beforeYield();
-  WaitInPage(std::max(static_cast<double>(when - Now()) / 1000.0, kHiddenFrameMs), true, false);
+  // The first display frame at or after `when`: the showing goes to the screen at the
+  // browser's next frame, so one a display frame is all that can be seen. A timer, not an
+  // animation frame, wakes the program: an animation frame makes the browser lay out and
+  // composite the whole page again, which costs it more than the program's showing.
+  const double frameMs = std::ceil(static_cast<double>(when) / 1000.0 / kDisplayFrameMs) * kDisplayFrameMs;
+  WaitInPage(std::max(frameMs - emscripten_get_now(), 0.0), false);
 }

@@ -65,7 +65,7 @@ async function openWithFaults(browser, url, faults) {
 const waitForMenu = (page, timeout = 20000) => page.waitForFunction(
   () => window.algoritmi?.waitingForKey && window.algoritmiPage.phase === 'running', { timeout, polling: 10 });
 const shown = (page, id) => page.$eval(`#${id}`, (el) => (el.hidden ? '' : el.textContent.replace(/\s+/g, ' ').trim()));
-const canvasLit = (page) => page.evaluate(() => document.getElementById('screen').getContext('2d')
+const canvasLit = (page) => page.evaluate(() => window.algoritmiPage.screen
   .getImageData(0, 0, 640, 480).data.some((v, i) => i % 4 !== 3 && v !== 0));
 
 // Presses keys in the page in one task, as one batch of events reaches the program.
