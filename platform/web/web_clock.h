@@ -1,8 +1,8 @@
 #pragma once
 // The page's clock, performance.now(). A page shows nothing while the program holds the
 // browser's only thread, so every wait gives the thread back: a sleep until a timer, and a
-// sleep until a frame may be shown until the next of the display's frames, 60 a second,
-// which the browser shows at its next frame.
+// sleep until a frame may be shown until the next of the display's frames, as the page's
+// animation frames tell them, where what the program drew goes to the screen.
 
 #include <functional>
 
