@@ -184,6 +184,7 @@ window.algoritmiPage = {
   get tracksStarted() { return music.tracksStarted || 0; },
   get playing() { return music.wanted !== null; },
   get muted() { return music.muted; },
+  get soundRunning() { return music.context?.state === 'running'; },
   get phase() { return loader.phase; },
   get instances() { return loader.instances; },
   get ends() { return loader.ends; },

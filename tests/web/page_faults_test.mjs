@@ -132,7 +132,7 @@ try {
   });
 
   for (const [file, when] of [['chiptune3/chiptune3.js', 'at once'], ['chiptune3/chiptune3.worklet.js', 'at the first key']]) {
-    await check(`the player's ${file} missing: the program runs without music, and one line says so ${when}`, async () => {
+    await check(`the player's ${file} missing: the program runs without music, one line says so ${when}, and no sound device runs`, async () => {
       const { page } = await openWithFaults(browser, url, { [file.split('/')[1]]: 'missing' });
       await waitForMenu(page);
       await expectCanvasMatches(page, menuPicture, 'faults-no-player', outDir);
@@ -144,6 +144,8 @@ try {
       await page.keyboard.press('ArrowUp');
       await page.waitForFunction(() => window.algoritmi.keyWaits >= 3, { timeout: 10000 });
       await expectCanvasMatches(page, menuPicture, 'faults-no-player-keys', outDir);
+      await page.waitForFunction(() => window.algoritmiPage.soundRunning === false, { timeout: 5000 })
+        .catch(() => { throw new Error('the page keeps a sound device running with nothing to play'); });
       await page.close();
     });
   }
