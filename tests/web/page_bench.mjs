@@ -88,12 +88,13 @@ Object.assign(canvas.style, { left: \`\${Math.floor((innerWidth - w) / 2)}px\`, 
 const context = ${offscreen} ? canvas.transferControlToOffscreen().getContext('2d', { alpha: false })
   : canvas.getContext('2d', { alpha: false });
 const image = new ImageData(640, 480);
+const pixels = new Uint32Array(image.data.buffer);
 let n = 0;
 let next = performance.now();
 function put() {
   n++;
   const x = (n * 37) % 600, y = (n * 53) % 440;
-  for (let row = y; row < y + 40; row++) image.data.fill(n & 255, (row * 640 + x) * 4, (row * 640 + x + 40) * 4);
+  for (let row = y; row < y + 40; row++) pixels.fill(0xff000000 | ((n * 0x9e3779) & 0xffffff), row * 640 + x, row * 640 + x + 40);
   context.putImageData(image, 0, 0, x, y, 40, 40);
   next += 20;
   const wait = Math.max(0, next - performance.now());
@@ -115,8 +116,8 @@ async function floorRow(name, offscreen, width, height) {
   const whole = browserTime(browser.process().pid) - wholeBefore;
   const used = (pid) => (after.get(pid) || 0) - (before.get(pid) || 0);
   const renderer = [...after.keys()].reduce((a, b) => (used(b) > used(a) ? b : a));
-  row(`web: floor, ${name}`, '-', 5000, '-', (100 * used(renderer) / 5e9).toFixed(1));
-  row(`web: floor, ${name}, all`, '-', 5000, '-', (100 * whole / 5e9).toFixed(1));
+  row(`web: floor ${name}`, '-', 5000, '-', (100 * used(renderer) / 5e9).toFixed(1));
+  row(`web: floor ${name}, all`, '-', 5000, '-', (100 * whole / 5e9).toFixed(1));
   await page.close();
 }
 
@@ -342,10 +343,11 @@ try {
   await sleep(1000);
   idleRows('menu, music', await rendererFigures(heard.renderer, 5000));
   idleRows('menu, no key yet', silentMenu);
+  await heard.page.close();  // its music would be counted in the bare pages' renderer
 
   for (const [width, height] of [[800, 640], [1920, 1080]]) {
-    await floorRow(`canvas, animation frames ${width}x${height}`, false, width, height);
-    await floorRow(`OffscreenCanvas, timer ${width}x${height}`, true, width, height);
+    await floorRow(`rAF ${width}x${height}`, false, width, height);
+    await floorRow(`offscreen ${width}x${height}`, true, width, height);
   }
 
   firstMenu.sort((a, b) => a - b);
