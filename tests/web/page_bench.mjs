@@ -58,20 +58,27 @@ function rendererTimes(browserPid) {
   return times;
 }
 
-// The processor time so far of all this browser's processes (ns).
-function browserTime(browserPid) {
+// The processor time so far of each of this browser's processes, itself included (ns, by pid).
+function browserTimes(browserPid) {
   const parentOf = (pid) => Number(readFileSync(`/proc/${pid}/stat`, 'utf8').replace(/^.*\) /, '').split(' ')[1]);
-  let ns = 0;
+  const times = new Map();
   for (const name of readdirSync('/proc')) {
     if (!/^\d+$/.test(name)) continue;
     try {
       for (let p = Number(name); p > 1; p = parentOf(p)) {
         if (p !== browserPid) continue;
-        ns += threadTotals(Number(name)).ns;
+        times.set(Number(name), threadTotals(Number(name)).ns);
         break;
       }
     } catch { /* gone */ }
   }
+  return times;
+}
+
+// What all the browser's processes used since `before`; one that ended meanwhile counts nothing.
+function browserTimeSince(browserPid, before) {
+  let ns = 0;
+  for (const [pid, time] of browserTimes(browserPid)) ns += time - (before.get(pid) || 0);
   return ns;
 }
 
@@ -110,10 +117,10 @@ async function floorRow(name, offscreen, width, height) {
   await page.setContent(floorPage(offscreen));
   await sleep(1000);
   const before = rendererTimes(browser.process().pid);
-  const wholeBefore = browserTime(browser.process().pid);
+  const wholeBefore = browserTimes(browser.process().pid);
   await sleep(5000);
   const after = rendererTimes(browser.process().pid);
-  const whole = browserTime(browser.process().pid) - wholeBefore;
+  const whole = browserTimeSince(browser.process().pid, wholeBefore);
   const used = (pid) => (after.get(pid) || 0) - (before.get(pid) || 0);
   const renderer = [...after.keys()].reduce((a, b) => (used(b) > used(a) ? b : a));
   row(`web: floor ${name}`, '-', 5000, '-', (100 * used(renderer) / 5e9).toFixed(1));
@@ -251,7 +258,7 @@ try {
     });
     // The page's renderer is the one that works while the first demonstration runs.
     const timesBefore = rendererTimes(browser.process().pid);
-    const wholeBefore = browserTime(browser.process().pid);
+    const wholeBefore = browserTimes(browser.process().pid);
     let peakHeap = await jsHeapMiB(session);
     let running = true;
     const sampling = (async () => {
@@ -264,7 +271,7 @@ try {
     await program.untilWaiting(120000, 250);
     const wall = await page.evaluate(() => Math.round(window.algoritmi.waitBeganAt - window.algoritmi.keyPressedAt));
     const timesAfter = rendererTimes(browser.process().pid);
-    const whole = browserTime(browser.process().pid) - wholeBefore;
+    const whole = browserTimeSince(browser.process().pid, wholeBefore);
     const used = (pid) => (timesAfter.get(pid) || 0) - (timesBefore.get(pid) || 0);
     at.renderer ||= [...timesAfter.keys()].reduce((a, b) => (used(b) > used(a) ? b : a));
     const cpu = (100 * used(at.renderer) / (wall * 1e6)).toFixed(1);
