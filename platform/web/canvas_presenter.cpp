@@ -15,13 +15,16 @@ constexpr size_t kRgbaBytes = size_t{kScreenWidth} * kScreenHeight * 4;
 
 // One ImageData over the presenter's pixels serves every showing; it is made again only when
 // the program's memory has grown (and moved to a new buffer) or the pixels lie elsewhere.
+// The page gives the context it draws through (an OffscreenCanvas's, where it can); else the
+// canvas's own is taken.
 // clang-format off
 EM_JS(void, PutCanvasBox, (const uint8_t* pixels, int x, int y, int width, int height), {
-  const canvas = Module.canvas;
-  if (!canvas) return;
+  if (!Module.screenContext) {
+    if (!Module.canvas) return;
+    Module.screenContext = Module.canvas.getContext("2d", {alpha: false});
+  }
   if (!Module.screenImage || Module.screenImage.data.buffer !== HEAPU8.buffer || Module.screenPixels !== pixels) {
     Module.screenPixels = pixels;
-    Module.screenContext = canvas.getContext("2d", {alpha: false});
     Module.screenImage = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4), 640, 480);
   }
   Module.screenContext.putImageData(Module.screenImage, 0, 0, x, y, width, height);

@@ -6,16 +6,15 @@ namespace {
 
 // The waiter is made once, with its callbacks: a wait makes only its own promise.
 // clang-format off
-EM_ASYNC_JS(void, WaitInBrowser, (double ms, int untilFrame, int untilEvent), {
+EM_ASYNC_JS(void, WaitInBrowser, (double ms, int untilEvent), {
   const waiter = Module.programWaiter || (Module.programWaiter = (function() {
-    const w = { resolve: null, timer: 0, frame: 0 };
+    const w = { resolve: null, timer: 0 };
     w.wake = function() {
       const resolve = w.resolve;
       if (!resolve) return;
       w.resolve = null;
       if (w.timer) clearTimeout(w.timer);
-      if (w.frame) cancelAnimationFrame(w.frame);
-      w.timer = w.frame = 0;
+      w.timer = 0;
       Module.wakeProgram = null;
       resolve();
     };
@@ -25,7 +24,6 @@ EM_ASYNC_JS(void, WaitInBrowser, (double ms, int untilFrame, int untilEvent), {
   if (untilEvent && Module.pageEvents && Module.pageEvents.length) return;
   const waited = new Promise(waiter.take);
   if (ms >= 0) waiter.timer = setTimeout(waiter.wake, ms);
-  if (untilFrame) waiter.frame = requestAnimationFrame(waiter.wake);
   if (untilEvent) Module.wakeProgram = waiter.wake;
   await waited;
 });
@@ -33,6 +31,4 @@ EM_ASYNC_JS(void, WaitInBrowser, (double ms, int untilFrame, int untilEvent), {
 
 }  // namespace
 
-void WaitInPage(double ms, bool untilFrame, bool untilEvent) {
-  WaitInBrowser(ms, untilFrame ? 1 : 0, untilEvent ? 1 : 0);
-}
+void WaitInPage(double ms, bool untilEvent) { WaitInBrowser(ms, untilEvent ? 1 : 0); }

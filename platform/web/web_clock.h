@@ -1,8 +1,8 @@
 #pragma once
 // The page's clock, performance.now(). A page shows nothing while the program holds the
 // browser's only thread, so every wait gives the thread back: a sleep until a timer, and a
-// sleep until a frame may be shown until the browser's next animation frame, where what the
-// program drew is shown.
+// sleep until a frame may be shown until the next of the display's frames, as the page's
+// animation frames tell them, where what the program drew goes to the screen.
 
 #include <functional>
 
@@ -10,8 +10,8 @@
 
 class WebClock final : public ConsoleClock {
  public:
-  // The page's frames come at the display's pace, a little unevenly; the console core is
-  // told a frame a little shorter, so that it never misses one that comes early.
+  // The console core is told a frame a little shorter than the display's, so that a timer
+  // that wakes the program a little late never makes it miss the next frame.
   static constexpr Micros kFrameMicros = 1000000 / 60 - 4000;
 
   Micros Now() override;

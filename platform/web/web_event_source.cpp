@@ -65,6 +65,6 @@ bool WebEventSource::Poll(ConsoleEvent& event) {
 bool WebEventSource::Wait(ConsoleEvent& event, Micros timeout) {
   if (Poll(event)) return true;
   if (beforeWait) beforeWait();
-  WaitInPage(timeout == kNoTimeout ? -1.0 : static_cast<double>(timeout) / 1000.0, false, true);
+  WaitInPage(timeout == kNoTimeout ? -1.0 : static_cast<double>(timeout) / 1000.0, true);
   return Poll(event);
 }

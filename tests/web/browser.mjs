@@ -117,10 +117,12 @@ export class PageProgram {
     this.waitsSeen = 0;
   }
 
-  async untilWaiting(timeout = 120000) {
+  // `polling`: how often to look, in ms; a benchmark looks seldom, to take little of the
+  // time it measures.
+  async untilWaiting(timeout = 120000, polling = 10) {
     await this.page.waitForFunction(
       (seen) => window.algoritmi?.waitingForKey && window.algoritmi.keyWaits > seen,
-      { timeout, polling: 10 }, this.waitsSeen);
+      { timeout, polling }, this.waitsSeen);
     this.waitsSeen = await keyWaits(this.page);
   }
 

@@ -7,7 +7,12 @@
 // thread, where the program runs, and how often that thread wakes, and the same for all its
 // threads; the time from opening the page to the first menu, here and on a slow line
 // (2 Mbit/s, 150 ms, the site served compressed), and the site's size, whole and as served
-// compressed (gzip), by part.
+// compressed (gzip), by part. Beside the renderer, the whole browser's share while bubble
+// sort animates (its GPU process composites the page, and the browser process passes the
+// frames on); and the least a browser can spend on such a picture: a bare page that only
+// puts a changing box of a 640 by 480 picture 50 times a second to a canvas scaled as the
+// page scales its own, once by the canvas's size in animation frames, once through an
+// OffscreenCanvas by a timer, as the page does.
 //   node tests/web/page_bench.mjs <build-web>
 import { readFileSync, readdirSync, statSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
@@ -53,6 +58,76 @@ function rendererTimes(browserPid) {
   return times;
 }
 
+// The processor time so far of each of this browser's processes, itself included (ns, by pid).
+function browserTimes(browserPid) {
+  const parentOf = (pid) => Number(readFileSync(`/proc/${pid}/stat`, 'utf8').replace(/^.*\) /, '').split(' ')[1]);
+  const times = new Map();
+  for (const name of readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      for (let p = Number(name); p > 1; p = parentOf(p)) {
+        if (p !== browserPid) continue;
+        times.set(Number(name), threadTotals(Number(name)).ns);
+        break;
+      }
+    } catch { /* gone */ }
+  }
+  return times;
+}
+
+// What all the browser's processes used since `before`; one that ended meanwhile counts nothing.
+function browserTimeSince(browserPid, before) {
+  let ns = 0;
+  for (const [pid, time] of browserTimes(browserPid)) ns += time - (before.get(pid) || 0);
+  return ns;
+}
+
+// A bare page of a canvas scaled as the page scales its own, to which a 40 by 40 box of a
+// 640 by 480 picture, in another place and colour each time, is put 50 times a second: by
+// `offscreen`, through an OffscreenCanvas by a timer, else to the canvas in animation frames.
+const floorPage = (offscreen) => `<!doctype html><style>html, body { margin: 0; height: 100%; background: #000;
+  overflow: hidden; } canvas { position: absolute; image-rendering: pixelated; }</style>
+<canvas width="640" height="480"></canvas><script>
+const canvas = document.querySelector('canvas');
+const w = Math.floor(Math.min(innerWidth, ((innerHeight - 52) * 4) / 3));
+Object.assign(canvas.style, { left: \`\${Math.floor((innerWidth - w) / 2)}px\`, width: \`\${w}px\`,
+  height: \`\${Math.floor((w * 3) / 4)}px\` });
+const context = ${offscreen} ? canvas.transferControlToOffscreen().getContext('2d', { alpha: false })
+  : canvas.getContext('2d', { alpha: false });
+const image = new ImageData(640, 480);
+const pixels = new Uint32Array(image.data.buffer);
+let n = 0;
+let next = performance.now();
+function put() {
+  n++;
+  const x = (n * 37) % 600, y = (n * 53) % 440;
+  for (let row = y; row < y + 40; row++) pixels.fill(0xff000000 | ((n * 0x9e3779) & 0xffffff), row * 640 + x, row * 640 + x + 40);
+  context.putImageData(image, 0, 0, x, y, 40, 40);
+  next += 20;
+  const wait = Math.max(0, next - performance.now());
+  if (${offscreen}) setTimeout(put, wait);
+  else setTimeout(() => requestAnimationFrame(put), wait);
+}
+put();
+</script>`;
+
+async function floorRow(name, offscreen, width, height) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height });
+  await page.setContent(floorPage(offscreen));
+  await sleep(1000);
+  const before = rendererTimes(browser.process().pid);
+  const wholeBefore = browserTimes(browser.process().pid);
+  await sleep(5000);
+  const after = rendererTimes(browser.process().pid);
+  const whole = browserTimeSince(browser.process().pid, wholeBefore);
+  const used = (pid) => (after.get(pid) || 0) - (before.get(pid) || 0);
+  const renderer = [...after.keys()].reduce((a, b) => (used(b) > used(a) ? b : a));
+  row(`web: floor ${name}`, '-', 5000, '-', (100 * used(renderer) / 5e9).toFixed(1));
+  row(`web: floor ${name}, all`, '-', 5000, '-', (100 * whole / 5e9).toFixed(1));
+  await page.close();
+}
+
 // Over `ms`: the share of a core taken by the renderer's main thread, where the program runs,
 // and how often that thread woke a second; the same for all the renderer's threads (the
 // music's among them, while it plays).
@@ -88,9 +163,12 @@ async function openQuietPage(browser, url) {
   return { page, errors };
 }
 
+// The page's JS heap in use. Asked of V8 itself: the DevTools protocol's Performance domain,
+// once enabled, keeps timing every task of the renderer, which would take a share of the very
+// processor time measured.
 async function jsHeapMiB(session) {
-  const { metrics } = await session.send('Performance.getMetrics');
-  return metrics.find((m) => m.name === 'JSHeapUsedSize').value / (1024 * 1024);
+  const { usedSize } = await session.send('Runtime.getHeapUsage');
+  return usedSize / (1024 * 1024);
 }
 
 function bytesUnder(dir, size = (path, info) => info.size) {
@@ -153,7 +231,7 @@ try {
   // One demonstration from the menu on `at` (a page, its program, its DevTools session and
   // its renderer), timed against the pauses it asked for, with the renderer's processor time
   // and the JS heap's largest size (sampled, not collected).
-  const demonstrate = async (at, item, name) => {
+  const demonstrate = async (at, item, name, wholeBrowser = false) => {
     const { page, program, session } = at;
     await program.press(...Array(item - 1).fill('Down'));
     const keys = item === 9 ? ['Return', '9', '5', 'Return'] : ['Return'];
@@ -180,6 +258,7 @@ try {
     });
     // The page's renderer is the one that works while the first demonstration runs.
     const timesBefore = rendererTimes(browser.process().pid);
+    const wholeBefore = browserTimes(browser.process().pid);
     let peakHeap = await jsHeapMiB(session);
     let running = true;
     const sampling = (async () => {
@@ -189,9 +268,10 @@ try {
       }
     })();
     await program.press(keys.at(-1));
-    await program.untilWaiting();
+    await program.untilWaiting(120000, 250);
     const wall = await page.evaluate(() => Math.round(window.algoritmi.waitBeganAt - window.algoritmi.keyPressedAt));
     const timesAfter = rendererTimes(browser.process().pid);
+    const whole = browserTimeSince(browser.process().pid, wholeBefore);
     const used = (pid) => (timesAfter.get(pid) || 0) - (timesBefore.get(pid) || 0);
     at.renderer ||= [...timesAfter.keys()].reduce((a, b) => (used(b) > used(a) ? b : a));
     const cpu = (100 * used(at.renderer) / (wall * 1e6)).toFixed(1);
@@ -200,13 +280,13 @@ try {
     program.waitsSeen--;
     const nominal = (await page.evaluate(() => window.algoritmi.pausedMs)) - asked;
     row(`web: ${name}`, nominal, wall, (100 * (wall - nominal) / nominal).toFixed(2), cpu, peakHeap.toFixed(1));
+    if (wholeBrowser) row(`web: ${name}, all`, '-', wall, '-', (100 * whole / (wall * 1e6)).toFixed(1));
     await program.press('space');
     if (item === 5) await program.press('space');
   };
   const openProgram = async (open) => {
     const { page, errors } = await open(browser, url);
     const session = await page.createCDPSession();
-    await session.send('Performance.enable');
     return { page, errors, session, program: new PageProgram(page), renderer: null };
   };
 
@@ -217,7 +297,7 @@ try {
   const names = { 3: 'interchange', 4: 'bubble', 5: 'counting', 6: 'direct insertion', 7: 'direct selection',
     8: 'binary insertion', 9: 'binary search' };
   console.log(`${'what'.padEnd(28)} ${'nominal ms'.padStart(12)} ${'wall ms'.padStart(12)} ${'over %'.padStart(9)} ${'cpu %'.padStart(9)} ${'peak MiB'.padStart(10)} ${'wakes/s'.padStart(9)}`);
-  for (const item of [3, 4, 5, 6, 7, 8, 9]) await demonstrate(quiet, item, names[item]);
+  for (const item of [3, 4, 5, 6, 7, 8, 9]) await demonstrate(quiet, item, names[item], item === 4);
   // Going back a move from the last of direct insertion, the longest: from the Left key's
   // event to the title saying the move before it stands frozen (the canvas is put at the
   // next frame); five times, the median.
@@ -256,7 +336,7 @@ try {
   await sleep(1000);
   idleRows('menu', await rendererFigures(quiet.renderer, 5000));
   await quiet.page.setViewport({ width: 1920, height: 1080 });
-  await demonstrate(quiet, 4, 'bubble 1920x1080');
+  await demonstrate(quiet, 4, 'bubble 1920x1080', true);
   await quiet.page.setViewport({ width: 800, height: 640 });
   await quiet.program.press('Down', 'Down', 'Down', 'Return');
   await sleep(1000);
@@ -274,6 +354,12 @@ try {
   await sleep(1000);
   idleRows('menu, music', await rendererFigures(heard.renderer, 5000));
   idleRows('menu, no key yet', silentMenu);
+  await heard.page.close();  // its music would be counted in the bare pages' renderer
+
+  for (const [width, height] of [[800, 640], [1920, 1080]]) {
+    await floorRow(`rAF ${width}x${height}`, false, width, height);
+    await floorRow(`offscreen ${width}x${height}`, true, width, height);
+  }
 
   firstMenu.sort((a, b) => a - b);
   row('web: opening to first menu', '-', Math.round(firstMenu[1]), '-');

@@ -65,7 +65,7 @@ async function openWithFaults(browser, url, faults) {
 const waitForMenu = (page, timeout = 20000) => page.waitForFunction(
   () => window.algoritmi?.waitingForKey && window.algoritmiPage.phase === 'running', { timeout, polling: 10 });
 const shown = (page, id) => page.$eval(`#${id}`, (el) => (el.hidden ? '' : el.textContent.replace(/\s+/g, ' ').trim()));
-const canvasLit = (page) => page.evaluate(() => document.getElementById('screen').getContext('2d')
+const canvasLit = (page) => page.evaluate(() => window.algoritmiPage.screen
   .getImageData(0, 0, 640, 480).data.some((v, i) => i % 4 !== 3 && v !== 0));
 
 // Presses keys in the page in one task, as one batch of events reaches the program.
@@ -132,7 +132,7 @@ try {
   });
 
   for (const [file, when] of [['chiptune3/chiptune3.js', 'at once'], ['chiptune3/chiptune3.worklet.js', 'at the first key']]) {
-    await check(`the player's ${file} missing: the program runs without music, and one line says so ${when}`, async () => {
+    await check(`the player's ${file} missing: the program runs without music, one line says so ${when}, and no sound device runs`, async () => {
       const { page } = await openWithFaults(browser, url, { [file.split('/')[1]]: 'missing' });
       await waitForMenu(page);
       await expectCanvasMatches(page, menuPicture, 'faults-no-player', outDir);
@@ -144,6 +144,8 @@ try {
       await page.keyboard.press('ArrowUp');
       await page.waitForFunction(() => window.algoritmi.keyWaits >= 3, { timeout: 10000 });
       await expectCanvasMatches(page, menuPicture, 'faults-no-player-keys', outDir);
+      await page.waitForFunction(() => window.algoritmiPage.soundRunning === false, { timeout: 5000 })
+        .catch(() => { throw new Error('the page keeps a sound device running with nothing to play'); });
       await page.close();
     });
   }

@@ -37,7 +37,7 @@ async function expectScreen(program, name) {
 // A digest of the canvas's pixels, to tell two pictures apart without carrying them over.
 function canvasDigest(page) {
   return page.evaluate(() => {
-    const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
+    const data = window.algoritmiPage.screen.getImageData(0, 0, 640, 480).data;
     let h = 2166136261;
     for (let i = 0; i < data.length; i++) h = Math.imul(h ^ data[i], 16777619);
     return h >>> 0;
@@ -168,7 +168,7 @@ try {
     if (await page.evaluate(() => window.algoritmiPage.playing)) throw new Error('the music plays on');
     const line = await page.$eval('#ended', (el) => (el.hidden ? '' : el.textContent));
     if (!/s-a terminat/.test(line)) throw new Error(`the end line reads "${line}"`);
-    const lit = await page.evaluate(() => document.getElementById('screen').getContext('2d')
+    const lit = await page.evaluate(() => window.algoritmiPage.screen
       .getImageData(0, 0, 640, 480).data.some((v, i) => i % 4 !== 3 && v !== 0));
     if (lit) throw new Error('the picture stays on the page');
     await page.keyboard.press('Enter');

@@ -21,7 +21,7 @@ async function compareOnce(page, pngBase64) {
     const sc = scratch.getContext('2d');
     sc.drawImage(bitmap, 0, 0);
     const want = sc.getImageData(0, 0, 640, 480).data;
-    const got = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
+    const got = window.algoritmiPage.screen.getImageData(0, 0, 640, 480).data;
     const palette = new Set([0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
       0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff]);
     let differ = 0, foreign = 0, first = null;
@@ -48,8 +48,15 @@ export async function expectCanvasMatches(page, pngBase64, name, outDir) {
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
   const shot = join(outDir, `${name}-canvas.png`);
-  const canvasPng = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
-  writeFileSync(shot, Buffer.from(canvasPng.split(',')[1], 'base64'));
+  const canvasPng = await page.evaluate(async () => {
+    const copy = new OffscreenCanvas(640, 480);
+    copy.getContext('2d').putImageData(window.algoritmiPage.screen.getImageData(0, 0, 640, 480), 0, 0);
+    const bytes = new Uint8Array(await (await copy.convertToBlob({ type: 'image/png' })).arrayBuffer());
+    let text = '';
+    for (const byte of bytes) text += String.fromCharCode(byte);
+    return btoa(text);
+  });
+  writeFileSync(shot, Buffer.from(canvasPng, 'base64'));
   throw new Error(`${name}: ${result.differ} pixels differ from the harness (first ${JSON.stringify(result.first)}), `
     + `${result.foreign} of no palette colour; canvas in ${shot}`);
 }

@@ -25,10 +25,11 @@ export class PageMusic {
 
   unlock() {
     if (this.context) {
-      if (this.context.state === 'suspended') this.context.resume();
+      if (this.context.state === 'suspended' && !this.unavailable) this.context.resume();
       return;
     }
     this.context = new AudioContext();
+    if (this.unavailable) this.context.suspend();
     // The output is tapped, so a test hears what the page plays.
     this.analyser = this.context.createAnalyser();
     this.analyser.fftSize = 2048;
@@ -58,6 +59,8 @@ export class PageMusic {
     this.unavailable = file;
     this.ready = false;
     this.player = null;
+    // A page that plays nothing keeps no sound device running.
+    if (this.context) this.context.suspend().catch(() => {});
     console.warn(`${file} could not be loaded (${error?.message || error}); the page plays no music`);
     this.onUnavailable(file);
   }

@@ -22,6 +22,13 @@ const failedLine = document.getElementById('failed');
 const retry = document.getElementById('retry');
 const silentLine = document.getElementById('silent');
 const helpButton = document.getElementById('help-button');
+// The picture is drawn through an OffscreenCanvas where the browser has one: its frames go
+// to the screen on their own, with no frame of the page around them, which costs the
+// browser about half as much a frame. A canvas hands its drawing over once, so every run
+// of the program draws through this one context.
+const screen = canvas.transferControlToOffscreen
+  ? canvas.transferControlToOffscreen().getContext('2d', { alpha: false })
+  : canvas.getContext('2d', { alpha: false });
 const display = new PageDisplay(document.getElementById('stage'), canvas);
 window.algoritmiDisplay = (badge, frozen, help) => display.show(badge, frozen, help);
 
@@ -49,6 +56,7 @@ async function start() {
   canvas.focus();
   program = {
     canvas,
+    screenContext: screen,
     pageEvents: [],
     playMusic: (bytes, loops) => music.play(bytes, loops),
     stopMusic: () => music.stop(),
@@ -77,9 +85,8 @@ function end() {
   display.show('', false, '');
   music.stop();
   lessonPanel.show({ active: false });
-  const context = canvas.getContext('2d', { alpha: false });
-  context.fillStyle = '#000';
-  context.fillRect(0, 0, canvas.width, canvas.height);
+  screen.fillStyle = '#000';
+  screen.fillRect(0, 0, 640, 480);
   endedLine.hidden = false;
   fit();
   again.focus();
@@ -171,11 +178,13 @@ retry.addEventListener('click', () => {
 // What the page's tests and benchmark look at.
 window.algoritmiPage = {
   get program() { return program; },
+  screen,  // what the canvas shows, 640 by 480: getImageData reads it
   get ended() { return ended; },
   musicLevel: () => music.level(),
   get tracksStarted() { return music.tracksStarted || 0; },
   get playing() { return music.wanted !== null; },
   get muted() { return music.muted; },
+  get soundRunning() { return music.context?.state === 'running'; },
   get phase() { return loader.phase; },
   get instances() { return loader.instances; },
   get ends() { return loader.ends; },
