@@ -213,9 +213,10 @@ bool SdlLessonPanel::Draw(SDL_Surface* surface, const PictureRect& area, bool ag
       out.Line(faces_->bold, view_.title, kWhite);
       out.Skip(4);
       DrawCode(surface, out, faces_->mono, view_);
+      // No-break spaces inside "i = 1", so that a line breaks only between two variables.
       std::string variables;
       for (const auto& [name, value] : view_.variables)
-        variables += (variables.empty() ? "" : "   ") + name + " = " + std::to_string(value);
+        variables += (variables.empty() ? "" : "   ") + name + "\u00a0=\u00a0" + std::to_string(value);
       out.Paragraph(faces_->mono, variables, kCyan);
       out.Skip(6);
       DrawVector(surface, out, faces_->mono, view_);
