@@ -14,10 +14,11 @@
 // page scales its own, once by the canvas's size in animation frames, once through an
 // OffscreenCanvas by a timer, as the page does.
 //   node tests/web/page_bench.mjs <build-web>
-import { readFileSync, readdirSync, statSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, symlinkSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { gzipSync } from 'node:zlib';
 import { join, resolve } from 'node:path';
-import { PageProgram, launch, openPage, serve, siteDir } from './browser.mjs';
+import { PageProgram, keyWaits, launch, openPage, serve, siteDir } from './browser.mjs';
 
 const site = siteDir(resolve(process.argv[2] || 'build-web'));
 const row = (what, nominal, wall, over, cpu = '-', peak = '-', wakes = '-') =>
@@ -150,13 +151,29 @@ function idleRows(name, figures) {
   row(`web: ${name}, renderer`, '-', 5000, '-', figures.allCpu, '-', figures.allWakes);
 }
 
-// The page with its music player's worklet kept from loading, so that its figures are the program's
-// own; the music's cost is measured apart.
+// The page with its music player's worklet kept from loading, so that its figures are the
+// program's own; the music's cost is measured apart. It is served from a site of its own (another
+// origin, so another service worker and cache) that has no worklet, as a server missing it
+// would: a page that blocked the worklet's request would still get it from the service worker the
+// first-menu pages installed, and play. Nothing stands between the page and its server.
+function siteWithoutWorklet() {
+  const dir = mkdtempSync(join(tmpdir(), 'algoritmi-quiet-site-'));
+  const link = (from, to) => {
+    for (const name of readdirSync(from)) {
+      if (name.endsWith('.worklet.js')) continue;
+      if (statSync(join(from, name)).isDirectory()) {
+        mkdirSync(join(to, name));
+        link(join(from, name), join(to, name));
+      } else symlinkSync(join(from, name), join(to, name));
+    }
+  };
+  link(site, dir);
+  return dir;
+}
+
 async function openQuietPage(browser, url) {
   const page = await browser.newPage();
   await page.setViewport({ width: 800, height: 640 });
-  await page.setRequestInterception(true);
-  page.on('request', (request) => (request.url().endsWith('.worklet.js') ? request.abort() : request.continue()));
   const errors = [];
   page.on('pageerror', (error) => errors.push(`page: ${error.message}`));
   await page.goto(url, { waitUntil: 'load' });
@@ -248,12 +265,19 @@ try {
         Object.defineProperty(m, 'waitingForKey', {
           get: () => waiting,
           set: (value) => {
-            if (value && !waiting) m.waitBeganAt = performance.now();
+            if (value && !waiting) {
+              m.waitBeganAt = performance.now();
+              if (m.onWaitBegan) m.onWaitBegan();
+              m.onWaitBegan = null;
+            }
             waiting = value;
           },
         });
         window.addEventListener('keydown', () => { m.keyPressedAt = performance.now(); }, true);
       }
+      // The key wait after the demonstration resolves this: the script asks the page once
+      // and waits, with no polling while the demonstration runs.
+      m.waitBegun = new Promise((resolve) => { m.onWaitBegan = resolve; });
       return m.pausedMs;
     });
     // The page's renderer is the one that works while the first demonstration runs.
@@ -268,7 +292,8 @@ try {
       }
     })();
     await program.press(keys.at(-1));
-    await program.untilWaiting(120000, 250);
+    await page.evaluate(() => window.algoritmi.waitBegun);
+    program.waitsSeen = await keyWaits(page);
     const wall = await page.evaluate(() => Math.round(window.algoritmi.waitBeganAt - window.algoritmi.keyPressedAt));
     const timesAfter = rendererTimes(browser.process().pid);
     const whole = browserTimeSince(browser.process().pid, wholeBefore);
@@ -284,14 +309,16 @@ try {
     await program.press('space');
     if (item === 5) await program.press('space');
   };
-  const openProgram = async (open) => {
-    const { page, errors } = await open(browser, url);
+  const openProgram = async (open, at = url) => {
+    const { page, errors } = await open(browser, at);
     const session = await page.createCDPSession();
     return { page, errors, session, program: new PageProgram(page), renderer: null };
   };
 
   // The program with no music: its own figures.
-  const quiet = await openProgram(openQuietPage);
+  const quietSite = siteWithoutWorklet();
+  const quietServer = await serve(quietSite);
+  const quiet = await openProgram(openQuietPage, `http://127.0.0.1:${quietServer.address().port}/`);
   const values = [99, 98, 97, 96, 95, 94, 93, 92, 91, 90];
   await quiet.program.press('Return', '1', '0', 'Return', ...values.flatMap((v) => [...String(v), 'Return']));
   const names = { 3: 'interchange', 4: 'bubble', 5: 'counting', 6: 'direct insertion', 7: 'direct selection',
@@ -344,6 +371,8 @@ try {
   await sleep(500);
   idleRows('frozen', await rendererFigures(quiet.renderer, 5000));
   await quiet.page.close();
+  quietServer.close();
+  rmSync(quietSite, { recursive: true, force: true });
 
   // The page as it is used, with its music: bubble sort on the ten values it starts with,
   // and the menu; and the menu of a page given no key yet, which plays no music.
