@@ -413,3 +413,15 @@ inline std::vector<NamedDemonstration> EveryDemonstration() {
   all.push_back({"BinarySearch", nullptr});
   return all;
 }
+
+// Runs `check(demonstration, values)` for every demonstration on every vector of `vectors`,
+// each case named in a failure's trace.
+template <typename Check>
+void ForEveryDemonstrationOn(const std::vector<std::vector<int>>& vectors, Check check) {
+  for (const NamedDemonstration& demonstration : EveryDemonstration()) {
+    for (const std::vector<int>& values : vectors) {
+      SCOPED_TRACE(demonstration.name + " on " + testing::PrintToString(values));
+      check(demonstration, values);
+    }
+  }
+}

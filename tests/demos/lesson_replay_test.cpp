@@ -82,18 +82,8 @@ Trace Traced(const Method& method, const std::vector<int>& values, bool withLess
   return t;
 }
 
-template <typename F>
-void ForEveryCase(F check) {
-  for (const Method& method : EveryDemonstration()) {
-    for (const std::vector<int>& values : kVectors) {
-      SCOPED_TRACE(method.name + " on " + testing::PrintToString(values));
-      check(method, values);
-    }
-  }
-}
-
 TEST(LessonReplayStep, RunningForwardItIsTheTitlesStepAtEveryPause) {
-  ForEveryCase([](const Method& method, const std::vector<int>& values) {
+  ForEveryDemonstrationOn(kVectors, [](const Method& method, const std::vector<int>& values) {
     const Trace plain = Traced(method, values, true);
     const size_t n = plain.atMarks.size();
     ASSERT_GE(n, 1u);
@@ -113,7 +103,7 @@ TEST(LessonReplayStep, RunningForwardItIsTheTitlesStepAtEveryPause) {
 }
 
 TEST(LessonReplayStep, AtAMoveGoneToItIsThatMovesStepAndTheLessonItHadGoingForward) {
-  ForEveryCase([](const Method& method, const std::vector<int>& values) {
+  ForEveryDemonstrationOn(kVectors, [](const Method& method, const std::vector<int>& values) {
     const Trace plain = Traced(method, values, true);
     const size_t n = plain.atMarks.size();
     ASSERT_GE(n, 1u);

@@ -102,18 +102,8 @@ std::string Step(size_t move, size_t moves) {
   return "oprit - pasul " + std::to_string(move) + " din " + std::to_string(moves);
 }
 
-template <typename F>
-void ForEveryCase(F check) {
-  for (const Method& method : EveryDemonstration()) {
-    for (const std::vector<int>& values : kVectors) {
-      SCOPED_TRACE(method.name + " on " + testing::PrintToString(values));
-      check(method, values);
-    }
-  }
-}
-
 TEST(MoveReplay, GoingBackShowsEachMoveAsItWasShownGoingForward) {
-  ForEveryCase([](const Method& method, const std::vector<int>& values) {
+  ForEveryDemonstrationOn(kVectors, [](const Method& method, const std::vector<int>& values) {
     const Trace plain = Traced(method, values);
     const size_t n = plain.atMarks.size();
     ASSERT_GE(n, 1u);
@@ -161,7 +151,7 @@ TEST(MoveReplay, GoingBackShowsEachMoveAsItWasShownGoingForward) {
 }
 
 TEST(MoveReplay, ARunResumedAfterGoingBackHasAPlainRunsMovesAndPausesFromThere) {
-  ForEveryCase([](const Method& method, const std::vector<int>& values) {
+  ForEveryDemonstrationOn(kVectors, [](const Method& method, const std::vector<int>& values) {
     const Trace plain = Traced(method, values);
     const size_t n = plain.atMarks.size();
     for (size_t k : {size_t{1}, (n + 1) / 2, n - 1}) {
