@@ -102,16 +102,17 @@ void ConsoleCore::MarkMoveBegins() {
   stepping_ = false;
   SetFrozen(true);
   StayFrozen();
+  pace_.StartsAt(clock_.Now());  // the next move keeps its pace from where the step ended
 }
 
 void ConsoleCore::FreezeWhereCaughtUp() {
   FlagScope animation(animating_);
   FlagScope atStart(atMoveStart_);
-  pace_.Forgive();  // the pace's chain starts afresh from this move
   stepping_ = false;
   refresh_.WholeScreenDue();
   SetFrozen(true);
   StayFrozen();
+  pace_.StartsAt(clock_.Now());  // the pace's chain starts afresh from this move
 }
 
 void ConsoleCore::WaitForKeystroke() {
@@ -121,10 +122,11 @@ void ConsoleCore::WaitForKeystroke() {
   for (;;) {
     TakeEvents();
     if (frozen_) StayFrozen();
-    if (!typeAhead_.Empty() || BreakRequested()) return;
+    if (!typeAhead_.Empty() || BreakRequested()) break;
     ShowIfDue();
     WaitForEvent();
   }
+  pace_.StartsAt(clock_.Now());  // what the key begins keeps its pace from here
 }
 
 void ConsoleCore::TakeEvents() {

@@ -1,11 +1,14 @@
 #pragma once
 // The pace of a chain of pauses. A pause that ended late (the system woke the program
 // late, or showing a frame took longer than the pause) is made good by the pauses right
-// after it, so an animation keeps its pace over its whole length. No pause gives up more
-// than half its own time, the debt is capped, and it is forgotten at a key wait or a gap
-// between pauses, which end one animation.
+// after it, and so is the work the program does between two pauses of one animation (and
+// since the key that began it), so an animation keeps its nominal pace, the sum of its
+// pauses, over its whole length. No pause gives up more than half its own time, the debt
+// is capped, and it is forgotten at a key wait or a gap between pauses, which end one
+// animation.
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/console/console_backend.h"
 
@@ -22,10 +25,20 @@ class PausePace {
   // The pause ended at `end`; its deadline, moved on by any time spent frozen, was `deadline`.
   void End(Micros end, Micros deadline);
   // A key wait: nothing is owed to the next animation.
-  void Forgive() { debt_ = 0; }
+  void Forgive() {
+    debt_ = 0;
+    startedAt_.reset();
+  }
+  // A wait (for a key, or frozen) ended at `now`: the animation that follows starts there,
+  // and the work up to its first pause, however long, is owed to it (up to the cap).
+  void StartsAt(Micros now) {
+    Forgive();
+    startedAt_ = now;
+  }
   Micros Debt() const { return debt_; }
 
  private:
   Micros debt_ = 0;
   Micros lastEnd_ = 0;
+  std::optional<Micros> startedAt_;
 };

@@ -192,7 +192,7 @@ TEST_F(ConsoleCoreTest, AQuitEndsTheProgramWhereverItWaits) {
   EXPECT_EQ(ExitCodeOf([&] { core.Pause(100); }), 143);
 }
 
-TEST(PausePace, LatePausesAreRepaidByTheFollowingOnesAtMostHalfEach) {
+TEST(PausePace, LatePausesAndTheWorkBetweenThemAreRepaidByTheFollowingOnesAtMostHalfEach) {
   struct Step {
     const char* name;
     Micros gapBefore;  // since the last pause ended
@@ -202,13 +202,14 @@ TEST(PausePace, LatePausesAreRepaidByTheFollowingOnesAtMostHalfEach) {
   } steps[] = {
       {"the first pause", Ms(1000), 2, 3000, 5000, 3000},
       {"repays half its time", 0, 2, 0, 1000, 2000},
-      {"and again", 100, 2, 0, 1000, 1000},
-      {"the last of the debt", 0, 10, 0, 9000, 0},
+      {"the work between two pauses is owed too", 100, 2, 0, 1000, 1100},
+      {"the last of the debt", 0, 10, 0, 8900, 0},
       {"a long late wake-up", 0, 2, Ms(200), 2000 + Ms(200), kMaxDebt},
       {"the debt is capped", 0, 2, 0, 1000, kMaxDebt - 1000},
       {"a gap over 50 ms ends the animation", kSameAnimationGap + 1, 2, 0, 2000, 0},
       {"late again", 0, 4, 700, 4700, 700},
-      {"a gap of 50 ms keeps it", kSameAnimationGap, 4, 0, 3300, 0},
+      {"a gap of 50 ms keeps it, owed up to the cap", kSameAnimationGap, 4, 0, 2000, kMaxDebt - 2000},
+      {"a gap over 50 ms forgets it", kSameAnimationGap + 1, 2, 500, 2500, 500},
   };
   PausePace pace;
   Micros now = 0;
@@ -221,14 +222,36 @@ TEST(PausePace, LatePausesAreRepaidByTheFollowingOnesAtMostHalfEach) {
     EXPECT_EQ(pace.Debt(), s.debtAfter) << s.name;
     now = end;
   }
-  pace.Begin(now, 2);
-  pace.End(now + Ms(1) + 500, now + Ms(1));
-  EXPECT_EQ(pace.Debt(), 500);
   pace.Forgive();  // a key wait
   EXPECT_EQ(pace.Debt(), 0);
 }
 
-TEST_F(ConsoleCoreTest, AnAnimationKeepsItsPaceOverLateWakeUpsButAKeyWaitForgetsTheDebt) {
+TEST(PausePace, TheWorkSinceTheKeyThatBeganAnAnimationIsOwedToItsFirstPauses) {
+  struct Case {
+    const char* name;
+    Micros work;  // from the key wait's end to the first pause
+    uint16_t ms;
+    Micros length, debtAfter;
+  } cases[] = {
+      {"nothing to do", 0, 2800, Ms(2800), 0},
+      {"counting the moves", Ms(35), 2800, Ms(2765), 0},
+      {"more than a gap, up to the cap", Ms(80), 200, Ms(150), 0},
+      {"more than half the pause", Ms(30), 40, Ms(20), Ms(10)},
+  };
+  for (const Case& c : cases) {
+    PausePace pace;
+    pace.Begin(0, 5);
+    pace.End(Ms(4), Ms(5) - 1000);  // owed from before the key wait, and forgotten
+    pace.StartsAt(Ms(900));
+    Micros start = Ms(900) + c.work;
+    Micros deadline = pace.Begin(start, c.ms);
+    pace.End(deadline, deadline);
+    EXPECT_EQ(deadline - start, c.length) << c.name;
+    EXPECT_EQ(pace.Debt(), c.debtAfter) << c.name;
+  }
+}
+
+TEST_F(ConsoleCoreTest, AnAnimationKeepsItsPaceOverLateWakeUpsAndItsWorkButAKeyWaitForgetsTheDebt) {
   std::vector<Micros> lengths;
   auto pause = [&](uint16_t ms) {
     Micros start = clock.now;
@@ -251,6 +274,18 @@ TEST_F(ConsoleCoreTest, AnAnimationKeepsItsPaceOverLateWakeUpsButAKeyWaitForgets
   TakeTypedAhead();
   pause(2);
   EXPECT_EQ(lengths.back(), 2000);
+
+  // The work a key begins before its animation's first pause, and between two of its pauses,
+  // is made good too: the animation lasts the sum of its pauses.
+  events.At(clock.now + Ms(10), Text("k"));
+  core.WaitForKeystroke();
+  TakeTypedAhead();
+  clock.now += Ms(3);
+  pause(10);
+  EXPECT_EQ(lengths.back(), Ms(7));
+  clock.now += 600;
+  pause(4);
+  EXPECT_EQ(lengths.back(), 3400);
 }
 
 TEST_F(ConsoleCoreTest, FrozenTimeIsNoPartOfThePausesPace) {
