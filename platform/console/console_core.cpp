@@ -1,6 +1,7 @@
 #include "platform/console/console_core.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/flag_scope.h"
 #include "platform/base/utf8_decoder.h"
@@ -76,6 +77,14 @@ void ConsoleCore::WaitForEventUntil(Micros when) {
   if (events_.Wait(event, left - kEventWaitMicros / 2)) Dispatch(event);
 }
 
+void ConsoleCore::WaitOutRunAhead() {
+  const Micros until = std::exchange(aheadUntil_, 0);
+  while (clock_.Now() < until && !frozen_ && !BreakRequested()) {
+    TakeEvents();
+    WaitForEventUntil(until);
+  }
+}
+
 void ConsoleCore::WaitForEvent() {
   // With something still to show, the wait ends in time for the frame that shows it.
   Micros timeout = kNoTimeout;
@@ -119,6 +128,7 @@ void ConsoleCore::WaitForKeystroke() {
   pace_.Forgive();        // a key wait ends an animation
   stepping_ = false;      // and with it any step through it
   ShowStatusIfChanged();  // a demonstration's step no more, once it has ended
+  WaitOutRunAhead();      // the wait begins when the animation before it would have ended
   for (;;) {
     TakeEvents();
     if (frozen_) StayFrozen();

@@ -55,6 +55,11 @@ class ConsoleCore {
   void Pause(uint16_t ms);
   void WaitForKeystroke();
   void MarkMoveBegins();
+  // A pause that ran ahead of the clock ended before its time, unseen: a key wait after it
+  // begins at that time, taking events meanwhile, so that every wait begins when the pauses
+  // before it say. WaitForKeystroke does this first; a backend that tells the page of the
+  // wait may call it before it does.
+  void WaitOutRunAhead();
 
   bool Frozen() const { return frozen_; }
   bool HelpOpen() const { return helpOpen_; }

@@ -63,6 +63,7 @@ class WebConsoleImpl final : public Console {
   }
 
   void WaitForKeystroke() override {
+    core_.WaitOutRunAhead();  // the wait the page is told of begins at its time
     if (core_.TypeAhead().Empty()) ++keyWaits_;
     ShowWebLessonIfChanged();  // what the lesson says as the program waits
     waiting_ = true;

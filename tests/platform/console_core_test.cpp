@@ -436,13 +436,27 @@ TEST_F(ConsoleCoreScreenTest, PausesRunAheadToTheNextFrameWhichShowsTheMomentThe
   EXPECT_EQ(ahead.Pace().Debt(), 0);
 }
 
-TEST_F(ConsoleCoreScreenTest, AKeyWaitAndAFreezeWaitForAnEventWithNoTimeoutOnceAllIsShown) {
+TEST_F(ConsoleCoreScreenTest, AKeyWaitAfterAPauseThatRanAheadBeginsWhenThatPauseWouldHaveEnded) {
+  const Micros start = clock.now;
   core.Pause(2);
+  core.Pause(3);  // both end before the next frame: at once
+  EXPECT_EQ(clock.now, start);
+  core.TypeAhead().Push(Keystroke{'k', 0});  // typed ahead: the wait still begins on time
+  core.WaitForKeystroke();
+  EXPECT_EQ(clock.now, start + Ms(5));
+  TakeTypedAhead();
+}
+
+TEST_F(ConsoleCoreScreenTest, AKeyWaitAndAFreezeWaitForAnEventWithNoTimeoutOnceAllIsShown) {
+  core.Pause(2);  // ends at once, before the next frame
   Line(0, 0, 5, 0);  // not yet shown: the wait ends at the frame that shows it
   events.At(clock.now + Ms(100), Text("x"));
   core.WaitForKeystroke();
   EXPECT_EQ(presenter.shown.size(), 2u);
-  EXPECT_EQ(events.timeouts, (std::vector<Micros>{kFrame, kNoTimeout}));
+  // The key wait begins when the pause would have ended, then waits for the frame, then
+  // for the key.
+  EXPECT_EQ(events.timeouts,
+            (std::vector<Micros>{Ms(2) - ConsoleCore::kEventWaitMicros / 2, kFrame - Ms(2), kNoTimeout}));
   TakeTypedAhead();
 
   events.timeouts.clear();
