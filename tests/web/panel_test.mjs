@@ -201,16 +201,22 @@ try {
     if ((await panelState(page)).hidden) throw new Error('the button left the panel hidden');
   });
 
-  await check('a 4:3 window shows no panel until C, which makes the picture smaller to give it room', async () => {
+  await check('a 4:3 window shows no panel until C, which makes the picture smaller to give it room; '
+      + 'shown, it tells what the menu highlighted while it was hidden', async () => {
     const { page: fresh, errors: freshErrors } = await openPage(browser, `http://127.0.0.1:${server.address().port}/`);
     await fresh.setViewport({ width: 1024, height: 768 });
-    await new PageProgram(fresh).untilWaiting();
+    const freshProgram = new PageProgram(fresh);
+    await freshProgram.untilWaiting();
+    freshProgram.waitsSeen--;
     let state = await panelState(fresh);
     if (!state.hidden) throw new Error('a panel at 4:3 before C');
     const full = state.picture.width;
+    await freshProgram.press('Down', 'Down', 'Down');  // "Bule", with the panel hidden
+    await freshProgram.untilWaiting();
     await fresh.keyboard.press('KeyC');
     state = await panelState(fresh);
     if (state.hidden) throw new Error('no panel after C');
+    expectEqual('title', state.title, 'Metoda bulelor');
     if (state.picture.width >= full) throw new Error(`the picture stays ${state.picture.width} wide`);
     if (state.panel.left < state.picture.right) throw new Error('the panel covers the picture');
     await fresh.screenshot({ path: join(outDir, 'panel-4-3.png') });

@@ -103,7 +103,9 @@ export class LessonPanel {
     document.body.classList.toggle('lesson-beside', mode === 'beside');
     document.body.classList.toggle('lesson-below', mode === 'below');
     document.body.style.setProperty('--lesson-width', `${room.width}px`);
+    const shownAgain = this.root.hidden && mode !== 'hidden';
     this.root.hidden = mode === 'hidden';
+    if (shownAgain && this.lesson) this.render(this.lesson);
     this.button.setAttribute('aria-expanded', String(mode !== 'hidden'));
     return room;
   }
@@ -138,7 +140,14 @@ export class LessonPanel {
     }
   }
 
+  // A hidden panel only keeps the latest view, which it shows once it is shown again: a
+  // change to the page, even out of sight, makes the browser work on its next frame.
   show(lesson) {
+    this.lesson = lesson;
+    if (!this.root.hidden) this.render(lesson);
+  }
+
+  render(lesson) {
     const preview = Boolean(lesson.preview);
     const active = Boolean(lesson.active);
     this.root.classList.toggle('between-lessons', !active && !preview);
