@@ -448,7 +448,7 @@ TEST_F(ConsoleCoreScreenTest, AKeyWaitAfterAPauseThatRanAheadBeginsWhenThatPause
 }
 
 TEST_F(ConsoleCoreScreenTest, AKeyWaitAndAFreezeWaitForAnEventWithNoTimeoutOnceAllIsShown) {
-  core.Pause(2);  // ends at once, before the next frame
+  core.Pause(2);     // ends at once, before the next frame
   Line(0, 0, 5, 0);  // not yet shown: the wait ends at the frame that shows it
   events.At(clock.now + Ms(100), Text("x"));
   core.WaitForKeystroke();
