@@ -125,8 +125,7 @@ void ConsoleCore::FreezeWhereCaughtUp() {
 }
 
 void ConsoleCore::WaitForKeystroke() {
-  pace_.Forgive();        // a key wait ends an animation
-  stepping_ = false;      // and with it any step through it
+  stepping_ = false;      // a key wait ends an animation, and any step through it
   ShowStatusIfChanged();  // a demonstration's step no more, once it has ended
   WaitOutRunAhead();      // the wait begins when the animation before it would have ended
   for (;;) {

@@ -3,14 +3,12 @@
 #include <algorithm>
 
 Micros PausePace::BeginLength(Micros start, Micros wanted) {
-  if (startedAt_) {
-    debt_ = std::min(std::max<Micros>(start - *startedAt_, 0), kMaxDebt);
-    startedAt_.reset();
-  } else if (start - lastEnd_ > kSameAnimationGap) {
-    debt_ = 0;
-  } else {
-    debt_ = std::min(debt_ + std::max<Micros>(start - lastEnd_, 0), kMaxDebt);
-  }
+  const Micros gap = std::max<Micros>(start - lastEnd_, 0);
+  if (gap > kSameAnimationGap && !justStarted_)
+    debt_ = 0;  // another animation
+  else
+    debt_ = std::min(debt_ + gap, kMaxDebt);
+  justStarted_ = false;
   Micros repaid = std::min(debt_, wanted / 2);
   debt_ -= repaid;
   return start + wanted - repaid;

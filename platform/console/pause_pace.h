@@ -8,7 +8,6 @@
 // animation.
 
 #include <cstdint>
-#include <optional>
 
 #include "platform/console/console_backend.h"
 
@@ -25,20 +24,18 @@ class PausePace {
   // The pause ended at `end`; its deadline, moved on by any time spent frozen, was `deadline`.
   void End(Micros end, Micros deadline);
   // A key wait: nothing is owed to the next animation.
-  void Forgive() {
-    debt_ = 0;
-    startedAt_.reset();
-  }
+  void Forgive() { debt_ = 0; }
   // A wait (for a key, or frozen) ended at `now`: the animation that follows starts there,
   // and the work up to its first pause, however long, is owed to it (up to the cap).
   void StartsAt(Micros now) {
     Forgive();
-    startedAt_ = now;
+    lastEnd_ = now;
+    justStarted_ = true;
   }
   Micros Debt() const { return debt_; }
 
  private:
   Micros debt_ = 0;
   Micros lastEnd_ = 0;
-  std::optional<Micros> startedAt_;
+  bool justStarted_ = false;  // no pause yet since StartsAt
 };
