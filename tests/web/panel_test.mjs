@@ -224,6 +224,44 @@ try {
     await fresh.close();
   });
 
+  await check('each view shows only itself: nothing of the view before it stays in the cells it reuses', async () => {
+    const listing = ['a', 'b', 'c', 'd', 'e', 'f'];
+    const views = [
+      { values: [5, 6, 7, 8], first: 1, second: 2, markedFirst: 3, markedLast: 4, runningLine: 2, runningLast: 3,
+        variables: [['n', 4], ['i', 1], ['j', 2]], counts: '1 comparație', sentence: 'unu' },
+      { values: [9, 8], first: 2, second: 0, markedFirst: 0, markedLast: 0, runningLine: 5, runningLast: 5,
+        variables: [['n', 2]], counts: '2 comparații', sentence: 'doi' },
+      { values: [1, 2, 3], first: 0, second: 0, markedFirst: 1, markedLast: 1, runningLine: 1, runningLast: 1,
+        variables: [['n', 3], ['m', 0]], counts: '3 comparații', sentence: 'trei', finished: true, cost: ['Costul:', 'x'] },
+    ];
+    const wanted = [
+      { vector: ['5', '6', '7', '8'], inPlay: ['1', '2'], marked: ['3', '4'], running: ['2', '3'],
+        variables: ['n = 4', 'i = 1', 'j = 2'], counts: '1 comparație', sentence: 'unu', cost: [] },
+      { vector: ['9', '8'], inPlay: ['2'], marked: [], running: ['5'], variables: ['n = 2'], counts: '2 comparații',
+        sentence: 'doi', cost: [] },
+      { vector: ['1', '2', '3'], inPlay: [], marked: ['1'], running: ['1'], variables: ['n = 3', 'm = 0'],
+        counts: '3 comparații', sentence: 'trei', cost: ['Costul:', 'x'] },
+    ];
+    for (const [i, view] of views.entries()) {
+      const shown = await page.evaluate((v, lines) => {
+        window.algoritmi.showLesson({ active: true, title: 'Proba', listing: lines, markedMeaning: 'sortat', ...v });
+        const texts = (selector) => [...document.querySelectorAll(selector)].map((el) => el.textContent);
+        const positions = (selector) => [...document.querySelectorAll(selector)].map((el) => el.dataset.position);
+        return {
+          vector: texts('#lesson-vector li'),
+          inPlay: positions('#lesson-vector li.in-play'),
+          marked: positions('#lesson-vector li.marked'),
+          running: [...document.querySelectorAll('#lesson-code [aria-current]')].map((el) => el.dataset.line),
+          variables: texts('#lesson-variables .variable'),
+          counts: document.getElementById('lesson-counts').textContent,
+          sentence: document.getElementById('lesson-sentence').textContent,
+          cost: document.getElementById('lesson-cost').hidden ? [] : texts('#lesson-cost li'),
+        };
+      }, view, listing);
+      expectEqual(`view ${i + 1}`, shown, wanted[i]);
+    }
+  });
+
   await check('the page logged no error', async () => {
     if (errors.length) throw new Error(errors.join('; '));
   });

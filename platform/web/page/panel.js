@@ -147,47 +147,49 @@ export class LessonPanel {
     if (!this.root.hidden) this.render(lesson);
   }
 
+  // Only what differs from the view shown is changed: every change costs the browser a
+  // layout, a paint and a raster of what it covers, several times a second.
   render(lesson) {
     const preview = Boolean(lesson.preview);
     const active = Boolean(lesson.active);
     this.root.classList.toggle('between-lessons', !active && !preview);
-    this.keys.hidden = active || preview;
-    for (const part of [this.variables, this.vector, this.legend, this.counts, this.sentence]) part.hidden = !active;
-    if (preview) {
-      // The method the menu highlights: its code and its cost, before it runs.
-      this.title.textContent = lesson.title;
-      this.setListing(lesson.listing || []);
-      this.code.querySelectorAll('[aria-current]').forEach((line) => line.removeAttribute('aria-current'));
-      this.setText(this.sentence, '');
-      this.replayStep.hidden = true;
-      this.cost.hidden = false;
-      this.cost.replaceChildren(...(lesson.cost || []).map((line) => element('li', {}, line)));
-      return;
-    }
+    setHidden(this.keys, active || preview);
+    for (const part of [this.variables, this.vector, this.legend, this.counts, this.sentence]) setHidden(part, !active);
     if (!active) {
-      this.title.textContent = 'Lecția';
-      this.setListing([]);
-      this.setText(this.sentence, '');
-      this.replayStep.hidden = true;
-      this.cost.hidden = true;
+      // Between lessons; or, in preview, the method the menu highlights: its code and its
+      // cost, before it runs.
+      setText(this.title, preview ? lesson.title : 'Lecția');
+      this.setListing(preview ? lesson.listing || [] : []);
+      this.markRunning(0, 0);
+      setText(this.sentence, '');
+      setHidden(this.replayStep, true);
+      setHidden(this.cost, !preview);
+      setItems(this.cost, preview ? lesson.cost || [] : [], 'li');
       return;
     }
-    this.title.textContent = lesson.title;
+    setText(this.title, lesson.title);
     this.setListing(lesson.listing || []);
-    this.code.querySelectorAll('[aria-current]').forEach((line) => line.removeAttribute('aria-current'));
-    for (let line = lesson.runningLine; line >= 1 && line <= lesson.runningLast; line++) {
-      this.code.children[line - 1]?.setAttribute('aria-current', 'step');
-    }
-
-    this.variables.replaceChildren(...(lesson.variables || []).map(([name, value]) =>
-      element('span', { class: 'variable' }, `${name} = ${value}`)));
+    this.markRunning(lesson.runningLine, lesson.runningLast);
+    setItems(this.variables, (lesson.variables || []).map(([name, value]) => `${name} = ${value}`), 'span', 'variable');
     this.showVector(lesson);
-    this.setText(this.counts, lesson.counts);
-    this.replayStep.hidden = !lesson.replayStep;
-    this.setText(this.replayStep, lesson.replayStep || '');
-    this.setText(this.sentence, lesson.sentence);
-    this.cost.hidden = !lesson.finished;
-    this.cost.replaceChildren(...(lesson.finished ? lesson.cost : []).map((line) => element('li', {}, line)));
+    setText(this.counts, lesson.counts);
+    setHidden(this.replayStep, !lesson.replayStep);
+    setText(this.replayStep, lesson.replayStep || '');
+    setText(this.sentence, lesson.sentence);
+    setHidden(this.cost, !lesson.finished);
+    setItems(this.cost, lesson.finished ? lesson.cost : [], 'li');
+  }
+
+  // The lines first..last of the listing as the ones that run (none for 0).
+  markRunning(first, last) {
+    this.code.querySelectorAll('[aria-current]').forEach((line) => {
+      const n = Number(line.dataset.line);
+      if (n < first || n > last) line.removeAttribute('aria-current');
+    });
+    for (let line = first; line >= 1 && line <= last; line++) {
+      const el = this.code.children[line - 1];
+      if (el && !el.hasAttribute('aria-current')) el.setAttribute('aria-current', 'step');
+    }
   }
 
   // The listing is laid out again only when another method's comes.
@@ -212,13 +214,13 @@ export class LessonPanel {
   showVector(lesson) {
     const values = lesson.values || [];
     const marked = (p) => lesson.markedFirst > 0 && p >= lesson.markedFirst && p <= lesson.markedLast;
-    this.vector.replaceChildren(...values.map((value, i) => {
+    setItems(this.vector, values.map(String), 'li');
+    [...this.vector.children].forEach((cell, i) => {
       const p = i + 1;
-      const cell = element('li', { 'data-position': String(p) }, String(value));
-      if (p === lesson.first || p === lesson.second) cell.classList.add('in-play');
-      if (marked(p)) cell.classList.add('marked');
-      return cell;
-    }));
+      if (cell.dataset.position !== String(p)) cell.dataset.position = String(p);
+      cell.classList.toggle('in-play', p === lesson.first || p === lesson.second);
+      cell.classList.toggle('marked', marked(p));
+    });
     const inPlay = [lesson.first, lesson.second].filter((p) => p > 0)
       .map((p) => (p > values.length ? 'valoarea pusă deoparte' : `a[${p}]`));
     const parts = [];
@@ -226,11 +228,27 @@ export class LessonPanel {
     if (lesson.markedFirst > 0 && lesson.markedMeaning) {
       parts.push(`${lesson.markedMeaning}: a[${lesson.markedFirst}..${lesson.markedLast}]`);
     }
-    this.setText(this.legend, parts.join('; '));
+    setText(this.legend, parts.join('; '));
   }
+}
 
-  // A live region speaks each time its text is set; only a new text is set.
-  setText(el, text) {
-    if (el.textContent !== text) el.textContent = text;
-  }
+// A live region speaks each time its text is set; only a new text is set, into the text
+// the element already has.
+function setText(el, text) {
+  if (el.textContent === text) return;
+  const only = el.firstChild;
+  if (only && only === el.lastChild && only.nodeType === Node.TEXT_NODE && text) only.nodeValue = text;
+  else el.textContent = text;
+}
+
+function setHidden(el, hidden) {
+  if (el.hidden !== hidden) el.hidden = hidden;
+}
+
+// The children of `list` as one `tag` a text, kept where they are and changed only where
+// the text differs.
+function setItems(list, texts, tag, className = '') {
+  while (list.children.length > texts.length) list.lastElementChild.remove();
+  while (list.children.length < texts.length) list.append(element(tag, className ? { class: className } : {}));
+  texts.forEach((text, i) => setText(list.children[i], text));
 }
