@@ -1,18 +1,18 @@
-// The page's figures in headless Chromium, in the rows of tests/e2e/run_benchmarks.sh: the
-// pace of every demonstration on the ten falling values 99 to 90 against its nominal time
-// (the pauses it asked for), with the page's renderer process's share of a core and the
-// page's largest JS heap during it; bubble sort again in a 1920 by 1080 window; the time to
-// go back a move from the last of the longest; the renderer at the menu (before any key, so
-// with no music, and after) and frozen in an animation: the share of a core of its main
-// thread, where the program runs, and how often that thread wakes, and the same for all its
-// threads; the time from opening the page to the first menu, here and on a slow line
-// (2 Mbit/s, 150 ms, the site served compressed), and the site's size, whole and as served
-// compressed (gzip), by part. Beside the renderer, the whole browser's share while bubble
-// sort animates (its GPU process composites the page, and the browser process passes the
-// frames on); and the least a browser can spend on such a picture: a bare page that only
-// puts a changing box of a 640 by 480 picture 50 times a second to a canvas scaled as the
-// page scales its own, once by the canvas's size in animation frames, once through an
-// OffscreenCanvas by a timer, as the page does.
+// The page's figures in headless Chromium, in the rows of tests/e2e/run_benchmarks.sh: the pace
+// of every demonstration on the ten falling values 99 to 90 against its nominal time (the
+// pauses it asked for), with the page's renderer process's share of a core and the page's
+// largest JS heap during it; bubble sort again in a 1920 by 1080 window, with the lesson panel
+// beside the picture and hidden by C; the time to go back a move from the last of the longest;
+// the renderer at the menu (before any key, so with no music, and after) and frozen in an
+// animation: the share of a core of its main thread, where the program runs, and how often that
+// thread wakes, and the same for all its threads; the time from opening the page to the first
+// menu, here and on a slow line (2 Mbit/s, 150 ms, the site served compressed), and the site's
+// size, whole and as served compressed (gzip), by part. Beside the renderer, the whole
+// browser's share while bubble sort animates (its GPU process composites the page, and the
+// browser process passes the frames on); and the least a browser can spend on such a picture: a
+// bare page that only puts a changing box of a 640 by 480 picture 50 times a second to a canvas
+// scaled as the page scales its own, once by the canvas's size in animation frames, once
+// through an OffscreenCanvas by a timer, as the page does.
 //   node tests/web/page_bench.mjs <build-web>
 import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, symlinkSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -356,7 +356,8 @@ try {
   row('web: back a move (median)', '-', back[2].toFixed(1), '-');
   await quiet.page.keyboard.press('Escape');
 
-  // At its menu; bubble sort with the picture as large as a 1920 by 1080 screen shows it;
+  // At its menu; bubble sort with the picture as large as a 1920 by 1080 screen shows it,
+  // with the lesson panel beside it and without;
   // frozen by Pause in the middle of bubble sort.
   await quiet.program.untilWaiting();
   quiet.program.waitsSeen--;
@@ -364,6 +365,10 @@ try {
   idleRows('menu', await rendererFigures(quiet.renderer, 5000));
   await quiet.page.setViewport({ width: 1920, height: 1080 });
   await demonstrate(quiet, 4, 'bubble 1920x1080', true);
+  // The same with the lesson panel hidden by C: the picture's share apart from the panel's.
+  await quiet.page.keyboard.press('KeyC');
+  await demonstrate(quiet, 4, 'bubble 1920x1080, no panel');
+  await quiet.page.keyboard.press('KeyC');
   await quiet.page.setViewport({ width: 800, height: 640 });
   await quiet.program.press('Down', 'Down', 'Down', 'Return');
   await sleep(1000);
