@@ -365,16 +365,23 @@ try {
   idleRows('menu', await rendererFigures(quiet.renderer, 5000));
   await quiet.page.setViewport({ width: 1920, height: 1080 });
   await demonstrate(quiet, 4, 'bubble 1920x1080', true);
-  // The same with the lesson panel hidden by C: the picture's share apart from the panel's.
-  await quiet.page.keyboard.press('KeyC');
-  await demonstrate(quiet, 4, 'bubble 1920x1080, no panel');
-  await quiet.page.keyboard.press('KeyC');
   await quiet.page.setViewport({ width: 800, height: 640 });
   await quiet.program.press('Down', 'Down', 'Down', 'Return');
   await sleep(1000);
   await quiet.page.keyboard.press('Pause');
   await sleep(500);
   idleRows('frozen', await rendererFigures(quiet.renderer, 5000));
+  // Bubble sort at 1920 by 1080 again with the lesson panel hidden by C: the picture's share
+  // apart from the panel's. It comes after the frozen figures, which would otherwise take in
+  // a burst of the browser's own work that comes some seconds after a demonstration.
+  await quiet.page.keyboard.press('Escape');
+  await quiet.program.untilWaiting();
+  quiet.program.waitsSeen--;
+  await quiet.page.setViewport({ width: 1920, height: 1080 });
+  await quiet.page.waitForFunction(() => !document.getElementById('lesson').hidden, { timeout: 5000 });
+  await quiet.page.keyboard.press('KeyC');  // the panel shown beside the picture hides
+  if (!(await quiet.page.$eval('#lesson', (panel) => panel.hidden))) throw new Error('C left the lesson panel shown');
+  await demonstrate(quiet, 4, 'bubble 1920x1080, no panel');
   await quiet.page.close();
   quietServer.close();
   rmSync(quietSite, { recursive: true, force: true });
