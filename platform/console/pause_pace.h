@@ -23,12 +23,11 @@ class PausePace {
   Micros BeginLength(Micros start, Micros wanted);
   // The pause ended at `end`; its deadline, moved on by any time spent frozen, was `deadline`.
   void End(Micros end, Micros deadline);
-  // A key wait: nothing is owed to the next animation.
-  void Forgive() { debt_ = 0; }
-  // A wait (for a key, or frozen) ended at `now`: the animation that follows starts there,
-  // and the work up to its first pause, however long, is owed to it (up to the cap).
+  // A wait (for a key, or frozen) ended at `now`: nothing before it is owed, the animation
+  // that follows starts there, and the work up to its first pause, however long, is owed to
+  // it (up to the cap).
   void StartsAt(Micros now) {
-    Forgive();
+    debt_ = 0;
     lastEnd_ = now;
     justStarted_ = true;
   }

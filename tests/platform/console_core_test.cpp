@@ -222,7 +222,7 @@ TEST(PausePace, LatePausesAndTheWorkBetweenThemAreRepaidByTheFollowingOnesAtMost
     EXPECT_EQ(pace.Debt(), s.debtAfter) << s.name;
     now = end;
   }
-  pace.Forgive();  // a key wait
+  pace.StartsAt(now);  // a key wait ended
   EXPECT_EQ(pace.Debt(), 0);
 }
 
