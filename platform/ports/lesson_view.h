@@ -20,6 +20,11 @@ struct LessonView {
   // first move.
   int runningLine = 0;
   int runningLast = 0;
+  // The same code in the pseudocode of the exam ("pentru i ← 1, n − 1 execută"), with its
+  // own running lines for the same step; empty where the method has none.
+  std::vector<std::string> pseudocode;
+  int pseudocodeLine = 0;
+  int pseudocodeLast = 0;
   // Name and value of each variable of the listing, in the order they first appeared.
   std::vector<std::pair<std::string, int>> variables;
   // a[1] to a[n] as they stand now.
