@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-namespace {
+#include "platform/sdl/font_file.h"
 
-constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
+namespace {
 
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr SDL_Color kGrey{190, 190, 190, 255};
@@ -37,7 +37,8 @@ void Fill(SDL_Surface* surface, int x, int y, int w, int h, SDL_Color c) {
 
 }  // namespace
 
-// The faces at the sizes one panel width asks for, opened again only for another width.
+// The faces at the sizes one panel width asks for, opened again only for another width;
+// their files are read once, at the first width.
 class SdlLessonPanel::Faces {
  public:
   ~Faces() { Close(); }
@@ -47,12 +48,17 @@ class SdlLessonPanel::Faces {
     if (code == codeSize_ && ready_) return true;
     Close();
     codeSize_ = code;
-    if (!TTF_WasInit() && TTF_Init() != 0) return false;
+    if (!read_) {
+      read_ = true;
+      monoFile_ = FontFile::Named("DejaVuSansMono.ttf");
+      sansFile_ = FontFile::Named("DejaVuSans.ttf");
+      boldFile_ = FontFile::Named("DejaVuSans-Bold.ttf");
+    }
     const int text = std::min(code + 2, 24);
-    mono = TTF_OpenFont((std::string(kFontFolder) + "DejaVuSansMono.ttf").c_str(), code);
-    sans = TTF_OpenFont((std::string(kFontFolder) + "DejaVuSans.ttf").c_str(), text);
-    small = TTF_OpenFont((std::string(kFontFolder) + "DejaVuSans.ttf").c_str(), std::max(10, text - 3));
-    bold = TTF_OpenFont((std::string(kFontFolder) + "DejaVuSans-Bold.ttf").c_str(), text + 2);
+    mono = monoFile_.Open(code);
+    sans = sansFile_.Open(text);
+    small = sansFile_.Open(std::max(10, text - 3));
+    bold = boldFile_.Open(text + 2);
     ready_ = mono && sans && small && bold;
     return ready_;
   }
@@ -70,6 +76,10 @@ class SdlLessonPanel::Faces {
     }
     ready_ = false;
   }
+  bool read_ = false;
+  FontFile monoFile_;
+  FontFile sansFile_;
+  FontFile boldFile_;
   int codeSize_ = 0;
   bool ready_ = false;
 };

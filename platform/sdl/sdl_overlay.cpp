@@ -29,7 +29,7 @@ void Panel(SDL_Surface* surface, const SDL_Rect& box, int border) {
 bool SdlOverlay::Letters() {
   if (!looked_) {
     looked_ = true;
-    text_.Open(FindOverlayFont());
+    text_.Open(OverlayFont());
   }
   return text_.Usable();
 }
