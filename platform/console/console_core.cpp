@@ -105,10 +105,9 @@ void ConsoleCore::MarkMoveBegins() {
     }
     ShowStatusIfChanged();  // the step's number
   }
-  if (!stepping_) return;
+  if (stepsLeft_ == 0 || --stepsLeft_ > 0) return;  // no step, or one through more moves
   FlagScope animation(animating_);
   FlagScope atStart(atMoveStart_);
-  stepping_ = false;
   SetFrozen(true);
   StayFrozen();
   pace_.StartsAt(clock_.Now());  // the next move keeps its pace from where the step ended
@@ -117,7 +116,7 @@ void ConsoleCore::MarkMoveBegins() {
 void ConsoleCore::FreezeWhereCaughtUp() {
   FlagScope animation(animating_);
   FlagScope atStart(atMoveStart_);
-  stepping_ = false;
+  stepsLeft_ = 0;
   refresh_.WholeScreenDue();
   SetFrozen(true);
   StayFrozen();
@@ -125,7 +124,7 @@ void ConsoleCore::FreezeWhereCaughtUp() {
 }
 
 void ConsoleCore::WaitForKeystroke() {
-  stepping_ = false;      // a key wait ends an animation, and any step through it
+  stepsLeft_ = 0;         // a key wait ends an animation, and any step through it
   ShowStatusIfChanged();  // a demonstration's step no more, once it has ended
   WaitOutRunAhead();      // the wait begins when the animation before it would have ended
   for (;;) {
@@ -155,7 +154,7 @@ Micros ConsoleCore::StayFrozen() {
     if (BreakRequested()) {
       helpOpen_ = false;
       SetFrozen(false);
-      stepping_ = false;
+      stepsLeft_ = 0;
       break;
     }
     ShowIfDue();
@@ -222,7 +221,7 @@ void ConsoleCore::CloseHelp() {
 }
 
 void ConsoleCore::LeaveAnimation() {
-  stepping_ = false;
+  stepsLeft_ = 0;
   SetFrozen(false);
   throw AnimationLeft{};
 }
@@ -263,7 +262,7 @@ void ConsoleCore::KeyDown(const KeyPress& key) {
   lastKeyDown_.reset();
   if (IsBreakKey(key)) {  // first: Ctrl+ScrollLock is a break though ScrollLock is a lock key
     RequestBreak();
-    stepping_ = false;
+    stepsLeft_ = 0;
     helpOpen_ = false;
     SetFrozen(false);
     return;
@@ -316,7 +315,7 @@ void ConsoleCore::KeyDownFrozen(Control control, const KeyPress& key) {
   swallowText_ = true;
   if (animating_ && control == Control::Leave && leavable_) LeaveAnimation();
   // In an animation, Pause or Space runs it on to where its next move begins.
-  if (animating_ && control == Control::FreezeOrStep) stepping_ = true;
+  if (animating_ && control == Control::FreezeOrStep) stepsLeft_ = 1;
   SetFrozen(false);
 }
 
@@ -344,11 +343,21 @@ bool ConsoleCore::ReplayControl(Control control, const KeyPress& key) {
   swallowText_ = true;
   if (key.repeat) return true;
   switch (control) {
-    case Control::On:  // as Space while frozen: through this move, frozen where the next begins
-      stepping_ = true;
+    case Control::On:
+      // As Space while frozen: through this move, frozen where the next begins. Pressed
+      // while a move runs, one move more than the step runs through already (at least this
+      // one), but never past the last move's start.
+      stepsLeft_ = frozen_ ? 1 : std::max(1, std::min(stepsLeft_ + 1, replay_.Moves() - replay_.Move()));
       SetFrozen(false);
       break;
-    case Control::Back: GoToMove(atMoveStart_ ? replay_.Move() - 1 : replay_.Move()); break;
+    case Control::Back:
+      // A step on through more than this move runs through one move less; else back.
+      if (!frozen_ && stepsLeft_ > 1) {
+        --stepsLeft_;
+        break;
+      }
+      GoToMove(atMoveStart_ ? replay_.Move() - 1 : replay_.Move());
+      break;
     case Control::First: GoToMove(1); break;
     case Control::Last:
       if (replay_.Move() >= replay_.Moves()) {
@@ -368,7 +377,7 @@ void ConsoleCore::GoToMove(int move) {
     SetFrozen(true);
     return;
   }
-  stepping_ = false;
+  stepsLeft_ = 0;
   frozen_ = false;  // shown again, frozen, once the catch-up reaches the move
   replay_.CatchUpTo(move);
   // A later move is reached from here; this move's start or an earlier one only from the

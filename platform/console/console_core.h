@@ -12,9 +12,11 @@
 //
 // In a demonstration that can go back (platform/console/move_replay.h), Left, Backspace and Page Up
 // go back a move, Home to the first and End on to the last, each frozen there; Right and
-// Page Down run through one move as Space does while frozen. The core keeps where the
-// demonstration is and runs its catch-ups: no pause takes time and nothing is shown until
-// the move asked for begins.
+// Page Down run through one move as Space does while frozen. Every press counts: pressed
+// again while the move runs, Right and Page Down run through one move more each, never
+// past the last, and Left takes one of them back. The core keeps where the demonstration is
+// and runs its catch-ups: no pause takes time and nothing is shown until the move asked for
+// begins.
 //
 // The presenter is told what to draw over the picture: a badge while frozen, a notice for a
 // while after the pace or the music changed, and the help screen, which F1 opens at any
@@ -63,8 +65,9 @@ class ConsoleCore {
 
   bool Frozen() const { return frozen_; }
   bool HelpOpen() const { return helpOpen_; }
-  // A step is under way: the animation freezes again where its next move begins.
-  bool Stepping() const { return stepping_; }
+  // A step is under way: the animation freezes again where a move begins, the next one or,
+  // after more presses of Right or Page Down, a later one.
+  bool Stepping() const { return stepsLeft_ > 0; }
   bool Muted() const { return muted_; }
   const PauseSpeed& Speed() const { return speed_; }
   const PausePace& Pace() const { return pace_; }
@@ -116,7 +119,9 @@ class ConsoleCore {
   PausePace pace_;
   PauseSpeed speed_;
   bool frozen_ = false;
-  bool stepping_ = false;
+  // How many moves a step still begins: it freezes where the last of them begins (0: no
+  // step under way).
+  int stepsLeft_ = 0;
   bool muted_ = false;
   // Frozen right where a move begins (so back goes to the move before it).
   bool atMoveStart_ = false;

@@ -33,7 +33,8 @@ constexpr std::array<KeyGuideEntry, 18> kGuide = {{
      "move stays on it)"},
     {"→, Page Down", "animație", "înainte o mișcare, oprit acolo",  //
      "Right arrow or Page Down", "animation",
-     "runs on through one move and freezes where the next begins, as Space does while frozen"},
+     "runs on through one move and freezes where the next begins, as Space does while frozen; each press "
+     "made while the moves run adds one more move, up to the last one"},
     {"Home, End", "animație", "la prima mișcare, la ultima, oprit acolo",  //
      "Home and End", "animation",
      "back to the first move, or on to the last before the closing prompt, frozen"},
