@@ -6,21 +6,66 @@
 // cache of its own while the page goes on with the old one. At the next load, if that page
 // is the only one open, the old worker serves it and everything it asks for from the new
 // cache, and hands over to the new worker, which then drops the old cache.
+//
+// A build that cannot be fetched whole (the server lacks one of its files) leaves no cache
+// behind, only a note of its version and when it failed. The browser looks for a new build
+// at every load; for a day that build is then given up at once, with nothing fetched, while
+// another build is tried at once. A first visit is no different: its page works from the
+// server meanwhile, only not offline, and a file put up later is found by the next day's try.
 const VERSION = '@SITE_VERSION@';
 const FILES = [@SITE_FILES@];
 const PREFIX = 'algoritmi-';
 const CACHE = `${PREFIX}${VERSION}`;
 const INDEX = new URL('index.html', self.registration.scope).href;
 
+const FAILED = `${PREFIX}failed`;  // the note of the last build given up, kept across builds
+const FAILED_NOTE = new URL('install-failed', self.registration.scope).href;
+const RETRY_MS = 24 * 3600 * 1000;
+
+async function failedLately() {
+  try {
+    const note = await caches.match(FAILED_NOTE, { cacheName: FAILED });
+    if (!note) return false;
+    const { version, failedAt } = await note.json();
+    const age = Date.now() - failedAt;
+    return version === VERSION && age >= 0 && age < RETRY_MS;  // a clock set back tries again
+  } catch {
+    return false;  // a damaged note is no reason to give up a build
+  }
+}
+
+async function keepBuild() {
+  if (await failedLately()) throw new Error(`build ${VERSION} could not be fetched whole lately`);
+  const cache = await caches.open(CACHE);
+  const stop = new AbortController();
+  try {
+    await Promise.all(FILES.map(async (file) => {
+      // Straight from the server, never from the browser's own cache of an older build.
+      const request = new Request(file, { cache: 'reload', signal: stop.signal });
+      const response = await fetch(request);
+      if (!response.ok) throw new Error(`${file}: ${response.status}`);
+      await cache.put(request, response);
+    }));
+  } catch (error) {
+    stop.abort();  // the rest would be fetched for nothing
+    // A worker changed alone keeps the version, and so the cache the old one serves from.
+    const inUse = await Promise.all([self.registration.active, self.registration.waiting].filter(Boolean).map(cacheOf));
+    if (!inUse.includes(CACHE)) await caches.delete(CACHE).catch(() => {});
+    const note = new Response(JSON.stringify({ version: VERSION, failedAt: Date.now() }));
+    await caches.open(FAILED).then((notes) => notes.put(FAILED_NOTE, note)).catch(() => {});
+    throw error;
+  }
+  await caches.delete(FAILED).catch(() => {});
+}
+
 self.addEventListener('install', (event) => {
-  // Straight from the server, never from the browser's own cache of an older build.
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: 'reload' })))));
+  event.waitUntil(keepBuild());
 });
 
 self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
     for (const name of await caches.keys()) {
-      if (name.startsWith(PREFIX) && name !== CACHE) await caches.delete(name);
+      if (name.startsWith(PREFIX) && name !== CACHE && name !== FAILED) await caches.delete(name);
     }
     await self.clients.claim();  // the page that brought the first build in uses it at once
   })());
