@@ -1,7 +1,8 @@
 // The kept copy of the site (sw.js) across builds, in headless Chromium, with a server that
 // logs what it is asked for: a build whose file list names a file the server lacks is
 // fetched once, not at every load, then again only a day later or as another build, and
-// leaves no cache behind.
+// leaves no cache behind; a page open in one tab keeps its build while a second tab opens,
+// and the new build takes over at the next load of the one page left.
 //   node tests/web/offline_test.mjs <build-web>
 import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -160,6 +161,36 @@ try {
       expectEqual(await checkForBuild(page), [NOTES], `the caches ${when}`);
       if (timesAsked(player) !== before + 1) throw new Error(`${when} the player was asked for ${timesAsked(player) - before} times`);
     }
+    if (errors.length) throw new Error(errors.join('; '));
+    await context.close();
+  });
+
+  await check('a page open in one tab keeps its build while a second tab opens; the tab left takes the new one', async () => {
+    const context = await browser.createBrowserContext();
+    root = A;
+    const first = await open(context);
+    await controlled(first.page);
+    root = B;
+    expectEqual(await checkForBuild(first.page), [cacheOf(A), cacheOf(B)].sort(), 'the caches with the new build in');
+
+    const build = (page) => page.evaluate(async () => ({
+      page: document.querySelector('meta[name=build]') ? 'B' : 'A',
+      style: (await (await fetch('page.css')).text()).includes('second') ? 'B' : 'A' }));
+    const second = await open(context);
+    expectEqual(await build(second.page), { page: 'A', style: 'A' }, 'the second tab');
+    expectEqual(await build(first.page), { page: 'A', style: 'A' }, 'the first tab, once the second opened');
+    await load(first.page);  // a reload with the other tab open
+    expectEqual(await build(first.page), { page: 'A', style: 'A' }, 'the first tab reloaded');
+    expectEqual(await build(second.page), { page: 'A', style: 'A' }, 'the second tab, once the first reloaded');
+    expectEqual((await first.page.evaluate(() => caches.keys())).sort(), [cacheOf(A), cacheOf(B)].sort(), 'the caches with two tabs open');
+
+    await first.page.close();
+    await load(second.page);
+    expectEqual(await build(second.page), { page: 'B', style: 'B' }, 'the tab left, reloaded');
+    await second.page.waitForFunction(async (name) => JSON.stringify(await caches.keys()) === JSON.stringify([name]),
+      { timeout: 10000, polling: 100 }, cacheOf(B))
+      .catch(async () => { throw new Error(`the caches are ${JSON.stringify(await second.page.evaluate(() => caches.keys()))}`); });
+    const errors = [...first.errors, ...second.errors];
     if (errors.length) throw new Error(errors.join('; '));
     await context.close();
   });

@@ -3,9 +3,10 @@
 // version (a digest of every file) and the list of files in.
 //
 // A new build is found by the browser at a load with a network; it is fetched whole into a
-// cache of its own while the page goes on with the old one. At the next load, if that page
-// is the only one open, the old worker serves it and everything it asks for from the new
-// cache, and hands over to the new worker, which then drops the old cache.
+// cache of its own while the page goes on with the old one. At the next load of a page, if
+// no other page of the site is open in another tab or window, the old worker serves it and
+// everything it asks for from the new cache, and hands over to the new worker, which then
+// drops the old cache. While another page is open, every page stays on the old build.
 //
 // A build that cannot be fetched whole (the server lacks one of its files) leaves no cache
 // behind, only a note of its version and when it failed. The browser looks for a new build
@@ -89,11 +90,23 @@ function cacheOf(worker) {
 
 let handedTo = null;  // the newer build's cache, once this worker has handed the site over
 
-async function respond(request) {
+// Whether a page of the site other than the one this navigation replaces is open, in
+// another tab or window, whichever worker it has. The page being opened is not listed yet;
+// the one replaced (a reload, or an address typed into the same tab) is: Chromium names it
+// as the navigation's client, Firefox as the client it replaces.
+async function otherPageOpen(event) {
+  const replaced = 'replacesClientId' in event ? event.replacesClientId : event.clientId;
+  const windows = await self.clients.matchAll({ includeUncontrolled: true, type: 'window' });
+  return windows.some((client) => client.url.startsWith(self.registration.scope)
+    && client.id !== replaced && client.id !== event.resultingClientId);
+}
+
+async function respond(event) {
+  const request = event.request;
   const address = request.url.split(/[?#]/)[0];
   const isPage = request.mode === 'navigate' && (address === self.registration.scope || address === INDEX);
   const waiting = self.registration.waiting;
-  if (isPage && !handedTo && waiting && (await self.clients.matchAll()).length <= 1) {
+  if (isPage && !handedTo && waiting && !(await otherPageOpen(event))) {
     const newer = await cacheOf(waiting);
     if (newer && (await caches.has(newer))) {
       handedTo = newer;
@@ -107,5 +120,5 @@ async function respond(request) {
 
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET' || new URL(event.request.url).origin !== self.location.origin) return;
-  event.respondWith(respond(event.request));
+  event.respondWith(respond(event));
 });
