@@ -57,6 +57,10 @@ let root = A;
 const asked = [];  // the paths the server was asked for, in order
 const server = await serve(() => root);
 server.prependListener('request', (request) => asked.push(new URL(request.url, 'http://x').pathname.slice(1)));
+let dropped = null;  // a path whose connection is cut before any answer, as on a line that drops
+server.prependListener('request', (request) => {
+  if (dropped && new URL(request.url, 'http://x').pathname.slice(1) === dropped) request.socket.destroy();
+});
 const origin = `http://127.0.0.1:${server.address().port}`;
 const browser = await launch();
 const timesAsked = (file) => asked.filter((path) => path === file).length;
@@ -162,6 +166,24 @@ try {
       if (timesAsked(player) !== before + 1) throw new Error(`${when} the player was asked for ${timesAsked(player) - before} times`);
     }
     if (errors.length) throw new Error(errors.join('; '));
+    await context.close();
+  });
+
+  await check('a build cut short by a line that drops is noted nowhere and tried again at the next load', async () => {
+    const context = await browser.createBrowserContext();
+    root = B;
+    dropped = 'page.css';
+    try {
+      const { page } = await open(context);
+      asked.length = 0;
+      expectEqual(await checkForBuild(page), [], 'the caches after the line dropped');
+      dropped = null;
+      await load(page);
+      expectEqual(await checkForBuild(page), [cacheOf(B)], 'the caches at the next load');
+      if (timesAsked('chiptune3/libopenmpt.worklet.js') > 2) throw new Error('the player was asked for more than once a load');
+    } finally {
+      dropped = null;
+    }
     await context.close();
   });
 

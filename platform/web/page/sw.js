@@ -8,11 +8,12 @@
 // everything it asks for from the new cache, and hands over to the new worker, which then
 // drops the old cache. While another page is open, every page stays on the old build.
 //
-// A build that cannot be fetched whole (the server lacks one of its files) leaves no cache
-// behind, only a note of its version and when it failed. The browser looks for a new build
-// at every load; for a day that build is then given up at once, with nothing fetched, while
-// another build is tried at once. A first visit is no different: its page works from the
-// server meanwhile, only not offline, and a file put up later is found by the next day's try.
+// A build that cannot be fetched whole leaves no cache behind. When the server refused one
+// of its files, a note keeps its version and when: the browser looks for a new build at
+// every load, and for a day that build is then given up at once, with nothing fetched,
+// while another build is tried at once. A first visit is no different: its page works from
+// the server meanwhile, only not offline, and a file put up later is found by the next
+// day's try. A line that dropped midway leaves no note, so the next load tries again.
 const VERSION = '@SITE_VERSION@';
 const FILES = [@SITE_FILES@];
 const PREFIX = 'algoritmi-';
@@ -44,7 +45,7 @@ async function keepBuild() {
       // Straight from the server, never from the browser's own cache of an older build.
       const request = new Request(file, { cache: 'reload', signal: stop.signal });
       const response = await fetch(request);
-      if (!response.ok) throw new Error(`${file}: ${response.status}`);
+      if (!response.ok) throw Object.assign(new Error(`${file}: ${response.status}`), { answered: true });
       await cache.put(request, response);
     }));
   } catch (error) {
@@ -52,8 +53,12 @@ async function keepBuild() {
     // A worker changed alone keeps the version, and so the cache the old one serves from.
     const inUse = await Promise.all([self.registration.active, self.registration.waiting].filter(Boolean).map(cacheOf));
     if (!inUse.includes(CACHE)) await caches.delete(CACHE).catch(() => {});
-    const note = new Response(JSON.stringify({ version: VERSION, failedAt: Date.now() }));
-    await caches.open(FAILED).then((notes) => notes.put(FAILED_NOTE, note)).catch(() => {});
+    // Only the server's own refusal is noted: a line that dropped midway may well hold at
+    // the next load.
+    if (error.answered) {
+      const note = new Response(JSON.stringify({ version: VERSION, failedAt: Date.now() }));
+      await caches.open(FAILED).then((notes) => notes.put(FAILED_NOTE, note)).catch(() => {});
+    }
     throw error;
   }
   await caches.delete(FAILED).catch(() => {});
