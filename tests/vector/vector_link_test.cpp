@@ -125,4 +125,24 @@ TEST(SetWorkingVector, TheRunStartsWithTheGivenVector) {
   }
 }
 
+// A link made while a vector is typed carries the last vector typed whole, never the new
+// one's size over the old one's values; the new vector takes its place once its last value
+// is accepted.
+TEST(VectorLink, WhileAVectorIsTypedTheLinkKeepsTheLastWholeOne) {
+  Harness h(Harness::Screen::Closed);
+  h.console.timeOfDay = TimeOfDay{9, 15, 0, 0};
+  const std::string keys = "\r7\r42\r1\r2\r3\r4\r5\r6\r\x1b";  // "Introducere", 7, 42, 1 to 6
+  std::vector<std::string> links;                              // the link as each key is waited for
+  h.console.onKeyWait = [&] {
+    if (h.console.KeysLeft() != 0 || links.size() == keys.size()) return;
+    const MenuSession* menu = RunningMenuSession();
+    links.push_back(menu ? VectorLinkFragment(menu->vector.count, menu->vector.elements) : "no menu");
+    h.console.Type(keys.substr(links.size() - 1, 1));
+  };
+  EXPECT_EQ(ExitCodeOf([&] { RunProgramStartingWith({5, 3, 8, 1}); }), 0);
+  std::vector<std::string> wanted(keys.size() - 1, "v=5,3,8,1");
+  wanted.push_back("v=42,1,2,3,4,5,6");
+  EXPECT_EQ(links, wanted);
+}
+
 }  // namespace
