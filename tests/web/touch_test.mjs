@@ -226,6 +226,32 @@ try {
     await context.close();
   });
 
+  await check('every part of a link left out is named, a control character in a piece or a cut however long', async () => {
+    const encoded = '%C8%9B'.repeat(1000);  // "ț", a thousand times: cut inside an escape
+    const cases = [
+      ['#v=5,3%00&x=1', 'v=5', 'Din link nu s-a înțeles: „3%00”, „x=1” (1-10 valori, de la 1 la 99).'],
+      ['#v=9%00,8,7', 'v=8,7', 'Din link nu s-a înțeles: „9%00” (1-10 valori, de la 1 la 99).'],
+      [`#v=5%2C3%2C8&y=${encoded}`, 'v=5,3,8', 'Din link nu s-a înțeles: „y=țțțțț...” (1-10 valori, de la 1 la 99).'],
+      [`#v=5,3,8,1${'&'.repeat(5000)}x=1`, 'v=5,3,8,1', 'Din link nu s-a înțeles: „...” (1-10 valori, de la 1 la 99).'],
+    ];
+    const wrong = [];
+    for (const [hash, vector, line] of cases) {
+      const { context, page, errors } = await openTouchPage(hash);
+      const shown = await page.evaluate(() => ({
+        vector: window.algoritmi.UTF8ToString(window.algoritmi._algoritmi_vector_link()),
+        line: document.getElementById('link-note').textContent,
+      }));
+      try {
+        expectEqual(shown, { vector, line }, hash.slice(0, 40));
+      } catch (error) {
+        wrong.push(error.message);
+      }
+      wrong.push(...errors);
+      await context.close();
+    }
+    if (wrong.length) throw new Error(wrong.join('; '));
+  });
+
   await check('while a vector is typed, "Copiază linkul" copies the last one typed whole', async () => {
     const { context, page, errors, program } = await openTouchPage('#v=5,3,8,1');
     const copied = async () => {
