@@ -2,7 +2,8 @@
 // gives the same events as its key on the keyboard; a tapped menu item runs that item; a
 // tap on a frozen animation runs it one move on; Esc tapped at the menu asks first; a
 // link's vector is the one "Afisare" shows, a bad link's pieces are named under the
-// picture, "Copiază linkul" puts the vector into the address and onto the clipboard; the
+// picture, "Copiază linkul" puts the vector into the address and onto the clipboard (the
+// last one typed whole while another is typed); the
 // page reloads with no network and plays; a new build of the site replaces the kept one,
 // never mixed; and the layout at six screen sizes (screenshots in <build-web>/test-output).
 //   node tests/web/touch_test.mjs <build-web> <native build>
@@ -221,6 +222,50 @@ try {
     expectEqual(await line(), 'Din link nu s-a înțeles: „…,0” (1-10 valori, de la 1 la 99); vectorul e aleator.', 'the line');
     const count = await page.evaluate(() => window.algoritmi.UTF8ToString(window.algoritmi._algoritmi_vector_link()).split(',').length);
     expectEqual(count, 10, 'the random vector\'s count');
+    if (errors.length) throw new Error(errors.join('; '));
+    await context.close();
+  });
+
+  await check('every part of a link left out is named, a control character in a piece or a cut however long', async () => {
+    const encoded = '%C8%9B'.repeat(1000);  // "ț", a thousand times: cut inside an escape
+    const cases = [
+      ['#v=5,3%00&x=1', 'v=5', 'Din link nu s-a înțeles: „3%00”, „x=1” (1-10 valori, de la 1 la 99).'],
+      ['#v=9%00,8,7', 'v=8,7', 'Din link nu s-a înțeles: „9%00” (1-10 valori, de la 1 la 99).'],
+      [`#v=5%2C3%2C8&y=${encoded}`, 'v=5,3,8', 'Din link nu s-a înțeles: „y=țțțțț...” (1-10 valori, de la 1 la 99).'],
+      [`#v=5,3,8,1${'&'.repeat(5000)}x=1`, 'v=5,3,8,1', 'Din link nu s-a înțeles: „...” (1-10 valori, de la 1 la 99).'],
+    ];
+    const wrong = [];
+    for (const [hash, vector, line] of cases) {
+      const { context, page, errors } = await openTouchPage(hash);
+      const shown = await page.evaluate(() => ({
+        vector: window.algoritmi.UTF8ToString(window.algoritmi._algoritmi_vector_link()),
+        line: document.getElementById('link-note').textContent,
+      }));
+      try {
+        expectEqual(shown, { vector, line }, hash.slice(0, 40));
+      } catch (error) {
+        wrong.push(error.message);
+      }
+      wrong.push(...errors);
+      await context.close();
+    }
+    if (wrong.length) throw new Error(wrong.join('; '));
+  });
+
+  await check('while a vector is typed, "Copiază linkul" copies the last one typed whole', async () => {
+    const { context, page, errors, program } = await openTouchPage('#v=5,3,8,1');
+    const copied = async () => {
+      await program.untilWaiting();
+      program.waitsSeen--;
+      await page.evaluate(() => history.replaceState(null, '', '/'));
+      await page.click('#copy-link');
+      await page.waitForFunction(() => location.hash !== '', { timeout: 5000 });
+      return page.evaluate(() => location.hash);
+    };
+    await program.press('Return', '7', 'Return', '4', '2');  // "Introducere", size 7, then 42 not yet accepted
+    expectEqual(await copied(), '#v=5,3,8,1', 'the address during the entry');
+    await program.press('Return', '1', 'Return', '2', 'Return', '3', 'Return', '4', 'Return', '5', 'Return', '6', 'Return');
+    expectEqual(await copied(), '#v=42,1,2,3,4,5,6', 'the address after it');
     if (errors.length) throw new Error(errors.join('; '));
     await context.close();
   });
