@@ -207,6 +207,9 @@ try {
     expectEqual((await first.page.evaluate(() => caches.keys())).sort(), [cacheOf(A), cacheOf(B)].sort(), 'the caches with two tabs open');
 
     await first.page.close();
+    // A reload within milliseconds of the other tab's closing has left Chromium's new worker
+    // activating for over 30 s (once in four runs); a tab closed by hand is long gone by then.
+    await new Promise((done) => setTimeout(done, 1000));
     await load(second.page);
     expectEqual(await build(second.page), { page: 'B', style: 'B' }, 'the tab left, reloaded');
     await second.page.waitForFunction(async (name) => JSON.stringify(await caches.keys()) === JSON.stringify([name]),
