@@ -25,6 +25,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/console/console.h"
 #include "platform/console/console_backend.h"
 #include "platform/console/move_replay.h"
 #include "platform/console/pause_pace.h"
@@ -50,6 +51,13 @@ class ConsoleCore {
   // force (the defaults, at a start); or it closed.
   void ScreenOpened(Micros frameInterval);
   void ScreenClosed() { refresh_.Close(); }
+
+  // Console::UseStartingControls: the pace and the music from now on, full screen as the
+  // screen opens.
+  void UseStartingControls(const StartingControls& controls);
+  // Console::ShowNotice: the notice over the picture that a change of pace shows, saying
+  // `text` for as long; none in a catch-up, which shows nothing.
+  void ShowNotice(std::string text);
 
   // Console::Pause, Console::WaitForKeystroke and Console::MarkMoveBegins.
   void Pause(uint16_t ms);
@@ -134,6 +142,8 @@ class ConsoleCore {
   Micros noticeUntil_ = 0;
   bool helpOpen_ = false;
   bool frozenBeforeHelp_ = false;
+  // Asked for before the screen opened: full screen once it does.
+  bool fullScreenAtOpen_ = false;
   // The key that ended a freeze is swallowed, and so is the text it typed, which follows it;
   // so are the controls' keys and every key pressed during an animation.
   bool swallowText_ = false;
