@@ -112,14 +112,18 @@ MainMenu::~MainMenu() { running = outer_; }
 void MainMenu::Run(int16_t startItem) {
   const bool startsWithItem = startItem >= 1 && startItem <= kMenuItems;
   if (startsWithItem) {
-    session.currentItem = startItem;
-    MenuLevel(session).RunCurrentItem();
+    // The item runs as Enter runs it from a menu brought there by the arrows, the screen
+    // and its drawing state as that menu leaves them: nothing of the menu is seen, since
+    // nothing is shown before the item's first pause or key wait.
+    MenuLevel level(session);
+    level.Paint();
+    if (startItem != 1) level.MoveHighlightTo(startItem);
+    level.RunCurrentItem();
   }
   for (bool first = true;; first = false) {
     MenuLevel level(session);
     level.Paint();
-    // Back from the item it started with, the menu stands on that item, as if the arrows
-    // had brought it there.
+    // Back from the item it started with, the menu stands on that item.
     if (first && startsWithItem && startItem != 1) level.MoveHighlightTo(startItem);
     if (!level.RunKeyLoop()) return;
   }

@@ -31,12 +31,15 @@ void ConsoleCore::ShowNotice(std::string text) {
   ShowStatusIfChanged();
 }
 
+void ConsoleCore::GoFullScreenIfAsked() {
+  if (!std::exchange(fullScreenAtOpen_, false)) return;
+  presenter_.ToggleFullScreen();
+  refresh_.WholeScreenDue();
+}
+
 void ConsoleCore::ScreenOpened(Micros frameInterval) {
   refresh_.Open(frameInterval);
-  if (std::exchange(fullScreenAtOpen_, false)) {
-    presenter_.ToggleFullScreen();
-    refresh_.WholeScreenDue();
-  }
+  GoFullScreenIfAsked();
   // Told even when nothing differs from the start: a page that ran the program before
   // still shows what was in force at the end of that run.
   shownStatus_ = ControlStatus(frozen_, speed_, muted_);

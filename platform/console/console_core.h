@@ -55,6 +55,9 @@ class ConsoleCore {
   // Console::UseStartingControls: the pace and the music from now on, full screen as the
   // screen opens.
   void UseStartingControls(const StartingControls& controls);
+  // The screen opened: to full screen where the run starts so. ScreenOpened does this; a
+  // console that shows nothing, and so opens no refresh, calls it alone.
+  void GoFullScreenIfAsked();
   // Console::ShowNotice: the notice over the picture that a change of pace shows, saying
   // `text` for as long; none in a catch-up, which shows nothing.
   void ShowNotice(std::string text);
