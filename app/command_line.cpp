@@ -35,7 +35,9 @@ struct OptionText {
   const char* name;
   int hasArgument;  // getopt_long's no_argument or required_argument
   OptionId id;
-  std::string_view synopsis, description;  // the words of --help, the manual page and the README
+  // The words of --help, the manual page and the README; "{methods}" and "{paces}" stand
+  // for the names the option takes.
+  std::string_view synopsis, description;
 };
 
 constexpr std::string_view kVectorRule = "1 to 10 values from 1 to 99, joined by commas, as 5,3,8,1";
@@ -46,13 +48,11 @@ constexpr std::array<OptionText, 7> kOptions = {{
      "commas (5,3,8,1)"},
     {"method", required_argument, kMethod, "--method NAME",
      "go straight into this method's demonstration, then to the menu with the method highlighted: "
-     "Interschimb, Bule, Numarare, InsertieDir, SelectieDir, InsertieBin or CautareBin, in any case "
-     "(CautareBin first asks for the value to look for)"},
+     "{methods}, in any case (CautareBin first asks for the value to look for)"},
     {"full-screen", no_argument, kFullScreen, "--full-screen",
      "start at full screen (Alt+Enter or F11 goes back to the window)"},
     {"speed", required_argument, kSpeed, "--speed FACTOR",
-     "start at another pace, as + and - set it: x8, x4, x2, x1, x1/2, x1/4 or x1/8 (x2 halves "
-     "every pause)"},
+     "start at another pace, as + and - set it: {paces} (x2 halves every pause)"},
     {"no-music", no_argument, kNoMusic, "--no-music", "start with the music off (M turns it on)"},
     {"help", no_argument, kHelp, "-h, --help", "print the usage and the options, then end"},
     {"version", no_argument, kVersion, "-V, --version", "print the program's version, then end"},
@@ -155,6 +155,16 @@ std::string Wrapped(std::string_view text) {
   return out;
 }
 
+// A description with the names it stands for written in.
+std::string WithNames(std::string_view description) {
+  std::string text(description);
+  for (const auto& [hole, names] : {std::pair{std::string_view("{methods}"), MethodNames()},
+                                    std::pair{std::string_view("{paces}"), PaceNames()}})
+    if (const size_t at = text.find(hole); at != std::string::npos)
+      text.replace(at, hole.size(), Listed(names, "or"));
+  return text;
+}
+
 std::string Help() {
   std::string help =
       "Usage: algoritmi [OPTION]...\n"
@@ -169,7 +179,7 @@ std::string Help() {
       line.clear();
     }
     line.resize(kHelpIndent, ' ');
-    help += line + Wrapped(o.description) + "\n";
+    help += line + Wrapped(WithNames(o.description)) + "\n";
   }
   help +=
       "\n"
