@@ -16,8 +16,30 @@
 ConsoleCore::ConsoleCore(ConsoleClock& clock, ConsoleEventSource& events, ScreenPresenter& presenter)
     : clock_(clock), events_(events), presenter_(presenter) {}
 
+void ConsoleCore::UseStartingControls(const StartingControls& controls) {
+  speed_.SetHalvings(controls.speedHalvings);
+  if (controls.muted != muted_) {
+    muted_ = controls.muted;
+    ActiveMusicKit().SetMuted(muted_);
+  }
+  fullScreenAtOpen_ = controls.fullScreen;
+}
+
+void ConsoleCore::ShowNotice(std::string text) {
+  if (replay_.CatchingUp()) return;
+  Notice(std::move(text));
+  ShowStatusIfChanged();
+}
+
+void ConsoleCore::GoFullScreenIfAsked() {
+  if (!std::exchange(fullScreenAtOpen_, false)) return;
+  presenter_.ToggleFullScreen();
+  refresh_.WholeScreenDue();
+}
+
 void ConsoleCore::ScreenOpened(Micros frameInterval) {
   refresh_.Open(frameInterval);
+  GoFullScreenIfAsked();
   // Told even when nothing differs from the start: a page that ran the program before
   // still shows what was in force at the end of that run.
   shownStatus_ = ControlStatus(frozen_, speed_, muted_);

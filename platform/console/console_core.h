@@ -27,6 +27,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/console/console.h"
 #include "platform/console/console_backend.h"
 #include "platform/console/move_replay.h"
 #include "platform/console/pause_pace.h"
@@ -52,6 +53,16 @@ class ConsoleCore {
   // force (the defaults, at a start); or it closed.
   void ScreenOpened(Micros frameInterval);
   void ScreenClosed() { refresh_.Close(); }
+
+  // Console::UseStartingControls: the pace and the music from now on, full screen as the
+  // screen opens.
+  void UseStartingControls(const StartingControls& controls);
+  // The screen opened: to full screen where the run starts so. ScreenOpened does this; a
+  // console that shows nothing, and so opens no refresh, calls it alone.
+  void GoFullScreenIfAsked();
+  // Console::ShowNotice: the notice over the picture that a change of pace shows, saying
+  // `text` for as long; none in a catch-up, which shows nothing.
+  void ShowNotice(std::string text);
 
   // Console::Pause, Console::WaitForKeystroke and Console::MarkMoveBegins.
   void Pause(uint16_t ms);
@@ -139,6 +150,8 @@ class ConsoleCore {
   Micros noticeUntil_ = 0;
   bool helpOpen_ = false;
   bool frozenBeforeHelp_ = false;
+  // Asked for before the screen opened: full screen once it does.
+  bool fullScreenAtOpen_ = false;
   // The key that ended a freeze is swallowed, and so is the text it typed, which follows it;
   // so are the controls' keys and every key pressed during an animation.
   bool swallowText_ = false;

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<KeyGuideEntry, 18> kGuide = {{
+constexpr std::array<KeyGuideEntry, 20> kGuide = {{
     {"↑ ↓ (sau H, P)", "meniu", "mută selecția, de la un capăt la celălalt",  //
      "Up and Down arrows, or capital \"H\" and \"P\"", "menu",
      "move the highlight (it wraps around at both ends)"},
@@ -12,6 +12,13 @@ constexpr std::array<KeyGuideEntry, 18> kGuide = {{
      "Enter", "menu", "runs the highlighted item"},
     {"Esc", "meniu", "încheie programul",  //
      "Esc", "menu", "ends the program (from anywhere in the menu, however many items were run)"},
+    {"1, 2", "meniu", "vector crescător, descrescător",  //
+     "1 and 2", "menu",
+     "the vector becomes sorted ascending or descending, its size kept (10 when none was typed)"},
+    {"3, 4, 5", "meniu", "valori egale, repetate, aleatoare",  //
+     "3, 4 and 5", "menu",
+     "the vector becomes all equal, with repeated values, or random values from 1 to 99 (a new draw each "
+     "time)"},
     {"0–9, Backspace, Enter", "număr", "cifră, șterge ultima cifră, acceptă numărul",  //
      "0 to 9, Backspace, Enter", "number entry",
      "type a number, remove its last digit, accept it (Enter needs a digit)"},

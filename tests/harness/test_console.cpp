@@ -55,6 +55,7 @@ void TestConsole::Release(bool atMark, uint64_t number) {
 
 bool TestConsole::OpenScreen() {
   screenOpen = screenAvailable;
+  if (screenOpen) core_.GoFullScreenIfAsked();
   return screenAvailable;
 }
 

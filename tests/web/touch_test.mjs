@@ -1,9 +1,10 @@
 // The page on phones and tablets, in headless Chromium with touch emulation: every button
 // gives the same events as its key on the keyboard; a tapped menu item runs that item; a
-// tap on a frozen animation runs it one move on; Esc tapped at the menu asks first; a
-// link's vector is the one "Afisare" shows, a bad link's pieces are named under the
-// picture, "Copiază linkul" puts the vector into the address and onto the clipboard (the
-// last one typed whole while another is typed); the
+// tap on a frozen animation runs it one move on; Esc tapped at the menu asks first; the
+// ready vectors' choice gives the menu its digits; a link's vector is the one "Afisare"
+// shows, a bad link's pieces are named under the picture, "Copiază linkul" puts the vector
+// into the address and onto the clipboard (the last one typed whole while another is
+// typed); the
 // page reloads with no network and plays; a new build of the site replaces the kept one,
 // never mixed; and the layout at six screen sizes (screenshots in <build-web>/test-output).
 //   node tests/web/touch_test.mjs <build-web> <native build>
@@ -136,6 +137,66 @@ try {
     if (labels) throw new Error(`${labels} buttons have no label`);
     const focused = await page.evaluate(() => document.activeElement.id);
     if (focused !== 'screen') throw new Error(`the focus went to "${focused}"`);
+    if (errors.length) throw new Error(errors.join('; '));
+    await context.close();
+  });
+
+  await check('the ready vectors\' button offers the five; one chosen at the menu is its digit, elsewhere the choice '
+      + 'says where it works', async () => {
+    const { context, page, errors, program } = await openTouchPage();
+    if (await page.$eval('#vector-menu', (b) => b.offsetParent !== null)) throw new Error('"Vector gata…" shows beside the touch keys');
+    const choose = async (digit) => {
+      await tapButton(page, 'vec');
+      await page.waitForSelector('#vector-choice[open]', { timeout: 2000 });
+      await page.touchscreen.tap(...Object.values(await buttonCentreOf(page, `#vector-choice button[data-digit="${digit}"]`)));
+    };
+    await tapButton(page, 'vec');
+    await page.waitForSelector('#vector-choice[open]', { timeout: 2000 });
+    const choices = await page.$$eval('#vector-choice button', (buttons) => buttons.map((b) => {
+      const r = b.getBoundingClientRect();
+      return { text: b.textContent, w: r.width, h: r.height };
+    }));
+    expectEqual(choices.map((c) => c.text), ['1 · crescător', '2 · descrescător', '3 · valori egale', '4 · valori repetate',
+      '5 · valori aleatoare', 'Renunț'], 'the choices');
+    for (const c of choices) if (c.w < 48 || c.h < 48) throw new Error(`"${c.text}" is ${c.w}x${c.h}`);
+    await page.touchscreen.tap(...Object.values(await buttonCentreOf(page, '#vector-cancel')));
+    await page.waitForFunction(() => !document.getElementById('vector-choice').open, { timeout: 2000 });
+
+    // Each choice gives what its digit's key gives.
+    await holdEvents(page);
+    for (const digit of ['1', '2', '3', '4', '5']) {
+      await choose(digit);
+      const fromChoice = await takeHanded(page);
+      await page.keyboard.press(`Digit${digit}`);
+      const fromKeyboard = await takeHanded(page);
+      expectEqual(fromChoice, fromKeyboard, `choice ${digit}`);
+      if (!fromChoice.length || fromChoice[0].code !== `Digit${digit}`) throw new Error(`choice ${digit} gave ${JSON.stringify(fromChoice)}`);
+      if (await page.$('#vector-choice[open]')) throw new Error(`choice ${digit} left the dialog open`);
+    }
+    await page.evaluate(() => { delete window.algoritmi.pageEvents.push; });
+
+    // Descending, for real: the notice says so whole, and "Afisare" shows the vector the
+    // harness makes with the key 2.
+    await choose('2');
+    program.keys.push('2');
+    await page.waitForFunction(() => !document.getElementById('badge').hidden, { timeout: 5000 });
+    const badge = await page.$eval('#badge', (el) => ({ text: el.innerText.replace(/\s+/g, ' ').trim(), whole: el.scrollWidth <= el.clientWidth }));
+    expectEqual(badge, { text: 'vector descrescător', whole: true }, 'the notice');
+    await program.press('Down', 'Return');
+    await expectScreen(program, 'touch-ready-descending');
+
+    // Away from the menu the choice changes nothing and says where it works.
+    const before = await page.evaluate(() => window.algoritmi.UTF8ToString(window.algoritmi._algoritmi_vector_link()));
+    await choose('1');
+    await page.waitForFunction(() => !document.getElementById('vector-elsewhere').hidden, { timeout: 2000 });
+    if (!(await page.$('#vector-choice[open]'))) throw new Error('the choice closed away from the menu');
+    await page.touchscreen.tap(...Object.values(await buttonCentreOf(page, '#vector-cancel')));
+    await tapButton(page, 'd1');  // "press any key"
+    program.keys.push('1');
+    await program.untilWaiting();
+    const after = await page.evaluate(() => window.algoritmi.UTF8ToString(window.algoritmi._algoritmi_vector_link()));
+    expectEqual(after, before, 'the vector after a choice away from the menu');
+    expectEqual(before, 'v=90,81,72,63,54,45,36,27,18,9', 'the descending vector');
     if (errors.length) throw new Error(errors.join('; '));
     await context.close();
   });
@@ -353,7 +414,7 @@ try {
         if (Math.abs(canvas.w * 3 - canvas.h * 4) > 4) throw new Error(`the picture is ${canvas.w}x${canvas.h}`);
         if (canvas.x < 0 || canvas.y < 0 || canvas.x + canvas.w > width || canvas.y + canvas.h > height) throw new Error('the picture leaves the window');
         if (width === 390 && (canvas.w !== 390 || canvas.y !== 0)) throw new Error(`upright, the picture is ${JSON.stringify(canvas)}`);
-        if (touch !== (buttons.length === 23)) throw new Error(`${buttons.length} buttons shown`);
+        if (touch !== (buttons.length === 24)) throw new Error(`${buttons.length} buttons shown`);
         for (const b of buttons) {
           if (b.w < 48 || b.h < 48) throw new Error(`${b.area} is ${b.w}x${b.h}`);
           if (b.x < 0 || b.y < 0 || b.x + b.w > width || b.y + b.h > height) throw new Error(`${b.area} leaves the window`);
