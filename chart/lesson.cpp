@@ -152,13 +152,15 @@ std::string Lesson::Fill(std::string_view pattern, const LessonMarks& marks, Bar
 }
 
 void Lesson::SetVariable(std::string_view name, int value) {
-  for (auto& variable : view_.variables) {
-    if (variable.first == name) {
-      variable.second = value;
-      return;
-    }
+  const auto found = std::find_if(view_.variables.begin(), view_.variables.end(),
+                                  [&](const auto& variable) { return variable.first == name; });
+  if (value == kNoValue) {
+    if (found != view_.variables.end()) view_.variables.erase(found);
+  } else if (found != view_.variables.end()) {
+    found->second = value;
+  } else {
+    view_.variables.emplace_back(std::string(name), value);
   }
-  view_.variables.emplace_back(std::string(name), value);
 }
 
 std::string Lesson::CountsText() const {

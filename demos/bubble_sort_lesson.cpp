@@ -1,6 +1,8 @@
 // The bubble sort as a class writes it, with the pass ending at the previous pass's last
 // exchange as the demonstration runs it.
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "demos/lesson_costs.h"
@@ -40,9 +42,22 @@ constexpr LessonStep kSteps[] = {
 };
 static_assert(std::size(kSteps) == kBubbleSorted + 1);
 
+// A pass ends where the one before made its last exchange, so the comparisons saved depend
+// on the order: over all n! orders they average n(n − 1)/2 less the sum below, over n!.
+double AverageComparisons(int n) {
+  double saved = 0, factorial = 1;
+  for (int r = 1; r < n; ++r) {
+    factorial *= r;
+    double powers = 0;
+    for (int k = 1; k < r; ++k) powers += std::pow(k, n - r);
+    saved += factorial * powers;
+  }
+  return EveryPair(n) - saved / (factorial * std::max(n, 1));
+}
+
 constexpr LessonCostCase kCost[] = {
     {"cel mai bun caz (vector sortat)", "O(n)", {"n − 1", ElementsLessOne}, {"0", Nothing}},
-    {"în medie", "O(n²)", {"aproape n(n − 1)/2"}, {"n(n − 1)/4", HalfThePairs}},
+    {kOverEveryOrder, "O(n²)", {"n(n − 1)/2 − Σ r!·(1ⁿ⁻ʳ + … + (r − 1)ⁿ⁻ʳ)/n!, r = 2..n − 1", AverageComparisons}, {"n(n − 1)/4", HalfThePairs}},
     {"cel mai rău caz (vector descrescător)", "O(n²)", {"n(n − 1)/2", EveryPair}, {"n(n − 1)/2", EveryPair}},
 };
 // clang-format on

@@ -67,7 +67,9 @@ void CountingSortDemo(uint8_t n, ElementBuffer& elements) {
   ElementBuffer sorted = elements;
   for (uint8_t i = 1; i <= n; ++i) sorted[rank[i]] = elements[i];
   elements = sorted;
-  Narrate(kCountingLesson, kCountingPlaced, {0, 0}, {}, elements);
+  // After the last loop i and j stand past n, where k holds nothing.
+  Narrate(kCountingLesson, kCountingPlaced, {0, 0},
+          {{"i", n + 1}, {"j", n + 1}, {"k[i]", kNoValue}, {"k[j]", kNoValue}}, elements);
   ReadKey();
 
   ClearDevice();

@@ -42,7 +42,7 @@ double AverageComparisons(int n) { return HalfThePairs(n) + n - Harmonic(n); }
 
 constexpr LessonCostCase kCost[] = {
     {"cel mai bun caz (vector sortat)", "O(n)", {"n − 1", ElementsLessOne}, {"0", Nothing}},
-    {"în medie", "O(n²)", {"n(n − 1)/4 + n − Hₙ", AverageComparisons}, {"n(n − 1)/4", HalfThePairs}},
+    {kOverEveryOrder, "O(n²)", {"n(n − 1)/4 + n − Hₙ", AverageComparisons}, {"n(n − 1)/4", HalfThePairs}},
     {"cel mai rău caz (vector descrescător)", "O(n²)", {"n(n − 1)/2", EveryPair}, {"n(n − 1)/2", EveryPair}},
 };
 // clang-format on

@@ -31,7 +31,7 @@ using enum LessonStepKind;
 // In the order of DirectSelectionStep.
 // clang-format off
 constexpr LessonStep kSteps[] = {
-    {kMove, 3, "Sunt {n} elemente: la pasul i caut minimul dintre a[i], ..., a[n] și îl aduc pe locul i."},
+    {kMove, 3, "Sunt {n} elemente: în etapa i caut minimul dintre a[i], ..., a[n] și îl aduc pe locul i."},
     {kMove, 4, "min = a[{p}] = {min}, k = {k}: pornesc de la primul element rămas."},
     {kMove, 6, "a[{p}]={a[p]} < min={min}: am găsit un minim nou.", 1},
     {kMove, 6, "a[{p}]={a[p]} ≥ min={min}: minimul rămâne.", 1},
@@ -47,8 +47,8 @@ double AverageExchanges(int n) { return n - Harmonic(n); }
 
 constexpr LessonCostCase kCost[] = {
     {"cel mai bun caz (vector sortat)", "O(n²)", {"n(n − 1)/2", EveryPair}, {"0", Nothing}},
-    {"în medie", "O(n²)", {"n(n − 1)/2", EveryPair}, {"n − Hₙ", AverageExchanges}},
-    {"cel mai rău caz", "O(n²)", {"n(n − 1)/2", EveryPair}, {"n − 1", ElementsLessOne}},
+    {kOverEveryOrder, "O(n²)", {"n(n − 1)/2", EveryPair}, {"n − Hₙ", AverageExchanges}},
+    {"cel mai rău caz (vectorul 2, 3, …, n, 1)", "O(n²)", {"n(n − 1)/2", EveryPair}, {"n − 1", ElementsLessOne}},
 };
 // clang-format on
 

@@ -35,7 +35,7 @@ static_assert(std::size(kSteps) == kInterchangeSorted + 1);
 
 constexpr LessonCostCase kCost[] = {
     {"cel mai bun caz (vector sortat)", "O(n²)", {"n(n − 1)/2", EveryPair}, {"0", Nothing}},
-    {"în medie", "O(n²)", {"n(n − 1)/2", EveryPair}, {"între 0 și n(n − 1)/2"}},
+    {kOverEveryOrder, "O(n²)", {"n(n − 1)/2", EveryPair}, {"n(n − 1)/4", HalfThePairs}},
     {"cel mai rău caz (vector descrescător)", "O(n²)", {"n(n − 1)/2", EveryPair}, {"n(n − 1)/2", EveryPair}},
 };
 // clang-format on

@@ -111,7 +111,7 @@ std::vector<StepsCase> Cases() {
        }},
       {"DirectSelection_312", DirectSelectionDemo, {3, 1, 2},
        {
-          "3: Sunt 3 elemente: la pasul i caut minimul dintre a[i], ..., a[n] și îl aduc pe locul i.",
+          "3: Sunt 3 elemente: în etapa i caut minimul dintre a[i], ..., a[n] și îl aduc pe locul i.",
           "4: min = a[1] = 3, k = 1: pornesc de la primul element rămas.",
           "6: a[2]=1 < min=3: am găsit un minim nou.",
           "6: a[2]=1 < min=3: am găsit un minim nou.",
@@ -133,39 +133,39 @@ std::vector<StepsCase> Cases() {
       {"BinaryInsertion_312", BinaryInsertionDemo, {3, 1, 2},
        {
           "3: Sunt 3 elemente: pentru fiecare k de la 2 caut prin înjumătățire locul lui a[k] în a[1..k-1].",
-          "8-9: Caut locul lui 1 în a[1..1]: mijlocul este a[1]=3 > 1, caut în stânga.",
-          "8-9: Caut locul lui 1 în a[1..1]: mijlocul este a[1]=3 > 1, caut în stânga.",
+          "6-8: Caut locul lui 1 în a[1..1]: mijlocul este a[1]=3 > 1, caut în stânga.",
+          "6-8: Caut locul lui 1 în a[1..1]: mijlocul este a[1]=3 > 1, caut în stânga.",
           "12: Locul lui temp=1 este st=1 < k=2: pun temp deoparte și mut la dreapta elementele a[1], ..., a[k-1].",
           "13: a[2] = a[1] = 3.",
           "14: a[1] = temp = 1: a[1..2] este acum ordonat.",
-          "7: Caut locul lui 2 în a[1..2]: mijlocul este a[1]=1 < 2, caut în dreapta.",
-          "7: Caut locul lui 2 în a[1..2]: mijlocul este a[1]=1 < 2, caut în dreapta.",
-          "8-9: Caut locul lui 2 în a[2..2]: mijlocul este a[2]=3 > 2, caut în stânga.",
-          "8-9: Caut locul lui 2 în a[2..2]: mijlocul este a[2]=3 > 2, caut în stânga.",
+          "6-7: Caut locul lui 2 în a[1..2]: mijlocul este a[1]=1 < 2, caut în dreapta.",
+          "6-7: Caut locul lui 2 în a[1..2]: mijlocul este a[1]=1 < 2, caut în dreapta.",
+          "6-8: Caut locul lui 2 în a[2..2]: mijlocul este a[2]=3 > 2, caut în stânga.",
+          "6-8: Caut locul lui 2 în a[2..2]: mijlocul este a[2]=3 > 2, caut în stânga.",
           "12: Locul lui temp=2 este st=2 < k=3: pun temp deoparte și mut la dreapta elementele a[2], ..., a[k-1].",
           "13: a[3] = a[2] = 3.",
           "14: a[2] = temp = 2: a[1..3] este acum ordonat.",
-          "16: Toate elementele au fost inserate: vectorul este sortat. În total: 3 comparații, 2 deplasări.",
+          "16: Toate elementele au fost inserate: vectorul este sortat. În total: 5 comparații, 2 deplasări.",
        }},
       {"BinarySearch_Found", SearchFor<7>, {9, 3, 7},
        {
           "3: Vectorul sortat are 3 elemente: caut 7 în a[1..3].",
-          "5: Caut 7 în a[1..3]: mijlocul este a[2]=7 = 7.",
+          "5-6: Caut 7 în a[1..3]: mijlocul este a[2]=7 = 7.",
           "6: a[2] = 7: am găsit valoarea pe poziția 2.",
           "6: Valoarea 7 se află pe poziția 2. În total: 1 comparație.",
        }},
       {"BinarySearch_NotFound", SearchFor<7>, {9, 3, 8},
        {
           "3: Vectorul sortat are 3 elemente: caut 7 în a[1..3].",
-          "5: Caut 7 în a[1..3]: mijlocul este a[2]=8 > 7.",
-          "8: a[2]=8 > 7: x poate fi doar la stânga, dr = 1.",
-          "8: a[2]=8 > 7: x poate fi doar la stânga, dr = 1.",
-          "8: a[2]=8 > 7: x poate fi doar la stânga, dr = 1.",
-          "5: Caut 7 în a[1..1]: mijlocul este a[1]=3 < 7.",
+          "5-6: Caut 7 în a[1..3]: mijlocul este a[2]=8 > 7.",
+          "7-8: a[2]=8 > 7: x poate fi doar la stânga, dr = 1.",
+          "7-8: a[2]=8 > 7: x poate fi doar la stânga, dr = 1.",
+          "7-8: a[2]=8 > 7: x poate fi doar la stânga, dr = 1.",
+          "5-6: Caut 7 în a[1..1]: mijlocul este a[1]=3 < 7.",
           "7: a[1]=3 < 7: x poate fi doar la dreapta, st = 2.",
           "7: a[1]=3 < 7: x poate fi doar la dreapta, st = 2.",
           "7: a[1]=3 < 7: x poate fi doar la dreapta, st = 2.",
-          "10: st = 2 > dr = 1: valoarea 7 nu se află în vector. În total: 2 comparații.",
+          "10: st = 2 > dr = 1: valoarea 7 nu se află în vector. În total: 4 comparații.",
        }},
   };
   // clang-format on
@@ -195,7 +195,7 @@ TEST(LessonEnd, ShowsTheTotalsTheVariablesAndTheCostForThisN) {
   EXPECT_EQ(last.counts, "3 comparații, 2 interschimbări");
   EXPECT_EQ(last.values, (std::vector<int>{1, 2, 3}));
   const std::vector<std::pair<std::string, int>> variables = {
-      {"n", 3}, {"m", 0}, {"ultim", 0}, {"i", 1}, {"aux", 3}};
+      {"n", 3}, {"m", 0}, {"ultim", 0}, {"i", 2}, {"aux", 3}};
   EXPECT_EQ(last.variables, variables);
   EXPECT_EQ(last.first, 0);
   EXPECT_EQ(last.second, 0);
@@ -205,7 +205,9 @@ TEST(LessonEnd, ShowsTheTotalsTheVariablesAndTheCostForThisN) {
   const std::vector<std::string> cost = {
       "Costul pentru n = 3:",
       "cel mai bun caz (vector sortat), O(n): comparații n − 1 = 2, interschimbări 0",
-      "în medie, O(n²): comparații aproape n(n − 1)/2, interschimbări n(n − 1)/4 = 1,5",
+      "în medie (peste toate cele n! ordini), O(n²): comparații n(n − 1)/2 − Σ r!·(1ⁿ⁻ʳ + … + (r − "
+      "1)ⁿ⁻ʳ)/n!, r = "
+      "2..n − 1 = 2,7, interschimbări n(n − 1)/4 = 1,5",
       "cel mai rău caz (vector descrescător), O(n²): comparații n(n − 1)/2 = 3, interschimbări n(n − 1)/2 = "
       "3",
   };
