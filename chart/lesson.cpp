@@ -52,6 +52,7 @@ void Lesson::Open(const LessonScript& script, int n) {
   script_ = &script;
   n_ = std::clamp(n, 0, kBarPositions);
   comparisons_ = moves_ = announcedMoves_ = 0;
+  outcome_.reset();
   view_ = LessonView{};
   view_.active = true;
   view_.title = script.title;
@@ -68,25 +69,42 @@ void Lesson::Hear(const LessonScript& script, int step, const LessonMarks& marks
   if (&script != script_ || step < 0 || static_cast<size_t>(step) >= script.steps.size()) return;
   const LessonStep& heard = script.steps[static_cast<size_t>(step)];
 
+  const bool move = heard.kind != LessonStepKind::kCloses;
+
   view_.values.clear();
   for (int p = 1; p <= n_; ++p) view_.values.push_back(elements[p]);
+  // The carried value's bar is on its way, its label already under it.
+  if (heard.kind == LessonStepKind::kCarry && marks.q >= 1 && marks.q <= n_)
+    view_.values[static_cast<size_t>(marks.q - 1)] = elements[marks.p];
   view_.first = marks.p;
   view_.second = marks.q;
   view_.markedFirst = marks.first;
   view_.markedLast = marks.first == 0 ? 0 : marks.last;
   for (const LessonVariable& variable : variables) SetVariable(variable.name, variable.value);
 
-  if (heard.lines.first != 0) {
-    view_.runningLine = heard.lines.first;
-    view_.runningLast = std::max(heard.lines.first, heard.lines.last);
+  // What the step before found shows with this move, then what this move does.
+  std::string sentence;
+  if (outcome_) {
+    const Outcome told = *outcome_;
+    outcome_.reset();
+    SetRunningLines(told.outcome->lines);
+    comparisons_ += told.outcome->comparisons;
+    sentence = Fill(told.outcome->sentence, told.marks, BarHeights(told.elements));
   }
+  SetRunningLines(heard.lines);
   comparisons_ += heard.comparisons;
   moves_ += heard.moves + heard.movesPerElement * n_;
   view_.counts = CountsText();
-  view_.replayStep = ReplayStepText(heard.kind == LessonStepKind::kMove);
-  if (!heard.sentence.empty()) view_.sentence = Fill(heard.sentence, marks, elements);
+  view_.replayStep = ReplayStepText(move);
+  if (!heard.sentence.empty())
+    sentence += (sentence.empty() ? "" : " ") + Fill(heard.sentence, marks, elements);
+  if (!sentence.empty()) view_.sentence = sentence;
+  if (heard.outcome.lines.first != 0 || !heard.outcome.sentence.empty()) {
+    outcome_ = Outcome{&heard.outcome, marks, {}};
+    for (int p = 1; p <= kBarPositions; ++p) outcome_->elements[BarIndex(p)] = elements[p];
+  }
 
-  if (heard.kind == LessonStepKind::kMove) {
+  if (move) {
     ++announcedMoves_;
   } else {
     view_.finished = true;
@@ -149,6 +167,12 @@ std::string Lesson::Fill(std::string_view pattern, const LessonMarks& marks, Bar
     at = close + 1;
   }
   return text;
+}
+
+void Lesson::SetRunningLines(LessonLines lines) {
+  if (lines.first == 0) return;
+  view_.runningLine = lines.first;
+  view_.runningLast = std::max(lines.first, lines.last);
 }
 
 void Lesson::SetVariable(std::string_view name, int value) {

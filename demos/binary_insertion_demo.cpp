@@ -48,8 +48,6 @@ uint8_t SearchPlace(uint8_t m, const ElementBuffer& elements, uint8_t x, Listing
     Narrate(kBinaryInsertionLesson, step, probe,
             {{"k", k}, {"temp", x}, {"st", left}, {"dr", right}, {"mij", mid}, {"i", listing.i}}, elements);
     LiftPair(mid, m + 1, elements);
-    Narrate(kBinaryInsertionLesson, kBinaryInsertionDrop, probe, {}, elements);
-    DropPair(mid, m + 1, elements);
     if (elements[mid] < x) {
       left = mid + 1;
     } else if (elements[mid] > x) {
@@ -59,6 +57,9 @@ uint8_t SearchPlace(uint8_t m, const ElementBuffer& elements, uint8_t x, Listing
       left = mid;
       right = mid - 1;
     }
+    // The drop tells what the probe found, and where the search goes on.
+    Narrate(kBinaryInsertionLesson, kBinaryInsertionDrop, probe, {{"st", left}, {"dr", right}}, elements);
+    DropPair(mid, m + 1, elements);
   }
   listing.st = left;
   listing.dr = right;

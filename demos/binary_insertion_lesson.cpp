@@ -32,13 +32,13 @@ using enum LessonStepKind;
 // clang-format off
 constexpr LessonStep kSteps[] = {
     {kMove, 3, "Sunt {n} elemente: pentru fiecare k de la 2 caut prin înjumătățire locul lui a[k] în a[1..k-1]."},
-    {kMove, {6, 7}, "Caut locul lui {temp} în a[{st}..{dr}]: mijlocul este a[{p}]={a[p]} < {temp}, caut în dreapta.", 1},
-    {kMove, {6, 8}, "Caut locul lui {temp} în a[{st}..{dr}]: mijlocul este a[{p}]={a[p]} > {temp}, caut în stânga.", 2},
-    {kMove, {6, 8}, "Caut locul lui {temp} în a[{st}..{dr}]: mijlocul este a[{p}]={a[p]} = {temp}, locul lui este {p}.", 2},
+    {kMove, {6, 7}, "Caut locul lui temp = {temp} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {7, "{a[p]} < {temp}: caut în dreapta, st = {st}."}, 1},
+    {kMove, {6, 7}, "Caut locul lui temp = {temp} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {{8, 9}, "{a[p]} > {temp}: caut în stânga, dr = {dr}.", 1}, 1},
+    {kMove, {6, 7}, "Caut locul lui temp = {temp} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {10, "{a[p]} = {temp}: st = {st} și dr = {dr} încheie căutarea, locul lui este {st}.", 1}, 1},
     {kMove, 0, ""},
-    {kMove, 12, "Locul lui temp={temp} este st={st} < k={k}: pun temp deoparte și mut la dreapta elementele a[{st}], ..., a[k-1]."},
-    {kMove, 13, "a[{q}] = a[{p}] = {a[p]}.", 0, 1},
-    {kMove, 14, "a[{q}] = temp = {temp}: a[1..{k}] este acum ordonat."},
+    {kCarry, 12, "Locul lui temp = {temp} este st = {st} < k = {k}: pun temp deoparte și mut la dreapta elementele a[{st}], ..., a[k-1]."},
+    {kCarry, 13, "a[{q}] = a[{p}] = {a[p]}.", {}, 0, 1},
+    {kCarry, 14, "a[{q}] = temp = {temp}: a[1..{k}] este acum ordonat."},
     {kCloses, 16, "Toate elementele au fost inserate: vectorul este sortat."},
 };
 static_assert(std::size(kSteps) == kBinaryInsertionSorted + 1);

@@ -28,12 +28,12 @@ using enum LessonStepKind;
 // clang-format off
 constexpr LessonStep kSteps[] = {
     {kMove, 3, "Vectorul sortat are {n} elemente: caut {x} în a[1..{n}]."},
-    {kMove, {5, 6}, "Caut {x} în a[{st}..{dr}]: mijlocul este a[{p}]={a[p]} < {x}.", 1},
-    {kMove, {5, 6}, "Caut {x} în a[{st}..{dr}]: mijlocul este a[{p}]={a[p]} > {x}.", 1},
-    {kMove, {5, 6}, "Caut {x} în a[{st}..{dr}]: mijlocul este a[{p}]={a[p]} = {x}.", 1},
+    {kMove, {5, 6}, "Caut {x} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {}, 1},
+    {kMove, {5, 6}, "Caut {x} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {}, 1},
+    {kMove, {5, 6}, "Caut {x} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {}, 1},
     {kMove, 6, "a[{p}] = {x}: am găsit valoarea pe poziția {p}."},
-    {kMove, 7, "a[{p}]={a[p]} < {x}: x poate fi doar la dreapta, st = {st}.", 1},
-    {kMove, {7, 8}, "a[{p}]={a[p]} > {x}: x poate fi doar la stânga, dr = {dr}.", 1},
+    {kMove, 7, "a[{p}] = {a[p]} < {x}: x poate fi doar la dreapta, st = {st}.", {}, 1},
+    {kMove, {7, 8}, "a[{p}] = {a[p]} > {x}: x poate fi doar la stânga, dr = {dr}.", {}, 1},
     {kMove, 0, ""},
     {kMove, 0, ""},
     {kCloses, 6, "Valoarea {x} se află pe poziția {mij}."},

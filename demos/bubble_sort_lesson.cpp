@@ -33,9 +33,9 @@ using enum LessonStepKind;
 // clang-format off
 constexpr LessonStep kSteps[] = {
     {kMove, 3, "Sunt {n} elemente: m = {m}, deci prima trecere compară vecinii până la a[{m}]."},
-    {kMove, 7, "Compar a[{p}]={a[p]} cu a[{q}]={a[q]}: {a[p]} > {a[q]}, le interschimb.", 1},
-    {kMove, 7, "a[{p}]={a[p]} ≤ a[{q}]={a[q]}: rămân pe loc.", 1},
-    {kMove, {8, 10}, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", 0, 1},
+    {kMove, 7, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {7, "{a[p]} > {a[q]}: le interschimb."}, 1},
+    {kMove, 7, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {7, "{a[p]} ≤ {a[q]}: rămân pe loc."}, 1},
+    {kMove, {8, 10}, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", {}, 0, 1},
     {kMove, 11, "ultim = {ultim}: ultima interschimbare de până acum e la poziția {ultim}."},
     {kMove, 0, ""},
     {kCloses, 13, "m = ultim = 0: ultima trecere n-a interschimbat nimic, vectorul este sortat."},

@@ -49,15 +49,14 @@ void CountingSortDemo(uint8_t n, ElementBuffer& elements) {
       // their order and every rank is distinct.
       const uint8_t greater = elements[i] < elements[j] ? j : i;
       const LessonMarks pair{i, j};
-      // The lesson says the rank as it will be once it has grown, while both bars are up.
       Narrate(kCountingLesson, greater == j ? kCountingRightGreater : kCountingLeftGreater, pair,
-              {{"i", i}, {"j", j}, {"k[i]", rank[i] + (greater == i)}, {"k[j]", rank[j] + (greater == j)}},
-              elements);
+              {{"i", i}, {"j", j}, {"k[i]", rank[i]}, {"k[j]", rank[j]}}, elements);
       LiftPair(i, j, elements);
       WriteRank(greater, rank[greater], kBlack);
       ++rank[greater];
       WriteRank(greater, rank[greater], kLightGrey);
-      Narrate(kCountingLesson, kCountingDrop, pair, {}, elements);
+      // The rank has grown under its bar as the pair comes down.
+      Narrate(kCountingLesson, kCountingDrop, pair, {{"k[i]", rank[i]}, {"k[j]", rank[j]}}, elements);
       DropPair(i, j, elements);
     }
   }

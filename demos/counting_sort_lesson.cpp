@@ -29,10 +29,10 @@ using enum LessonStepKind;
 // clang-format off
 constexpr LessonStep kSteps[] = {
     {kMove, {3, 4}, "Sunt {n} elemente: fiecare pornește cu rangul k[i] = 1."},
-    {kMove, 7, "Compar a[{p}]={a[p]} cu a[{q}]={a[q]}: {a[p]} < {a[q]}, deci k[{q}] crește la {k[j]}.", 1},
-    {kMove, 8, "Compar a[{p}]={a[p]} cu a[{q}]={a[q]}: {a[p]} ≥ {a[q]}, deci k[{p}] crește la {k[i]}.", 1},
+    {kMove, 7, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {7, "{a[p]} < {a[q]}: k[{q}] crește la {k[j]}."}, 1},
+    {kMove, 7, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {8, "{a[p]} ≥ {a[q]}: k[{p}] crește la {k[i]}."}, 1},
     {kMove, 0, ""},
-    {kCloses, {9, 12}, "Fiecare a[i] trece în b pe locul k[i]: b este vectorul sortat.", 0, 0, 1},
+    {kCloses, {9, 12}, "Fiecare a[i] trece în b pe locul k[i]: b este vectorul sortat.", {}, 0, 0, 1},
 };
 static_assert(std::size(kSteps) == kCountingPlaced + 1);
 

@@ -28,12 +28,12 @@ using enum LessonStepKind;
 // clang-format off
 constexpr LessonStep kSteps[] = {
     {kMove, 3, "Sunt {n} elemente: inserez pe rând fiecare a[j], de la j = 2, în partea ordonată din stânga lui."},
-    {kMove, {4, 5}, "temp = a[{p}] = {temp}: pun valoarea deoparte și caut la stânga locul ei."},
-    {kMove, 6, "a[{p}]={a[p]} > temp={temp}: a[{p}] trece cu o poziție la dreapta.", 1},
-    {kMove, 6, "a[{p}]={a[p]} ≤ temp={temp}: mă opresc, temp merge după a[{p}].", 1},
+    {kCarry, {4, 5}, "temp = a[{p}] = {temp}: pun valoarea deoparte și caut la stânga locul ei."},
+    {kMove, 6, "Compar a[{p}] = {a[p]} cu temp = {temp}.", {6, "{a[p]} > {temp}: a[{p}] trece cu o poziție la dreapta."}, 1},
+    {kMove, 6, "Compar a[{p}] = {a[p]} cu temp = {temp}.", {6, "{a[p]} ≤ {temp}: mă opresc, temp merge după a[{p}]."}, 1},
     {kMove, 0, ""},
-    {kMove, {7, 8}, "a[{q}] = a[{p}] = {a[p]}.", 0, 1},
-    {kMove, 10, "a[{q}] = temp = {temp}: a[1..{j}] este acum ordonat."},
+    {kCarry, {7, 8}, "a[{q}] = a[{p}] = {a[p]}.", {}, 0, 1},
+    {kCarry, 10, "a[{q}] = temp = {temp}: a[1..{j}] este acum ordonat."},
     {kCloses, 12, "Toate elementele au fost inserate: vectorul este sortat."},
 };
 static_assert(std::size(kSteps) == kDirectInsertionSorted + 1);

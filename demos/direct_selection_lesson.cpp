@@ -32,13 +32,13 @@ using enum LessonStepKind;
 // clang-format off
 constexpr LessonStep kSteps[] = {
     {kMove, 3, "Sunt {n} elemente: în etapa i caut minimul dintre a[i], ..., a[n] și îl aduc pe locul i."},
-    {kMove, 4, "min = a[{p}] = {min}, k = {k}: pornesc de la primul element rămas."},
-    {kMove, 6, "a[{p}]={a[p]} < min={min}: am găsit un minim nou.", 1},
-    {kMove, 6, "a[{p}]={a[p]} ≥ min={min}: minimul rămâne.", 1},
+    {kCarry, 4, "min = a[{p}] = {min}, k = {k}: pornesc de la primul element rămas."},
+    {kMove, 6, "Compar a[{p}] = {a[p]} cu min = {min}.", {6, "{a[p]} < {min}: am găsit un minim nou."}, 1},
+    {kMove, 6, "Compar a[{p}] = {a[p]} cu min = {min}.", {6, "{a[p]} ≥ {min}: minimul rămâne."}, 1},
     {kMove, 0, ""},
-    {kMove, {7, 8}, "min = a[{p}] = {min}, k = {k}."},
-    {kMove, 10, "k = {k} ≠ i = {i}: aduc minimul a[{q}]={a[q]} pe locul {p}."},
-    {kMove, {11, 13}, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", 0, 1},
+    {kCarry, {7, 8}, "min = a[{p}] = {min}, k = {k}."},
+    {kMove, 10, "k = {k} ≠ i = {i}: aduc minimul a[{q}] = {a[q]} pe locul {p}."},
+    {kMove, {11, 13}, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", {}, 0, 1},
     {kCloses, 16, "Fiecare loc a primit minimul celor rămase: vectorul este sortat."},
 };
 static_assert(std::size(kSteps) == kDirectSelectionSorted + 1);

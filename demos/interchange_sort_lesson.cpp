@@ -25,9 +25,9 @@ using enum LessonStepKind;
 // clang-format off
 constexpr LessonStep kSteps[] = {
     {kMove, {3, 4}, "Sunt {n} elemente: în etapa i compar a[i] cu fiecare element din dreapta lui."},
-    {kMove, 5, "Compar a[{p}]={a[p]} cu a[{q}]={a[q]}: {a[p]} > {a[q]}, le interschimb.", 1},
-    {kMove, 5, "a[{p}]={a[p]} ≤ a[{q}]={a[q]}: rămân pe loc.", 1},
-    {kMove, {6, 8}, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", 0, 1},
+    {kMove, 5, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {5, "{a[p]} > {a[q]}: le interschimb."}, 1},
+    {kMove, 5, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {5, "{a[p]} ≤ {a[q]}: rămân pe loc."}, 1},
+    {kMove, {6, 8}, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", {}, 0, 1},
     {kMove, 0, ""},
     {kCloses, 10, "Toate perechile au fost comparate: vectorul este sortat."},
 };
