@@ -57,6 +57,7 @@ void Lesson::Open(const LessonScript& script, int n) {
   view_.active = true;
   view_.title = script.title;
   view_.listing.assign(script.listing.begin(), script.listing.end());
+  view_.pseudocode.assign(script.pseudocode.begin(), script.pseudocode.end());
   view_.markedMeaning = script.markedMeaning;
   view_.counts = CountsText();
   view_.replayStep = ReplayStepText(false);
@@ -87,11 +88,11 @@ void Lesson::Hear(const LessonScript& script, int step, const LessonMarks& marks
   if (outcome_) {
     const Outcome told = *outcome_;
     outcome_.reset();
-    SetRunningLines(told.outcome->lines);
+    SetRunningLines(told.outcome->lines, told.outcome->pseudocode);
     comparisons_ += told.outcome->comparisons;
     sentence = Fill(told.outcome->sentence, told.marks, BarHeights(told.elements));
   }
-  SetRunningLines(heard.lines);
+  SetRunningLines(heard.lines, heard.pseudocode);
   comparisons_ += heard.comparisons;
   moves_ += heard.moves + heard.movesPerElement * n_;
   view_.counts = CountsText();
@@ -129,6 +130,7 @@ void Lesson::Preview(const LessonScript* script) {
     preview.preview = true;
     preview.title = script->title;
     preview.listing.assign(script->listing.begin(), script->listing.end());
+    preview.pseudocode.assign(script->pseudocode.begin(), script->pseudocode.end());
   }
   view_ = std::move(preview);
   if (script != nullptr) WriteCost(*script, std::nullopt);
@@ -169,10 +171,12 @@ std::string Lesson::Fill(std::string_view pattern, const LessonMarks& marks, Bar
   return text;
 }
 
-void Lesson::SetRunningLines(LessonLines lines) {
+void Lesson::SetRunningLines(LessonLines lines, LessonLines pseudocode) {
   if (lines.first == 0) return;
   view_.runningLine = lines.first;
   view_.runningLast = std::max(lines.first, lines.last);
+  view_.pseudocodeLine = pseudocode.first;
+  view_.pseudocodeLast = std::max(pseudocode.first, pseudocode.last);
 }
 
 void Lesson::SetVariable(std::string_view name, int value) {

@@ -28,7 +28,7 @@ class Lesson final : public LessonListener {
 
  private:
   std::string Fill(std::string_view pattern, const LessonMarks& marks, BarHeights elements) const;
-  void SetRunningLines(LessonLines lines);
+  void SetRunningLines(LessonLines lines, LessonLines pseudocode);
   void SetVariable(std::string_view name, int value);
   std::string CountsText() const;
   // The cost of `script`, for n where n is known (else as formulas only).

@@ -27,19 +27,41 @@ constexpr std::string_view kListing[] = {
     "}",
 };
 
+constexpr std::string_view kPseudocode[] = {
+    "┌pentru k ← 2, n execută",
+    "│ temp ← a[k]; st ← 1; dr ← k − 1",
+    "│┌cât timp st ≤ dr execută",
+    "││ mij ← [(st + dr) / 2]",
+    "││┌dacă a[mij] < temp atunci",
+    "│││ st ← mij + 1",
+    "│││altfel",
+    "│││┌dacă a[mij] > temp atunci",
+    "││││ dr ← mij − 1",
+    "││││altfel",
+    "││││ st ← mij; dr ← mij − 1",
+    "│││└■",
+    "││└■",
+    "│└■",
+    "│┌pentru i ← k, st + 1, −1 execută",
+    "││ a[i] ← a[i − 1]",
+    "│└■",
+    "│ a[st] ← temp",
+    "└■",
+};
+
 using enum LessonStepKind;
 // In the order of BinaryInsertionStep.
 // clang-format off
 constexpr LessonStep kSteps[] = {
-    {kMove, 3, "Sunt {n} elemente: pentru fiecare k de la 2 caut prin înjumătățire locul lui a[k] în a[1..k-1]."},
-    {kMove, {6, 7}, "Caut locul lui temp = {temp} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {7, "{a[p]} < {temp}: caut în dreapta, st = {st}."}, 1},
-    {kMove, {6, 7}, "Caut locul lui temp = {temp} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {{8, 9}, "{a[p]} > {temp}: caut în stânga, dr = {dr}.", 1}, 1},
-    {kMove, {6, 7}, "Caut locul lui temp = {temp} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {10, "{a[p]} = {temp}: st = {st} și dr = {dr} încheie căutarea, locul lui este {st}.", 1}, 1},
-    {kMove, 0, ""},
-    {kCarry, 12, "Locul lui temp = {temp} este st = {st} < k = {k}: pun temp deoparte și mut la dreapta elementele a[{st}], ..., a[k-1]."},
-    {kCarry, 13, "a[{q}] = a[{p}] = {a[p]}.", {}, 0, 1},
-    {kCarry, 14, "a[{q}] = temp = {temp}: a[1..{k}] este acum ordonat."},
-    {kCloses, 16, "Toate elementele au fost inserate: vectorul este sortat."},
+    {kMove, 3, 1, "Sunt {n} elemente: pentru fiecare k de la 2 caut prin înjumătățire locul lui a[k] în a[1..k-1]."},
+    {kMove, {6, 7}, {4, 5}, "Caut locul lui temp = {temp} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {7, 6, "{a[p]} < {temp}: caut în dreapta, st = {st}."}, 1},
+    {kMove, {6, 7}, {4, 5}, "Caut locul lui temp = {temp} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {{8, 9}, {7, 9}, "{a[p]} > {temp}: caut în stânga, dr = {dr}.", 1}, 1},
+    {kMove, {6, 7}, {4, 5}, "Caut locul lui temp = {temp} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {10, {10, 11}, "{a[p]} = {temp}: st = {st} și dr = {dr} încheie căutarea, locul lui este {st}.", 1}, 1},
+    {kMove, 0, 0, ""},
+    {kCarry, 12, 15, "Locul lui temp = {temp} este st = {st} < k = {k}: pun temp deoparte și mut la dreapta elementele a[{st}], ..., a[k-1]."},
+    {kCarry, 13, 16, "a[{q}] = a[{p}] = {a[p]}.", {}, 0, 1},
+    {kCarry, 14, 18, "a[{q}] = temp = {temp}: a[1..{k}] este acum ordonat."},
+    {kCloses, 16, 19, "Toate elementele au fost inserate: vectorul este sortat."},
 };
 static_assert(std::size(kSteps) == kBinaryInsertionSorted + 1);
 
@@ -88,5 +110,6 @@ constexpr LessonCostCase kCost[] = {
 }  // namespace
 
 const LessonScript kBinaryInsertionLesson{
-    "Sortare prin inserție binară", kListing, kSteps, {"deplasare", "deplasări"}, "partea ordonată", kCost,
+    "Sortare prin inserție binară", kListing,          kPseudocode, kSteps,
+    {"deplasare", "deplasări"},     "partea ordonată", kCost,
 };

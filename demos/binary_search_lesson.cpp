@@ -23,21 +23,37 @@ constexpr std::string_view kListing[] = {
     "}",
 };
 
+constexpr std::string_view kPseudocode[] = {
+    "st ← 1; dr ← n",
+    "┌cât timp st ≤ dr execută",
+    "│ mij ← [(st + dr) / 2]",
+    "│┌dacă a[mij] = x atunci",
+    "││ returnează mij",
+    "│└■",
+    "│┌dacă a[mij] < x atunci",
+    "││ st ← mij + 1",
+    "││altfel",
+    "││ dr ← mij − 1",
+    "│└■",
+    "└■",
+    "returnează 0",
+};
+
 using enum LessonStepKind;
 // In the order of BinarySearchStep.
 // clang-format off
 constexpr LessonStep kSteps[] = {
-    {kMove, 3, "Vectorul sortat are {n} elemente: caut {x} în a[1..{n}]."},
-    {kMove, {5, 6}, "Caut {x} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {}, 1},
-    {kMove, {5, 6}, "Caut {x} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {}, 1},
-    {kMove, {5, 6}, "Caut {x} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {}, 1},
-    {kMove, 6, "a[{p}] = {x}: am găsit valoarea pe poziția {p}."},
-    {kMove, 7, "a[{p}] = {a[p]} < {x}: x poate fi doar la dreapta, st = {st}.", {}, 1},
-    {kMove, {7, 8}, "a[{p}] = {a[p]} > {x}: x poate fi doar la stânga, dr = {dr}.", {}, 1},
-    {kMove, 0, ""},
-    {kMove, 0, ""},
-    {kCloses, 6, "Valoarea {x} se află pe poziția {mij}."},
-    {kCloses, 10, "st = {st} > dr = {dr}: valoarea {x} nu se află în vector."},
+    {kMove, 3, 1, "Vectorul sortat are {n} elemente: caut {x} în a[1..{n}]."},
+    {kMove, {5, 6}, {3, 4}, "Caut {x} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {}, 1},
+    {kMove, {5, 6}, {3, 4}, "Caut {x} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {}, 1},
+    {kMove, {5, 6}, {3, 4}, "Caut {x} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {}, 1},
+    {kMove, 6, 5, "a[{p}] = {x}: am găsit valoarea pe poziția {p}."},
+    {kMove, 7, {7, 8}, "a[{p}] = {a[p]} < {x}: x poate fi doar la dreapta, st = {st}.", {}, 1},
+    {kMove, {7, 8}, {7, 10}, "a[{p}] = {a[p]} > {x}: x poate fi doar la stânga, dr = {dr}.", {}, 1},
+    {kMove, 0, 0, ""},
+    {kMove, 0, 0, ""},
+    {kCloses, 6, 5, "Valoarea {x} se află pe poziția {mij}."},
+    {kCloses, 10, 13, "st = {st} > dr = {dr}: valoarea {x} nu se află în vector."},
 };
 static_assert(std::size(kSteps) == kBinarySearchNotFound + 1);
 
@@ -66,5 +82,5 @@ constexpr LessonCostCase kCost[] = {
 }  // namespace
 
 const LessonScript kBinarySearchLesson{
-    "Căutare binară", kListing, kSteps, {}, "partea în care caut", kCost,
+    "Căutare binară", kListing, kPseudocode, kSteps, {}, "partea în care caut", kCost,
 };

@@ -28,17 +28,33 @@ constexpr std::string_view kListing[] = {
     "}",
 };
 
+constexpr std::string_view kPseudocode[] = {
+    "m ← n",
+    "┌cât timp m ≠ 0 execută",
+    "│ ultim ← 0",
+    "│┌pentru i ← 1, m − 1 execută",
+    "││┌dacă a[i] > a[i + 1] atunci",
+    "│││ aux ← a[i]",
+    "│││ a[i] ← a[i + 1]",
+    "│││ a[i + 1] ← aux",
+    "│││ ultim ← i",
+    "││└■",
+    "│└■",
+    "│ m ← ultim",
+    "└■",
+};
+
 using enum LessonStepKind;
 // In the order of BubbleStep.
 // clang-format off
 constexpr LessonStep kSteps[] = {
-    {kMove, 3, "Sunt {n} elemente: m = {m}, deci prima trecere compară vecinii până la a[{m}]."},
-    {kMove, 7, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {7, "{a[p]} > {a[q]}: le interschimb."}, 1},
-    {kMove, 7, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {7, "{a[p]} ≤ {a[q]}: rămân pe loc."}, 1},
-    {kMove, {8, 10}, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", {}, 0, 1},
-    {kMove, 11, "ultim = {ultim}: ultima interschimbare de până acum e la poziția {ultim}."},
-    {kMove, 0, ""},
-    {kCloses, 13, "m = ultim = 0: ultima trecere n-a interschimbat nimic, vectorul este sortat."},
+    {kMove, 3, 1, "Sunt {n} elemente: m = {m}, deci prima trecere compară vecinii până la a[{m}]."},
+    {kMove, 7, 5, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {7, 5, "{a[p]} > {a[q]}: le interschimb."}, 1},
+    {kMove, 7, 5, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {7, 5, "{a[p]} ≤ {a[q]}: rămân pe loc."}, 1},
+    {kMove, {8, 10}, {6, 8}, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", {}, 0, 1},
+    {kMove, 11, 9, "ultim = {ultim}: ultima interschimbare de până acum e la poziția {ultim}."},
+    {kMove, 0, 0, ""},
+    {kCloses, 13, 12, "m = ultim = 0: ultima trecere n-a interschimbat nimic, vectorul este sortat."},
 };
 static_assert(std::size(kSteps) == kBubbleSorted + 1);
 
@@ -65,5 +81,6 @@ constexpr LessonCostCase kCost[] = {
 }  // namespace
 
 const LessonScript kBubbleLesson{
-    "Metoda bulelor", kListing, kSteps, {"interschimbare", "interschimbări"}, "la locul final", kCost,
+    "Metoda bulelor", kListing, kPseudocode, kSteps, {"interschimbare", "interschimbări"},
+    "la locul final", kCost,
 };

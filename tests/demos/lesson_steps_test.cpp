@@ -85,12 +85,12 @@ std::vector<StepsCase> Cases() {
        {
           "3-4: Sunt 3 elemente: fiecare pornește cu rangul k[i] = 1.",
           "7: Compar a[1] = 3 cu a[2] = 1.",
-          "8: 3 ≥ 1: k[1] crește la 2.",
+          "9-10: 3 ≥ 1: k[1] crește la 2.",
           "7: Compar a[1] = 3 cu a[3] = 2.",
-          "8: 3 ≥ 2: k[1] crește la 3.",
+          "9-10: 3 ≥ 2: k[1] crește la 3.",
           "7: Compar a[2] = 1 cu a[3] = 2.",
-          "7: 1 < 2: k[3] crește la 2.",
-          "9-12: Fiecare a[i] trece în b pe locul k[i]: b este vectorul sortat. În total: 3 comparații, 3 atribuiri în b.",
+          "8: 1 < 2: k[3] crește la 2.",
+          "11-14: Fiecare a[i] trece în b pe locul k[i]: b este vectorul sortat. În total: 3 comparații, 3 atribuiri în b.",
        }},
       {"DirectInsertion_312", DirectInsertionDemo, {3, 1, 2},
        {

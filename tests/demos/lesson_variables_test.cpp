@@ -80,7 +80,7 @@ std::optional<int> ElementAt(std::vector<Var>& vector, const Var& index, int n) 
 }
 
 // The listings as the lesson tables write them, line for line; At(k) comes after line k has
-// run, and a line that tests and then acts, like `if (...) k[j]++;`, is noted after each.
+// run, and a line that tests and then acts, like `if (...) st = mij + 1;`, is noted after each.
 
 std::vector<Moment> BubbleListing(const Values& values) {
   OneBased a(values);
@@ -152,16 +152,16 @@ std::vector<Moment> CountingListing(const Values& values) {
       const bool less = t.Compare(a[i] < a[j]);
       at(7);
       if (less) {
-        K(j) = K(j) + 1, at(7);
+        K(j) = K(j) + 1, at(8);
       } else {
-        K(i) = K(i) + 1, at(8);
+        K(i) = K(i) + 1, at(10);
       }
     }
   }
-  for (i = 1; at(9), i <= n; i = i + 1)
-    b[static_cast<size_t>(static_cast<int>(K(i)))] = a[i], t.Moved(), at(10);
-  for (i = 1; at(11), i <= n; i = i + 1) a[i] = b[static_cast<size_t>(static_cast<int>(i))], at(12);
-  at(13);
+  for (i = 1; at(11), i <= n; i = i + 1)
+    b[static_cast<size_t>(static_cast<int>(K(i)))] = a[i], t.Moved(), at(12);
+  for (i = 1; at(13), i <= n; i = i + 1) a[i] = b[static_cast<size_t>(static_cast<int>(i))], at(14);
+  at(15);
   return std::move(t).Moments();
 }
 
