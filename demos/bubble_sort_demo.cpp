@@ -38,11 +38,11 @@ void BubbleSortDemo(uint8_t n, ElementBuffer& elements) {
   Narrate(kBubbleLesson, kBubbleBars, {}, {{"n", n}, {"m", m}}, elements);
   DrawBars(n, elements);
 
+  // Where the listing's i stands once its last pass is over: at that pass's m, or 1.
+  uint8_t passEnd = 1;
   // Everything right of a pass's last exchange is in its final place, so the next pass
   // stops there; a pass without an exchange ends the method. The explanation speaks of
   // a flag; the last exchange's position ends the method the same way.
-  // Where the listing's i stands once its last pass is over: at m, or 1 when m was 1.
-  uint8_t passEnd = 1;
   while (m != 0) {
     uint8_t last = 0;
     passEnd = std::max<uint8_t>(m, 1);

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // The average of every cost table: the mean over every order of n distinct values.
-inline constexpr std::string_view kOverEveryOrder = "în medie (peste toate cele n! ordini)";
+inline constexpr std::string_view kOverEveryOrder = "în medie (peste toate cele n! permutări)";
 
 inline double Nothing(int) { return 0; }
 inline double One(int) { return 1; }

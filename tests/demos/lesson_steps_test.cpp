@@ -205,7 +205,7 @@ TEST(LessonEnd, ShowsTheTotalsTheVariablesAndTheCostForThisN) {
   const std::vector<std::string> cost = {
       "Costul pentru n = 3:",
       "cel mai bun caz (vector sortat), O(n): comparații n − 1 = 2, interschimbări 0",
-      "în medie (peste toate cele n! ordini), O(n²): comparații n(n − 1)/2 − Σ r!·(1ⁿ⁻ʳ + … + (r − "
+      "în medie (peste toate cele n! permutări), O(n²): comparații n(n − 1)/2 − Σ r!·(1ⁿ⁻ʳ + … + (r − "
       "1)ⁿ⁻ʳ)/n!, r = "
       "2..n − 1 = 2,7, interschimbări n(n − 1)/4 = 1,5",
       "cel mai rău caz (vector descrescător), O(n²): comparații n(n − 1)/2 = 3, interschimbări n(n − 1)/2 = "
