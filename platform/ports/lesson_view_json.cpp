@@ -64,6 +64,9 @@ std::string LessonViewJson(const LessonView& view) {
   AppendTexts(out, "listing", view.listing);
   AppendField(out, "runningLine", view.runningLine);
   AppendField(out, "runningLast", view.runningLast);
+  AppendTexts(out, "pseudocode", view.pseudocode);
+  AppendField(out, "pseudocodeLine", view.pseudocodeLine);
+  AppendField(out, "pseudocodeLast", view.pseudocodeLast);
   AppendKey(out, "variables");
   out += '[';
   for (size_t i = 0; i < view.variables.size(); ++i) {

@@ -12,6 +12,9 @@ TEST(LessonViewJson, WritesEveryFieldWithTextsEscaped) {
   view.listing = {"if (a[i] > a[i + 1])", "s = \"\\\";\t"};
   view.runningLine = 1;
   view.runningLast = 2;
+  view.pseudocode = {"┌dacă a[i] > a[i + 1] atunci", "│ aux ← a[i]"};
+  view.pseudocodeLine = 2;
+  view.pseudocodeLast = 2;
   view.variables = {{"i", 2}, {"k[i]", -1}};
   view.values = {3, 1};
   view.first = 1;
@@ -27,6 +30,8 @@ TEST(LessonViewJson, WritesEveryFieldWithTextsEscaped) {
             "{\"active\":true,\"preview\":false,\"title\":\"Metoda bulelor\","
             "\"listing\":[\"if (a[i] > a[i + 1])\",\"s = "
             "\\\"\\\\\\\";\\u0009\"],\"runningLine\":1,\"runningLast\":2,"
+            "\"pseudocode\":[\"┌dacă a[i] > a[i + 1] atunci\",\"│ aux ← a[i]\"],\"pseudocodeLine\":2,"
+            "\"pseudocodeLast\":2,"
             "\"variables\":[[\"i\",2],[\"k[i]\",-1]],\"values\":[3,1],\"first\":1,\"second\":2,"
             "\"markedFirst\":3,\"markedLast\":3,\"markedMeaning\":\"la locul final\","
             "\"counts\":\"1 comparație\",\"replayStep\":\"\",\"sentence\":\"a[1]=1 ≤ a[2]=2: rămân pe "
@@ -38,6 +43,7 @@ TEST(LessonViewJson, AnEmptyViewIsStillAWholeObject) {
   EXPECT_EQ(
       LessonViewJson(LessonView{}),
       "{\"active\":false,\"preview\":false,\"title\":\"\",\"listing\":[],\"runningLine\":0,\"runningLast\":0,"
+      "\"pseudocode\":[],\"pseudocodeLine\":0,\"pseudocodeLast\":0,"
       "\"variables\":[],"
       "\"values\":[],"
       "\"first\":0,\"second\":0,\"markedFirst\":0,\"markedLast\":0,\"markedMeaning\":\"\",\"counts\":\"\","

@@ -59,13 +59,14 @@ function panelState(page) {
 
 const SENTENCES_312 = [
   'Sunt 3 elemente: m = 3, deci prima trecere compară vecinii până la a[3].',
-  'Compar a[1]=3 cu a[2]=1: 3 > 1, le interschimb.',
-  'aux = 3: a[1] primește 1, a[2] primește 3.',
+  'Compar a[1] = 3 cu a[2] = 1.',
+  '3 > 1: le interschimb. aux = 3: a[1] primește 1, a[2] primește 3.',
   'ultim = 1: ultima interschimbare de până acum e la poziția 1.',
-  'Compar a[2]=3 cu a[3]=2: 3 > 2, le interschimb.',
-  'aux = 3: a[2] primește 2, a[3] primește 3.',
+  'Compar a[2] = 3 cu a[3] = 2.',
+  '3 > 2: le interschimb. aux = 3: a[2] primește 2, a[3] primește 3.',
   'ultim = 2: ultima interschimbare de până acum e la poziția 2.',
-  'a[1]=1 ≤ a[2]=2: rămân pe loc.',
+  'Compar a[1] = 1 cu a[2] = 2.',
+  '1 ≤ 2: rămân pe loc.',
   'm = ultim = 0: ultima trecere n-a interschimbat nimic, vectorul este sortat. În total: 3 comparații, 2 interschimbări.',
 ];
 
