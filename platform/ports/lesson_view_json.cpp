@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/keys/key_guide.h"
+
 namespace {
 
 void AppendString(std::string& out, std::string_view text) {
@@ -56,6 +58,22 @@ void AppendTexts(std::string& out, std::string_view key, const std::vector<std::
 
 }  // namespace
 
+std::string KeyGuideJson() {
+  std::string out = "[";
+  for (const KeyGuideEntry& e : KeyGuide()) {
+    if (out.size() > 1) out += ',';
+    out += '[';
+    AppendString(out, e.keys);
+    out += ',';
+    AppendString(out, e.where);
+    out += ',';
+    AppendString(out, e.what);
+    out += ']';
+  }
+  out += ']';
+  return out;
+}
+
 std::string LessonViewJson(const LessonView& view) {
   std::string out = "{";
   AppendField(out, "active", view.active);
@@ -64,6 +82,9 @@ std::string LessonViewJson(const LessonView& view) {
   AppendTexts(out, "listing", view.listing);
   AppendField(out, "runningLine", view.runningLine);
   AppendField(out, "runningLast", view.runningLast);
+  AppendTexts(out, "pseudocode", view.pseudocode);
+  AppendField(out, "pseudocodeLine", view.pseudocodeLine);
+  AppendField(out, "pseudocodeLast", view.pseudocodeLast);
   AppendKey(out, "variables");
   out += '[';
   for (size_t i = 0; i < view.variables.size(); ++i) {
