@@ -97,6 +97,15 @@ std::string PanelLanguageText(bool pseudocode);
 inline constexpr std::string_view kPanelKeysTitle = "Lecția";
 inline constexpr std::string_view kPanelStartHint = "Enter: pornesc demonstrația";
 
+// Where a text's letters may ink: its box, and a margin for the marks some letters reach
+// past it with (a comma below "ț", a circumflex over "Î").
+PictureRect InkOf(const PanelText& text);
+
+// The rectangles of the panel whose pixels differ between two pages of the same area: where
+// a text or a box of one is not in the other, as few as they merge into. A view that differs
+// from the one before in a few texts is drawn again, and sent to the screen, only there.
+std::vector<PictureRect> ChangedParts(const PanelPage& before, const PanelPage& after);
+
 // The lesson `view` in `area`, with letters of `sizes` at most; its pseudocode where
 // `pseudocode` is chosen and the view has one, else its C++.
 PanelPage LayOutLessonPanel(const LessonView& view, const PictureRect& area, const PanelTextSizes& sizes,

@@ -9,8 +9,11 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/picture/lesson_panel_layout.h"
 #include "platform/ports/lesson_view.h"
@@ -42,13 +45,25 @@ class SdlLessonPanel final : public LessonDisplay {
     return Draw(surface, PanelLayout{{}, area, 0, area.width}, again);
   }
 
-  // The page last drawn, as laid out.
+  // The page last drawn, as laid out, and the rectangles of the surface the last drawing
+  // changed: only where the page differs from the one before, or the whole panel.
   const PanelPage& Page() const { return page_; }
+  const std::vector<SDL_Rect>& Changed() const { return changedRects_; }
 
  private:
+  void DrawPart(SDL_Surface* surface, const PictureRect& area, const PictureRect& part);
+  SDL_Surface* Rendered(const PanelText& text);
+  // Forgets the letters drawn for texts no longer on the page.
+  void KeepRenderedOf(const PanelPage& page);
+
   std::unique_ptr<SdlPanelFonts> fonts_;
   LessonView view_;
   PanelPage page_;
+  PictureRect drawnArea_;
+  std::vector<SDL_Rect> changedRects_;
+  // The texts' letters as SDL2_ttf drew them, by face, size, colour and text: a text the
+  // next view keeps is not drawn by SDL2_ttf again.
+  std::map<std::string, SDL_Surface*> rendered_;
   bool changed_ = true;
   bool pseudocode_ = false;
   std::optional<bool> chosen_;

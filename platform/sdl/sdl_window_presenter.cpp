@@ -65,7 +65,6 @@ bool SdlWindowPresenter::Present(const ScreenBox& box, bool wholeScreen) {
                             surface->format->BytesPerPixel, ChannelsOf(*surface->format)});
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   // The panel's texts are drawn again only when its lesson changed, or with the whole window.
-  const PictureRect& panel = layout_.panel;
   const bool panelDrawn = panel_ && panel_->Draw(surface, layout_, wholeScreen);
   shownWidth_ = surface->w;
   shownHeight_ = surface->h;
@@ -87,7 +86,7 @@ bool SdlWindowPresenter::Present(const ScreenBox& box, bool wholeScreen) {
       rects.push_back(over);
     }
   }
-  if (panelDrawn) rects.push_back(SDL_Rect{panel.left, panel.top, panel.width, panel.height});
+  if (panelDrawn) rects.insert(rects.end(), panel_->Changed().begin(), panel_->Changed().end());
   if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
   return true;
 }
