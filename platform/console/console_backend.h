@@ -55,6 +55,12 @@ class ScreenPresenter {
   // C: the lesson panel beside the picture shown or hidden; the whole picture is shown
   // again after it. Nothing to do for a presenter that has no panel.
   virtual void ToggleLessonPanel() {}
+  // Ctrl and =, Ctrl and -: the lesson panel's text at `step`, from 0 (its size at the start)
+  // to kLargestPanelTextStep (platform/picture/lesson_panel_layout.h); the whole picture is
+  // shown again after it. Returns the words of the notice that says so, empty for none.
+  virtual std::string SetLessonPanelText(int /*step*/) { return {}; }
+  // L: the lesson panel's code in the exam's pseudocode, or in C++ again; the notice's words.
+  virtual std::string ToggleLessonListing() { return {}; }
   // What to draw over the picture (platform/picture/on_screen_display.h), never into the
   // framebuffer; the presenter shows it at once, the picture under it as it was.
   virtual void ShowDisplay(const OnScreenDisplay& /*display*/) {}

@@ -11,6 +11,7 @@
 #include "platform/keys/break_request.h"
 #include "platform/keys/control_keys.h"
 #include "platform/keys/pc_keys.h"
+#include "platform/picture/lesson_panel_layout.h"
 #include "platform/ports/music_kit.h"
 
 ConsoleCore::ConsoleCore(ConsoleClock& clock, ConsoleEventSource& events, ScreenPresenter& presenter)
@@ -259,8 +260,12 @@ void ConsoleCore::Dispatch(const ConsoleEvent& event) {
 
 bool ConsoleCore::AnyTimeControl(Control control, const KeyPress& key) {
   if (control != Control::Faster && control != Control::Slower && control != Control::Mute &&
-      control != Control::LessonPanel)
+      control != Control::LessonPanel && control != Control::PanelLarger &&
+      control != Control::PanelSmaller && control != Control::Listing)
     return false;
+  // L only where a key is dropped anyway: elsewhere it is a letter, which ends a "press any
+  // key" as every key does.
+  if (control == Control::Listing && !animating_) return false;
   swallowText_ = true;
   if (key.repeat) return true;
   if (control == Control::Faster) speed_.Faster();
@@ -273,6 +278,18 @@ bool ConsoleCore::AnyTimeControl(Control control, const KeyPress& key) {
   }
   if (control == Control::LessonPanel) {
     presenter_.ToggleLessonPanel();
+    refresh_.WholeScreenDue();
+  }
+  if (control == Control::PanelLarger || control == Control::PanelSmaller) {
+    // One step a press, between the two ends; the presenter lays the panel out for it.
+    panelTextStep_ =
+        std::clamp(panelTextStep_ + (control == Control::PanelLarger ? 1 : -1), 0, kLargestPanelTextStep);
+    if (std::string words = presenter_.SetLessonPanelText(panelTextStep_); !words.empty())
+      Notice(std::move(words));
+    refresh_.WholeScreenDue();
+  }
+  if (control == Control::Listing) {
+    if (std::string words = presenter_.ToggleLessonListing(); !words.empty()) Notice(std::move(words));
     refresh_.WholeScreenDue();
   }
   ShowStatusIfChanged();

@@ -7,8 +7,10 @@
 // The teacher's controls (platform/keys/control_keys.h) live here too, so that every backend has
 // them: inside a pause, Pause or Space freezes the animation and, frozen, steps it on to
 // the start of its next move; Esc leaves the demonstration (platform/console/animation_leave.h);
-// every other key is dropped rather than typed ahead. At any time + and - change the pace
-// and M turns the music off and on; the presenter hears what is in force.
+// every other key is dropped rather than typed ahead. At any time + and - change the pace,
+// M turns the music off and on, and the lesson panel's keys ask the presenter to show or hide
+// the panel (C), make its text larger or smaller (Ctrl and =, Ctrl and -) and show its code in
+// C++ or pseudocode (L); the presenter hears what is in force.
 //
 // In a demonstration that can go back (platform/console/move_replay.h), Left, Backspace and Page Up
 // go back a move, Home to the first and End on to the last, each frozen there; Right and
@@ -80,6 +82,8 @@ class ConsoleCore {
   // after more presses of Right or Page Down, a later one.
   bool Stepping() const { return stepsLeft_ > 0; }
   bool Muted() const { return muted_; }
+  // The lesson panel's text step (Ctrl and =, Ctrl and -), kept for the whole run.
+  int PanelTextStep() const { return panelTextStep_; }
   const PauseSpeed& Speed() const { return speed_; }
   const PausePace& Pace() const { return pace_; }
   // All the time spent frozen so far.
@@ -134,6 +138,7 @@ class ConsoleCore {
   // step under way).
   int stepsLeft_ = 0;
   bool muted_ = false;
+  int panelTextStep_ = 0;
   // Frozen right where a move begins (so back goes to the move before it).
   bool atMoveStart_ = false;
   MoveReplay replay_;

@@ -3,7 +3,14 @@
 #include "platform/keys/hid_usages.h"
 
 Control ControlOfKey(const KeyPress& key) {
-  // Ctrl and the left Alt make chords of their own (Ctrl+-, Alt+M) that keep their codes;
+  // Ctrl with = or + and with -, as desktop programs zoom, size the panel's text; with Shift
+  // too, which some layouts need for + (Ctrl+Shift+= is Ctrl and + on a US keyboard).
+  if ((key.mods & kModCtrl) && !(key.mods & kModAlt)) {
+    if (key.usage == hid::kKpPlus || key.layoutChar == '+' || key.layoutChar == '=')
+      return Control::PanelLarger;
+    if (key.usage == hid::kKpMinus || key.layoutChar == '-') return Control::PanelSmaller;
+  }
+  // Ctrl and the left Alt make chords of their own (Alt+-, Ctrl+M) that keep their codes;
   // the right Alt is often AltGr, which some layouts need for + or -.
   if (key.mods & (kModCtrl | kModLeftAlt)) return Control::None;
   if (key.usage == hid::kPause || key.usage == hid::kSpace) return Control::FreezeOrStep;
@@ -12,6 +19,7 @@ Control ControlOfKey(const KeyPress& key) {
   if (key.usage == hid::kKpMinus || key.layoutChar == '-') return Control::Slower;
   if (key.layoutChar == 'm' || key.layoutChar == 'M') return Control::Mute;
   if (key.layoutChar == 'c' || key.layoutChar == 'C') return Control::LessonPanel;
+  if (key.layoutChar == 'l' || key.layoutChar == 'L') return Control::Listing;
   if (key.usage == hid::kLeft || key.usage == hid::kBackspace || key.usage == hid::kPageUp)
     return Control::Back;
   if (key.usage == hid::kRight || key.usage == hid::kPageDown) return Control::On;

@@ -16,7 +16,8 @@ bool IsFullScreenKey(const KeyPress& key);
 bool IsModifierKey(const KeyPress& key);
 
 // The teacher's controls, by the key that gives each. They act while an animation runs;
-// pace, music and the lesson panel act at any time and never reach the program as keys.
+// pace, music and the lesson panel (shown, its text's size, its code's language) act at any
+// time and never reach the program as keys.
 // The moves back and on act in a demonstration that can go back (platform/console/move_replay.h).
 
 enum class Control {
@@ -27,6 +28,9 @@ enum class Control {
   Leave,         // Esc: ends a demonstration at once
   Mute,          // M: music off and on
   LessonPanel,   // C: the lesson panel beside the picture shown and hidden
+  PanelLarger,   // Ctrl and = (or +, main keys and keypad): the panel's text a step larger
+  PanelSmaller,  // Ctrl and - (main keys and keypad): the panel's text a step smaller
+  Listing,       // L: the panel's code in C++ or in the exam's pseudocode
   Back,          // Left arrow, Backspace, Page Up: back one move, frozen there
   On,            // Right arrow, Page Down: through one move, as Space while frozen
   First,         // Home: back to the first move, frozen

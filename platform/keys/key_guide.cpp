@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<KeyGuideEntry, 20> kGuide = {{
+constexpr std::array<KeyGuideEntry, 22> kGuide = {{
     {"↑ ↓ (sau H, P)", "meniu", "mută selecția, de la un capăt la celălalt",  //
      "Up and Down arrows, or capital \"H\" and \"P\"", "menu",
      "move the highlight (it wraps around at both ends)"},
@@ -57,6 +57,13 @@ constexpr std::array<KeyGuideEntry, 20> kGuide = {{
      "M", "anywhere", "music off and on, for speaking over it or a quiet room"},
     {"C", "oriunde", "panoul lecției, afișat sau ascuns",  //
      "C", "anywhere", "the lesson panel beside the picture on and off (see \"The lesson panel\")"},
+    {"Ctrl+= și Ctrl+-", "oriunde", "textul panoului mai mare, mai mic",  //
+     "Ctrl+= (or Ctrl++) and Ctrl+-", "anywhere",
+     "the lesson panel's text larger or smaller, in steps; a larger step takes room from the picture, which "
+     "stays whole and 4:3 (the pace stays as it is)"},
+    {"L", "animație", "codul din panou în C++ sau în pseudocod",  //
+     "L", "animation",
+     "the lesson panel's code in C++ or in the exam's pseudocode, with the same running line"},
     {"F1", "oriunde", "acest ajutor; programul stă oprit",  //
      "F1", "anywhere", "shows every key over the picture, the program frozen; any key closes it"},
     {"Alt+Enter, F11", "oriunde", "ecran complet și înapoi",  //

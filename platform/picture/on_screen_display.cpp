@@ -11,6 +11,14 @@ std::string SpeedNotice(int halvings) {
 
 std::string MusicNotice(bool muted) { return muted ? "fără muzică" : "cu muzică"; }
 
+std::string PanelTextNotice(int step, int percent) {
+  if (step == 0) return "text normal";
+  const int tenths = (percent + 5) / 10;
+  return "text ×" + std::to_string(tenths / 10) + (tenths % 10 ? "," + std::to_string(tenths % 10) : "");
+}
+
+std::string ListingNotice(bool pseudocode) { return pseudocode ? "cod pseudocod" : "cod C++"; }
+
 namespace {
 
 // A notice in two lines: its first word, then the rest ("viteza" / "×1/4").

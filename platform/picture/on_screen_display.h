@@ -28,6 +28,10 @@ inline constexpr long long kNoticeMicros = 2000000;
 // The notice for a pace of `halvings` (positive: faster) and for the music switched.
 std::string SpeedNotice(int halvings);
 std::string MusicNotice(bool muted);
+// The notice for the lesson panel's text at `step`, `percent` as large as at the start
+// ("text ×1,5", "text normal"), and for its code's language ("cod C++", "cod pseudocod").
+std::string PanelTextNotice(int step, int percent);
+std::string ListingNotice(bool pseudocode);
 
 // The badge's lines, top to bottom, at most kBadgeLines; none when nothing is to be shown.
 // The first line ("OPRIT") is the heading.

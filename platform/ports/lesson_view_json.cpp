@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/keys/key_guide.h"
+
 namespace {
 
 void AppendString(std::string& out, std::string_view text) {
@@ -55,6 +57,22 @@ void AppendTexts(std::string& out, std::string_view key, const std::vector<std::
 }
 
 }  // namespace
+
+std::string KeyGuideJson() {
+  std::string out = "[";
+  for (const KeyGuideEntry& e : KeyGuide()) {
+    if (out.size() > 1) out += ',';
+    out += '[';
+    AppendString(out, e.keys);
+    out += ',';
+    AppendString(out, e.where);
+    out += ',';
+    AppendString(out, e.what);
+    out += ']';
+  }
+  out += ']';
+  return out;
+}
 
 std::string LessonViewJson(const LessonView& view) {
   std::string out = "{";

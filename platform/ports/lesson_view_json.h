@@ -7,3 +7,7 @@
 #include "platform/ports/lesson_view.h"
 
 std::string LessonViewJson(const LessonView& view);
+
+// Every key of the key guide (platform/keys/key_guide.h) as the help screen words it: an
+// array of [keys, where, what], which the page's panel lists between lessons.
+std::string KeyGuideJson();

@@ -1,18 +1,25 @@
 #pragma once
 // The lesson panel in the SDL window, beside the picture (platform/picture/lesson_panel_layout.h),
-// its texts drawn with SDL2_ttf in Debian's DejaVu faces, the code in the monospaced one. It
-// keeps the last lesson view and draws it again only when it changed or the window was
-// drawn anew. It stands where a surface leaves a panel's width beside the picture (full
-// screen on a 16:9 or 16:10 display, a window made wider than 4:3) until C shows or hides
-// it; from then on the user's choice holds.
+// laid out by platform/sdl/lesson_panel_page.h and drawn with SDL2_ttf in Debian's DejaVu
+// faces, the code in the monospaced one. It keeps the last lesson view and draws it again
+// only when it changed or the window was drawn anew. It stands where a surface leaves a
+// panel's width beside the picture (full screen on a 16:9 or 16:10 display, a window made
+// wider than 4:3) until C shows or hides it; from then on the user's choice holds, and so
+// does L's choice of the code's language, C++ or the exam's pseudocode, for the whole run.
 
 #include <SDL.h>
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/picture/lesson_panel_layout.h"
 #include "platform/ports/lesson_view.h"
+#include "platform/sdl/lesson_panel_page.h"
+
+class SdlPanelFonts;
 
 class SdlLessonPanel final : public LessonDisplay {
  public:
@@ -26,16 +33,39 @@ class SdlLessonPanel final : public LessonDisplay {
   void Toggle(bool shownNow) { chosen_ = !shownNow; }
   // Whether the panel is wanted on a surface that has room beside the picture or not.
   bool Wanted(bool roomBeside) const { return chosen_.value_or(roomBeside); }
+  // L: the code in pseudocode, or in C++ again; true for pseudocode.
+  bool ToggleListing();
+  bool Pseudocode() const { return pseudocode_; }
 
-  // Draws the panel into `area` of the surface when its view changed since it was last
-  // drawn, or always when `again`; true when it drew.
-  bool Draw(SDL_Surface* surface, const PictureRect& area, bool again);
+  // Draws the panel into `layout`'s panel on the surface, with letters of its step, when its
+  // view changed since it was last drawn, or always when `again`; true when it drew.
+  bool Draw(SDL_Surface* surface, const PanelLayout& layout, bool again);
+  // The same into `area`, with the letters of step 0 for a panel of its width.
+  bool Draw(SDL_Surface* surface, const PictureRect& area, bool again) {
+    return Draw(surface, PanelLayout{{}, area, 0, area.width}, again);
+  }
+
+  // The page last drawn, as laid out, and the rectangles of the surface the last drawing
+  // changed: only where the page differs from the one before, or the whole panel.
+  const PanelPage& Page() const { return page_; }
+  const std::vector<SDL_Rect>& Changed() const { return changedRects_; }
 
  private:
-  class Faces;
-  std::unique_ptr<Faces> faces_;
+  void DrawPart(SDL_Surface* surface, const PictureRect& area, const PictureRect& part);
+  SDL_Surface* Rendered(const PanelText& text);
+  // Forgets the letters drawn for texts no longer on the page.
+  void KeepRenderedOf(const PanelPage& page);
+
+  std::unique_ptr<SdlPanelFonts> fonts_;
   LessonView view_;
+  PanelPage page_;
+  PictureRect drawnArea_;
+  std::vector<SDL_Rect> changedRects_;
+  // The texts' letters as SDL2_ttf drew them, by face, size, colour and text: a text the
+  // next view keeps is not drawn by SDL2_ttf again.
+  std::map<std::string, SDL_Surface*> rendered_;
   bool changed_ = true;
+  bool pseudocode_ = false;
   std::optional<bool> chosen_;
 };
 

@@ -47,7 +47,10 @@ bool SdlWindowPresenter::Present(const ScreenBox& box, bool wholeScreen) {
     WindowShownSize(window_, width, height);
     const WindowPlan shownPart = ShownPart(surface->w, surface->h, width, height);
     const bool room = RoomBesidePicture(shownPart.width, shownPart.height);
-    layout_ = PlacePictureAndPanel(shownPart.width, shownPart.height, panel_ && panel_->Wanted(room));
+    layout_ = PlacePictureAndPanel(shownPart.width, shownPart.height, panel_ && panel_->Wanted(room),
+                                   panelTextStep_);
+    shownPartWidth_ = shownPart.width;
+    shownPartHeight_ = shownPart.height;
     scaler_.Place(layout_.picture);
     shown = ScreenBox{0, 0, kScreenWidth - 1, kScreenHeight - 1};
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
@@ -62,8 +65,7 @@ bool SdlWindowPresenter::Present(const ScreenBox& box, bool wholeScreen) {
                             surface->format->BytesPerPixel, ChannelsOf(*surface->format)});
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   // The panel's texts are drawn again only when its lesson changed, or with the whole window.
-  const PictureRect& panel = layout_.panel;
-  const bool panelDrawn = panel_ && panel_->Draw(surface, panel, wholeScreen);
+  const bool panelDrawn = panel_ && panel_->Draw(surface, layout_, wholeScreen);
   shownWidth_ = surface->w;
   shownHeight_ = surface->h;
   // What lies over the picture is drawn again where the picture under it was.
@@ -84,7 +86,7 @@ bool SdlWindowPresenter::Present(const ScreenBox& box, bool wholeScreen) {
       rects.push_back(over);
     }
   }
-  if (panelDrawn) rects.push_back(SDL_Rect{panel.left, panel.top, panel.width, panel.height});
+  if (panelDrawn) rects.insert(rects.end(), panel_->Changed().begin(), panel_->Changed().end());
   if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
   return true;
 }
@@ -94,6 +96,19 @@ void SdlWindowPresenter::ToggleLessonPanel() {
   panel_->Toggle(layout_.panel.width > 0);
   // The next showing lays the picture and the panel out again, whole.
   shownWidth_ = shownHeight_ = -1;
+}
+
+std::string SdlWindowPresenter::SetLessonPanelText(int step) {
+  panelTextStep_ = step;
+  shownWidth_ = shownHeight_ = -1;  // laid out again, whole, at the next showing
+  // Said as the panel will show it on the surface as it is now.
+  const PanelLayout layout = PlacePictureAndPanel(shownPartWidth_, shownPartHeight_, true, step);
+  return PanelTextNotice(step, layout.panel.width > 0 ? PanelTextPercent(layout) : 100);
+}
+
+std::string SdlWindowPresenter::ToggleLessonListing() {
+  if (!panel_) return {};
+  return ListingNotice(panel_->ToggleListing());
 }
 
 void SdlWindowPresenter::ShowDisplay(const OnScreenDisplay& display) {

@@ -20,6 +20,8 @@ class SdlWindowPresenter final : public ScreenPresenter {
   // The lesson panel drawn beside the picture while it is wanted.
   void SetLessonPanel(SdlLessonPanel* panel) { panel_ = panel; }
   void ToggleLessonPanel() override;
+  std::string SetLessonPanelText(int step) override;
+  std::string ToggleLessonListing() override;
   bool Present(const ScreenBox& box, bool wholeScreen) override;
   void ToggleFullScreen() override;
   // The title the window was opened with, then " - " and the status.
@@ -32,6 +34,9 @@ class SdlWindowPresenter final : public ScreenPresenter {
   SdlLessonPanel* panel_ = nullptr;
   PictureScaler scaler_;
   PanelLayout layout_;
+  int panelTextStep_ = 0;
+  // The part of the surface the window showed when it was last laid out.
+  int shownPartWidth_ = 0, shownPartHeight_ = 0;
   SdlOverlay overlay_;
   // What the last showing drew on; a surface of another size is drawn again whole.
   int shownWidth_ = -1, shownHeight_ = -1;

@@ -10,6 +10,9 @@ namespace {
 EM_JS(void, PutLesson, (const char* json), {
   if (Module.showLesson) Module.showLesson(JSON.parse(UTF8ToString(json)));
 });
+EM_JS(void, PutKeyGuide, (const char* json), {
+  if (Module.showKeyGuide) Module.showKeyGuide(JSON.parse(UTF8ToString(json)));
+});
 // clang-format on
 
 class PagePanel final : public LessonDisplay {
@@ -22,12 +25,16 @@ class PagePanel final : public LessonDisplay {
   void PutIfChanged() {
     if (!changed_) return;
     changed_ = false;
+    // The keys the panel lists between lessons, once a run: the help screen's own words.
+    if (!guideSent_) PutKeyGuide(KeyGuideJson().c_str());
+    guideSent_ = true;
     PutLesson(LessonViewJson(view_).c_str());
   }
 
  private:
   LessonView view_;
   bool changed_ = false;
+  bool guideSent_ = false;
 };
 
 PagePanel& ThePagePanel() {

@@ -19,6 +19,7 @@
 #include "demos/demos.h"
 #include "platform/bgi/graphics.h"
 #include "platform/console/console.h"
+#include "platform/picture/lesson_panel_layout.h"
 #include "platform/ports/lesson_view.h"
 #include "platform/runtime/delay.h"
 #include "platform/runtime/keyboard.h"
@@ -168,6 +169,40 @@ void MeasureDemoAtFullScreenWithPanel(benchmark::State& state,
   UseNoLessonDisplay();
 }
 
+// Ctrl and = (or Ctrl and -) pressed `times` times, as the keyboard sends them: the panel's
+// text that many steps larger (or smaller). The pause after lets the window be drawn anew.
+void PressPanelTextKey(SDL_Keycode key, SDL_Scancode scancode, int times) {
+  for (int i = 0; i < times; ++i) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = KMOD_LCTRL;
+    SDL_PushEvent(&event);
+  }
+  Delay(1000);
+}
+
+// The same with the panel's text at its largest step, as on a projector.
+void MeasureDemoAtFullScreenWithLargestPanel(benchmark::State& state,
+                                             const std::function<void(ElementBuffer&)>& demo) {
+  Lesson lesson;
+  const LessonListening listening(lesson);
+  UseLessonDisplay(TheSdlLessonPanel());
+  Counting();
+  if (!GraphicsStarted()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  PressFullScreenKey();
+  PressPanelTextKey(SDLK_EQUALS, SDL_SCANCODE_EQUALS, kLargestPanelTextStep);
+  MeasureDemo(state, demo);
+  PressPanelTextKey(SDLK_MINUS, SDL_SCANCODE_MINUS, kLargestPanelTextStep);
+  PressFullScreenKey();
+  UseNoLessonDisplay();
+}
+
 // 1000 steps of a lift, as the bar chart draws them: a 2 ms pause and four 11-pixel lines.
 void AnimationSteps(benchmark::State& state) {
   CountingConsole& console = Counting();
@@ -243,6 +278,11 @@ void Register() {
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
   benchmark::RegisterBenchmark("FullScreen/Bule_lectie", MeasureDemoAtFullScreenWithPanel,
+                               [](ElementBuffer& b) { BubbleSortDemo(10, b); })
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("FullScreen/Bule_lectie_text_mare", MeasureDemoAtFullScreenWithLargestPanel,
                                [](ElementBuffer& b) { BubbleSortDemo(10, b); })
       ->Iterations(1)
       ->Unit(benchmark::kMillisecond)

@@ -92,6 +92,7 @@ stop_xvfb() {
 start_program() {
   local i
   PANEL=auto
+  PANEL_STEP=0
   (cd "$DATA" && exec "$PROGRAM" "$@") >"$WORK/stdout" 2>"$WORK/stderr" &
   APP_PID=$!
   WINDOW=""
@@ -175,15 +176,17 @@ wait_exit() {
 }
 
 # The lesson panel as the program has it: "auto" (where there is room beside the picture, as
-# before any C), "shown" or "hidden" (after a C). A script that presses C sets it.
+# before any C), "shown" or "hidden" (after a C). A script that presses C sets it, and one
+# that presses Ctrl and = or Ctrl and - sets PANEL_STEP, the step of the panel's text.
 PANEL=auto
+PANEL_STEP=0
 
 # The rectangle the picture takes on a window or screen $1 pixels wide and $2 high, as
 # WIDTHxHEIGHT+LEFT+TOP, laid out by the program's own rule (tests/tools/window_layout);
 # fails where there is no picture at all.
 picture_rect() {
   local rect
-  rect=$("$TOOLS/window_layout" "$1" "$2" "$PANEL" | head -n 1) || return 1
+  rect=$("$TOOLS/window_layout" "$1" "$2" "$PANEL" "$PANEL_STEP" | head -n 1) || return 1
   [ "$rect" != none ] && echo "$rect"
 }
 

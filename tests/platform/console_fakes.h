@@ -83,6 +83,15 @@ class RecordingPresenter final : public ScreenPresenter {
   void ToggleFullScreen() override { ++toggles; }
   void ToggleLessonPanel() override { ++panelToggles; }
   int panelToggles = 0;
+  std::string SetLessonPanelText(int step) override {
+    panelTextSteps.push_back(step);
+    return "text " + std::to_string(step);
+  }
+  std::vector<int> panelTextSteps;
+  std::string ToggleLessonListing() override { return ++listingToggles % 2 ? "cod pseudocod" : "cod C++"; }
+  int listingToggles = 0;
+  void ShowDisplay(const OnScreenDisplay& display) override { notices.push_back(display.notice); }
+  std::vector<std::string> notices;
   void ShowStatus(const std::string& text) override { statuses.push_back(text); }
   std::vector<std::string> statuses;
 

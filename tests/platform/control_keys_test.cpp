@@ -43,7 +43,20 @@ TEST(ControlKeys, EachControlByItsKey) {
       {"the keypad's +", {hid::kKpPlus, '+', kModNumLock, false}, Control::Faster},
       {"-", {hid::kMinus, '-', 0, false}, Control::Slower},
       {"the keypad's -", {hid::kKpMinus, '-', 0, false}, Control::Slower},
-      {"Ctrl+- keeps its code", {hid::kMinus, '-', kModRightCtrl, false}, Control::None},
+      {"Ctrl+-", {hid::kMinus, '-', kModRightCtrl, false}, Control::PanelSmaller},
+      {"Ctrl and the keypad's -", {hid::kKpMinus, '-', kModLeftCtrl, false}, Control::PanelSmaller},
+      {"Ctrl+=", {hid::kEquals, '=', kModLeftCtrl, false}, Control::PanelLarger},
+      {"Ctrl+Shift+=, Ctrl and + on a US keyboard",
+       {hid::kEquals, '=', kModLeftCtrl | kModLeftShift, false},
+       Control::PanelLarger},
+      {"Ctrl and a layout's own + key",
+       {hid::kRightBracket, '+', kModRightCtrl, false},
+       Control::PanelLarger},
+      {"Ctrl and the keypad's +",
+       {hid::kKpPlus, '+', kModLeftCtrl | kModNumLock, false},
+       Control::PanelLarger},
+      {"Ctrl+Alt+- keeps its code", {hid::kMinus, '-', kModLeftCtrl | kModLeftAlt, false}, Control::None},
+      {"Alt+- keeps its code", {hid::kMinus, '-', kModLeftAlt, false}, Control::None},
       {"m", {hid::kA + 12, 'm', 0, false}, Control::Mute},
       {"Shift+M", {hid::kA + 12, 'm', kModLeftShift, false}, Control::Mute},
       {"M where a layout puts it", {hid::kSemicolon, 'm', 0, false}, Control::Mute},
@@ -51,6 +64,10 @@ TEST(ControlKeys, EachControlByItsKey) {
       {"c", {hid::kA + 2, 'c', 0, false}, Control::LessonPanel},
       {"Shift+C", {hid::kA + 2, 'c', kModLeftShift, false}, Control::LessonPanel},
       {"Ctrl+C is a break", {hid::kA + 2, 'c', kModLeftCtrl, false}, Control::None},
+      {"l", {hid::kA + 11, 'l', 0, false}, Control::Listing},
+      {"Shift+L", {hid::kA + 11, 'l', kModRightShift, false}, Control::Listing},
+      {"L where a layout puts it", {hid::kA + 20, 'l', 0, false}, Control::Listing},
+      {"Ctrl+L keeps its code", {hid::kA + 11, 'l', kModLeftCtrl, false}, Control::None},
       {"a letter", {hid::kA, 'a', 0, false}, Control::None},
       {"Enter", {hid::kReturn, '\r', 0, false}, Control::None},
   };
@@ -158,6 +175,42 @@ TEST_F(ControlsInTheCore, CTogglesTheLessonPanelAndNeverReachesTheProgram) {
   core.WaitForKeystroke();
   EXPECT_EQ(TakeTypedAhead(), (Codes{{'q', 0}}));
   EXPECT_EQ(presenter.panelToggles, 3);
+}
+
+// Ctrl and = and Ctrl and - make the panel's text a step larger or smaller, from step 0 to
+// the largest, at any time, as C and L act at once; none of them reaches the program or
+// changes the pace, and the notice says what the presenter says.
+TEST_F(ControlsInTheCore, CtrlPlusAndMinusStepThePanelsTextAndLItsCodeNeverReachingTheProgram) {
+  core.ScreenOpened(Ms(16));
+  const KeyStrokeEvents larger = {KeyDown(hid::kEquals, '=', kModLeftCtrl)};
+  const KeyStrokeEvents smaller = {KeyDown(hid::kMinus, '-', kModRightCtrl)};
+  const KeyStrokeEvents listing = {KeyDown(hid::kA + 11, 'l'), Text("l")};
+  PressAt(Ms(10), smaller);  // at step 0 already: it stays there
+  for (int i = 0; i < 6; ++i) PressAt(Ms(20 + i), larger);
+  PressAt(Ms(30), {KeyDown(hid::kEquals, '=', kModLeftCtrl, true)});  // held: one step a press
+  PressAt(Ms(40), smaller);
+  PressAt(Ms(50), listing);
+  core.Pause(100);
+  EXPECT_EQ(clock.now, Ms(100));  // the pace is as it was
+  EXPECT_EQ(presenter.panelTextSteps, (std::vector<int>{0, 1, 2, 3, 4, 4, 4, 3}));
+  EXPECT_EQ(core.PanelTextStep(), 3);
+  EXPECT_EQ(presenter.listingToggles, 1);
+  EXPECT_EQ(presenter.notices.back(), "cod pseudocod");
+  EXPECT_NE(std::find(presenter.notices.begin(), presenter.notices.end(), "text 3"), presenter.notices.end());
+  EXPECT_EQ(presenter.statuses, std::vector<std::string>{""});  // neither the pace nor the music changed
+  // The text's steps at a key wait too, and the keys typed between them come through alone;
+  // L there is the letter it is, as "press any key" reads every key.
+  PressAt(Ms(200), larger);
+  PressAt(Ms(200), PressOfLetter('q'));
+  PressAt(Ms(200), listing);
+  PressAt(Ms(200), {KeyDown(hid::kA + 11, 'l', kModLeftShift), Text("L", kModLeftShift)});
+  core.WaitForKeystroke();
+  EXPECT_EQ(TakeTypedAhead(), (Codes{{'q', 0}, {'l', 0}, {'L', 0}}));
+  EXPECT_EQ(core.PanelTextStep(), 4);
+  EXPECT_EQ(presenter.listingToggles, 1);
+  const auto wholes = std::count_if(presenter.shown.begin(), presenter.shown.end(),
+                                    [](const RecordingPresenter::Showing& s) { return s.wholeScreen; });
+  EXPECT_GE(wholes, 2);
 }
 
 TEST_F(ControlsInTheCore, SpaceFreezesAPauseAndAStepRunsToTheNextMoveMark) {

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "platform/picture/on_screen_display.h"
+
 namespace {
 
 struct LayoutCase {
@@ -94,6 +96,50 @@ TEST(LessonPanelLayout, TheWindowOpensWithThePanelBesideAnUnchangedPicture) {
       EXPECT_LE(plan.width, c.display.usableWidth - kWindowFrameWidth) << name << ": wider than the display";
     }
   }
+}
+
+// Each step of the panel's text takes width from the picture, which stays 4:3 at the left
+// and never gets narrower than half the surface; step 0 is the layout of old.
+TEST(LessonPanelLayout, EachTextStepWidensThePanelAndShrinksThePictureKept43) {
+  struct Case {
+    int width, height, step;
+    PictureRect picture;
+  } cases[] = {
+      // clang-format off
+      {1366, 768, 0, {0, 0, 1024, 768}},
+      {1366, 768, 1, {0, 33, 935, 701}},
+      {1366, 768, 4, {0, 85, 798, 598}},
+      {1920, 1080, 0, {0, 0, 1440, 1080}},
+      {1920, 1080, 2, {0, 52, 1300, 975}},
+      {1920, 1080, 4, {0, 112, 1140, 855}},
+      {1024, 768, 4, {0, 192, 512, 384}},   // half the surface, no less
+      {640, 480, 4, {0, 120, 320, 240}},
+      {1366, 768, 9, {0, 85, 798, 598}},    // no step beyond the largest
+      {1366, 768, -1, {0, 0, 1024, 768}},
+      // clang-format on
+  };
+  for (const Case& c : cases) {
+    const PanelLayout layout = PlacePictureAndPanel(c.width, c.height, true, c.step);
+    const std::string name =
+        std::to_string(c.width) + "x" + std::to_string(c.height) + " step " + std::to_string(c.step);
+    EXPECT_EQ(layout.picture, c.picture) << name;
+    EXPECT_EQ(layout.panel, (PictureRect{c.picture.width, 0, c.width - c.picture.width, c.height})) << name;
+    EXPECT_EQ(layout.baseWidth, PlacePictureAndPanel(c.width, c.height, true).panel.width) << name;
+  }
+  // Without the panel a step changes nothing.
+  EXPECT_EQ(PlacePictureAndPanel(1366, 768, false, 4).picture, (PictureRect{171, 0, 1024, 768}));
+}
+
+// The notice names the step as a size next to the start's.
+TEST(LessonPanelLayout, TheNoticeSaysHowMuchLargerTheTextIs) {
+  EXPECT_EQ(PanelTextNotice(0, 100), "text normal");
+  EXPECT_EQ(PanelTextNotice(1, 110), "text ×1,1");
+  EXPECT_EQ(PanelTextNotice(4, 150), "text ×1,5");
+  EXPECT_EQ(PanelTextNotice(4, 162), "text ×1,6");
+  EXPECT_EQ(PanelTextNotice(3, 200), "text ×2");
+  EXPECT_EQ(PanelTextPercent(PlacePictureAndPanel(1366, 768, true, 0)), 100);
+  EXPECT_EQ(PanelTextPercent(PlacePictureAndPanel(1366, 768, true, 4)), 150);
+  EXPECT_EQ(PanelTextPercent(PlacePictureAndPanel(1920, 1080, true, 4)), 162);
 }
 
 }  // namespace

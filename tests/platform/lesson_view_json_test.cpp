@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/keys/key_guide.h"
+
 TEST(LessonViewJson, WritesEveryFieldWithTextsEscaped) {
   LessonView view;
   view.active = true;
@@ -48,4 +50,16 @@ TEST(LessonViewJson, AnEmptyViewIsStillAWholeObject) {
       "\"values\":[],"
       "\"first\":0,\"second\":0,\"markedFirst\":0,\"markedLast\":0,\"markedMeaning\":\"\",\"counts\":\"\","
       "\"replayStep\":\"\",\"sentence\":\"\",\"finished\":false,\"cost\":[]}");
+}
+
+// The page's panel lists the keys of the one key guide, in the help screen's words.
+TEST(LessonViewJson, TheKeyGuideAsRowsOfKeysWhereAndWhat) {
+  const std::string json = KeyGuideJson();
+  EXPECT_EQ(json.rfind("[[\"↑ ↓ (sau H, P)\",\"meniu\",\"mută selecția, de la un capăt la celălalt\"],", 0),
+            0u);
+  EXPECT_NE(json.find("[\"F1\",\"oriunde\",\"acest ajutor; programul stă oprit\"]"), std::string::npos);
+  EXPECT_NE(json.find("[\"L\",\"animație\","), std::string::npos);
+  size_t rows = 0;
+  for (size_t at = json.find("],["); at != std::string::npos; at = json.find("],[", at + 1)) ++rows;
+  EXPECT_EQ(rows + 1, KeyGuide().size());
 }

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "tests/harness/lesson_views.h"
+
 namespace {
 
 constexpr uint32_t kGuard = 0x00123456;
@@ -139,6 +141,67 @@ TEST(SdlLessonPanel, StandsWhereThereIsRoomUntilCThenAsChosen) {
   panel.Toggle(false);  // C again: shown everywhere, a 4:3 screen too
   EXPECT_TRUE(panel.Wanted(true));
   EXPECT_TRUE(panel.Wanted(false));
+}
+
+// L's choice of the code's language holds for every view after it: the pseudocode where a
+// view has one, its C++ where it has none.
+TEST(SdlLessonPanel, LDrawsThePseudocodeWhereAViewHasOneAndTheChoiceHolds) {
+  const PictureRect area{0, 0, 480, 1000};
+  auto pixels = [&](SdlLessonPanel& panel, const LessonView& view) {
+    const Surface surface = Guarded(480, 1000);
+    panel.Show(view);
+    panel.Draw(surface.get(), area, true);
+    std::vector<uint32_t> all;
+    for (int y = 0; y < area.height; ++y)
+      for (int x = 0; x < area.width; ++x) all.push_back(PixelAt(surface.get(), x, y));
+    return all;
+  };
+  LessonView withPseudocode = BubbleAtItsEnd();
+  withPseudocode.pseudocode = {"subalgoritm bule(a, n) este:", "  m ← n", "    m ← ultim",
+                               "sfârșit subalgoritm"};
+  withPseudocode.pseudocodeLine = withPseudocode.pseudocodeLast = 3;
+  SdlLessonPanel panel;
+  const auto cpp = pixels(panel, withPseudocode);
+  const auto cppAlone = pixels(panel, BubbleAtItsEnd());
+  EXPECT_TRUE(panel.ToggleListing());
+  EXPECT_NE(pixels(panel, withPseudocode), cpp);
+  EXPECT_EQ(panel.Page().pseudocode, true);
+  EXPECT_EQ(pixels(panel, BubbleAtItsEnd()), cppAlone);  // no pseudocode: the C++
+  EXPECT_NE(pixels(panel, withPseudocode), cpp);         // the choice held
+  EXPECT_FALSE(panel.ToggleListing());
+  EXPECT_EQ(pixels(panel, withPseudocode), cpp);
+}
+
+// Drawn only where it changed, each view of every method, one after the other, is the same,
+// pixel for pixel, as the view drawn whole on a panel of its own; and only the changed parts
+// are sent.
+TEST(SdlLessonPanel, DrawnOnlyWhereAViewChangedEachViewIsAsIfDrawnWhole) {
+  const PictureRect area{100, 0, 420, 768};
+  std::vector<LessonView> views;
+  for (const NamedLessonView& named : EveryLessonView()) views.push_back(named.view);
+  ASSERT_GT(views.size(), 400u);
+  const Surface surface = Guarded(area.left + area.width, area.height);
+  SdlLessonPanel panel;
+  size_t sentPixels = 0, wholePixels = 0;
+  for (size_t i = 0; i < views.size(); ++i) {
+    panel.Show(views[i]);
+    ASSERT_TRUE(panel.Draw(surface.get(), area, i == 0));
+    for (const SDL_Rect& part : panel.Changed()) {
+      EXPECT_GE(part.x, area.left);
+      EXPECT_LE(part.x + part.w, area.left + area.width);
+      sentPixels += static_cast<size_t>(part.w) * static_cast<size_t>(part.h);
+    }
+    wholePixels += static_cast<size_t>(area.width) * static_cast<size_t>(area.height);
+    const Surface whole = Guarded(area.left + area.width, area.height);
+    SdlLessonPanel fresh;
+    fresh.Show(views[i]);
+    fresh.Draw(whole.get(), area, true);
+    for (int y = 0; y < area.height; ++y)
+      for (int x = area.left; x < area.left + area.width; ++x)
+        ASSERT_EQ(PixelAt(surface.get(), x, y), PixelAt(whole.get(), x, y))
+            << "view " << i << " at " << x << "," << y;
+  }
+  EXPECT_LT(sentPixels, wholePixels / 2);
 }
 
 }  // namespace

@@ -2,11 +2,12 @@
 // by the very functions its presenter lays them out with, so that a script can cut the
 // picture out of a screenshot without a copy of the rule.
 //
-//   window_layout <width> <height> [auto|shown|hidden]
+//   window_layout <width> <height> [auto|shown|hidden] [step]
 //
 // Prints two ImageMagick geometries, one a line: the picture's rectangle, then the panel's
 // ("none" without one). "auto" (the default) is the panel as it stands before any C: where
 // there is room beside the picture; "shown" and "hidden" as after a C asked for it or not.
+// `step` is the panel's text step (Ctrl and =), 0 unless given.
 
 #include <charconv>
 #include <cstdio>
@@ -32,15 +33,15 @@ void PrintRect(const PictureRect& rect) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int width = 0, height = 0;
+  int width = 0, height = 0, step = 0;
   const std::string_view panel = argc > 3 ? argv[3] : "auto";
-  if (argc < 3 || argc > 4 || !ReadSize(argv[1], width) || !ReadSize(argv[2], height) ||
-      (panel != "auto" && panel != "shown" && panel != "hidden")) {
-    std::fputs("usage: window_layout <width> <height> [auto|shown|hidden]\n", stderr);
+  if (argc < 3 || argc > 5 || !ReadSize(argv[1], width) || !ReadSize(argv[2], height) ||
+      (panel != "auto" && panel != "shown" && panel != "hidden") || (argc == 5 && !ReadSize(argv[4], step))) {
+    std::fputs("usage: window_layout <width> <height> [auto|shown|hidden] [step]\n", stderr);
     return 2;
   }
   const bool wanted = panel == "auto" ? RoomBesidePicture(width, height) : panel == "shown";
-  const PanelLayout layout = PlacePictureAndPanel(width, height, wanted);
+  const PanelLayout layout = PlacePictureAndPanel(width, height, wanted, step);
   PrintRect(layout.picture);
   PrintRect(layout.panel);
   return 0;

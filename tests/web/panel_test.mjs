@@ -83,8 +83,24 @@ try {
     program.waitsSeen--;
     const state = await panelState(page);
     if (state.hidden) throw new Error('no panel in a 16:9 window');
-    const keys = await page.$eval('#lesson-keys', (el) => (el.hidden ? '' : el.textContent));
-    if (!/panoul acesta/.test(keys)) throw new Error(`the keys read "${keys}"`);
+    // Every key of the help screen's table, F1, F11 and the replay's arrows among them.
+    await page.waitForFunction(() => document.querySelectorAll('#lesson-keys dt').length > 0, { timeout: 10000 });
+    const keys = await page.$$eval('#lesson-keys > div', (rows) => rows.map((row) => row.textContent));
+    for (const row of ['F1 (oriunde): acest ajutor; programul stă oprit', 'Alt+Enter, F11 (oriunde): ecran complet și înapoi',
+      '←, Backspace, Page Up (animație): înapoi o mișcare, oprit acolo', 'C (oriunde): panoul lecției, afișat sau ascuns',
+      'L (oriunde): codul din panou în C++ sau în pseudocod']) {
+      if (!keys.includes(row)) throw new Error(`no "${row}" among the keys: ${JSON.stringify(keys)}`);
+    }
+    // The same rows as the help screen (F1), in its order.
+    await page.keyboard.press('F1');
+    await page.waitForFunction(() => !document.getElementById('help').hidden, { timeout: 5000 });
+    const help = await page.$$eval('#help tr', (rows) => rows.map((row) => {
+      const [keys, where, what] = [...row.cells].map((cell) => cell.textContent);
+      return `${keys} (${where}): ${what}`;
+    }));
+    await page.keyboard.press('KeyX');  // closes the help, and is swallowed
+    await page.waitForFunction(() => document.getElementById('help').hidden, { timeout: 5000 });
+    expectEqual('the keys beside the help screen\'s', keys, help);
   });
 
   await check('at the menu the panel previews the highlighted method, and lists the keys elsewhere', async () => {

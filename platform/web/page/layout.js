@@ -75,14 +75,14 @@ export function touchScreen() {
 // The room an arrangement of a window `width` by `height` leaves for the lesson panel:
 // `beside`, the width left when the picture and its buttons stand at the left; `under`, the
 // height between the lines under the picture and the buttons below them (or the window's
-// bottom).
+// bottom); `above`, the height above the picture.
 export function freeRoom(layout, width, height) {
   const boxes = [layout.picture, ...(layout.keys ? [layout.keys] : [])];
   const left = Math.min(...boxes.map((box) => box.left));
   const right = Math.max(...boxes.map((box) => box.left + box.width));
   const linesBottom = layout.picture.top + layout.picture.height + LINES;
   const floor = layout.grid === 'tall' ? layout.keys.top - GAP : height;
-  return { beside: width - (right - left), under: floor - linesBottom };
+  return { beside: width - (right - left), under: floor - linesBottom, above: layout.picture.top };
 }
 
 // Lays the page out for the window as it is now, less the room `taken` by the lesson panel

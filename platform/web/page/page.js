@@ -63,6 +63,7 @@ async function start() {
     stopMusic: () => music.stop(),
     muteMusic: (muted) => music.setMuted(muted),
     showLesson: (lesson) => lessonPanel.show(lesson),
+    showKeyGuide: (guide) => lessonPanel.showKeyGuide(guide),
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   };
@@ -197,6 +198,7 @@ window.algoritmiPage = {
   get instances() { return loader.instances; },
   get ends() { return loader.ends; },
   liveMemories: () => loader.liveMemories(),
+  lessonPanel,
   start,
 };
 

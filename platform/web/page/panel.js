@@ -2,21 +2,37 @@
 // code with the line that runs, its variables, the vector with the positions in play, the
 // counts and one sentence about what happens now, and at the end the method's cost. The
 // program sends a new view at every move (platform/web/web_lesson_display.cpp). The key C
-// and the panel's button show and hide it; C never reaches the program.
+// and the panel's button show and hide it; L and its button show the code in C++ or in the
+// exam's pseudocode; A+ and A− make its text larger or smaller in steps, as the browser's
+// own zoom does, taking room from the picture. None of these reaches the program, and each
+// choice holds for as long as the page is open.
+//
+// Nothing of it is ever cut: every text wraps between words, a line of code too long for
+// the panel goes on below it, indented, and a listing too long for the room scrolls inside
+// its box, always to the lines that run.
 
 // The narrowest panel worth showing beside the picture, and the lowest one under it.
 const MIN_WIDTH = 280;
 const MAX_WIDTH = 640;
 const MIN_HEIGHT = 180;
-
-const KEYS_BETWEEN_LESSONS = [
-  ['Săgeți, Enter', 'aleg și pornesc o metodă'],
-  ['Spațiu sau Pauză', 'opresc animația; apoi câte o mutare'],
-  ['+ și −', 'mai repede, mai încet'],
-  ['Esc', 'înapoi la meniu'],
-  ['M', 'muzica'],
-  ['C', 'panoul acesta'],
-];
+// The steps of the text: 0, as the panel has always had it, to the largest, where a capital
+// letter stands 2.6 % of the window's height (DejaVu's capitals are 0.729 of their size).
+export const LARGEST_STEP = 4;
+const CAPITAL = 0.729;
+const PROJECTED = 0.026;
+// Step 0's sizes, in CSS pixels: the text, the title, the legend and the cost; the code is
+// as large as lets its longest line fit, 9 to 15 pixels.
+const TEXT = 15;
+const TITLE = 17;
+const SMALL = 13;
+const CODE_LEAST = 9;
+const CODE_MOST = 15;
+// The keys between lessons are made smaller down to this to fit the panel, and no text
+// smaller than the least.
+const KEYS_LEAST = 9;
+const LEAST = 8;
+// A larger step makes room for a line of code this long.
+const WIDE_CODE_COLUMNS = 28;
 
 function element(tag, attributes = {}, text = '') {
   const el = document.createElement(tag);
@@ -25,11 +41,22 @@ function element(tag, attributes = {}, text = '') {
   return el;
 }
 
+// A size at `step`, from `zero` at step 0 to the largest by equal ratios: the projected
+// size for a window `height` high, or half as large again as step 0 where that is larger.
+export function sizeAtStep(zero, height, step) {
+  const largest = Math.max(Math.ceil((height * PROJECTED) / CAPITAL), zero * 1.5);
+  return zero * (largest / zero) ** (step / LARGEST_STEP);
+}
+
 export class LessonPanel {
   constructor() {
     this.chosen = null;  // the user's own choice by C or the button; null until then
     this.mode = 'hidden';
     this.listingKey = null;
+    this.step = 0;
+    this.pseudocode = false;
+    this.guide = [];
+    this.baseWidth = MIN_WIDTH;
     this.build();
     window.addEventListener('keydown', (event) => this.onKey(event), { capture: true });
     // The panel under the picture starts where the picture and its lines end, and the
@@ -45,6 +72,18 @@ export class LessonPanel {
   build() {
     this.root = element('aside', { id: 'lesson', 'aria-label': 'Lecția' });
     this.title = element('h2', { id: 'lesson-title' });
+    this.tools = element('div', { id: 'lesson-tools' });
+    const tool = (id, text, label, action) => {
+      const button = element('button', { id, type: 'button', tabindex: '-1', 'aria-label': label, title: label }, text);
+      button.addEventListener('pointerdown', (event) => event.preventDefault());  // the canvas keeps the focus
+      button.addEventListener('click', action);
+      this.tools.append(button);
+      return button;
+    };
+    this.smaller = tool('lesson-smaller', 'A−', 'Text mai mic (Ctrl și −)', () => this.setStep(this.step - 1));
+    this.larger = tool('lesson-larger', 'A+', 'Text mai mare (Ctrl și =)', () => this.setStep(this.step + 1));
+    this.language = tool('lesson-language', 'Pseudocod (L)', 'Codul în pseudocod sau în C++ (L)',
+      () => this.toggleListing());
     this.code = element('code', { id: 'lesson-code' });
     const pre = element('pre');
     pre.append(this.code);
@@ -56,26 +95,61 @@ export class LessonPanel {
     this.sentence = element('p', { id: 'lesson-sentence', role: 'status', 'aria-live': 'polite' });
     this.cost = element('ul', { id: 'lesson-cost', 'aria-label': 'Costul metodei' });
     this.keys = element('dl', { id: 'lesson-keys' });
-    for (const [key, what] of KEYS_BETWEEN_LESSONS) this.keys.append(element('dt', {}, key), element('dd', {}, what));
-    this.root.append(this.title, pre, this.variables, this.vector, this.legend, this.counts, this.replayStep,
-      this.sentence, this.cost, this.keys);
+    this.root.append(this.title, this.tools, pre, this.variables, this.vector, this.legend, this.counts,
+      this.replayStep, this.sentence, this.cost, this.keys);
     this.button = element('button', { id: 'lesson-toggle', type: 'button', 'aria-controls': 'lesson' }, 'Lecția (C)');
     this.button.addEventListener('pointerdown', (event) => event.preventDefault());  // the canvas keeps the focus
     this.button.addEventListener('click', () => this.toggle());
     document.body.append(this.root, this.button);
+    this.showStep();
   }
 
   onKey(event) {
-    if (event.code !== 'KeyC' || event.ctrlKey || event.altKey || event.metaKey) return;
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    if (event.code !== 'KeyC' && event.code !== 'KeyL') return;
+    // L only where the program drops a key anyway, in an animation: at a key wait it is a
+    // letter like any other, which ends a "press any key". The button does it anywhere.
+    if (event.code === 'KeyL' && window.algoritmi?.waitingForKey) return;
     event.preventDefault();
     event.stopImmediatePropagation();
-    if (!event.repeat) this.toggle();
+    if (event.repeat) return;
+    if (event.code === 'KeyC') this.toggle();
+    else this.toggleListing();
   }
 
   toggle() {
     this.chosen = this.mode === 'hidden';
     // The page fits the picture again, and asks room() where the panel goes.
     window.dispatchEvent(new Event('resize'));
+  }
+
+  // The code in pseudocode, or in C++ again, where the method has both.
+  toggleListing() {
+    this.pseudocode = !this.pseudocode;
+    this.language.textContent = this.pseudocode ? 'C++ (L)' : 'Pseudocod (L)';
+    this.language.setAttribute('aria-pressed', String(this.pseudocode));
+    if (this.lesson && !this.root.hidden) this.render(this.lesson);
+  }
+
+  // The text at `step`, between 0 and the largest; the picture gives it room.
+  setStep(step) {
+    const next = Math.max(0, Math.min(LARGEST_STEP, step));
+    if (next === this.step) return;
+    this.step = next;
+    this.showStep();
+    window.dispatchEvent(new Event('resize'));
+  }
+
+  showStep() {
+    this.smaller.disabled = this.step === 0;
+    this.larger.disabled = this.step === LARGEST_STEP;
+    this.root.dataset.step = String(this.step);
+  }
+
+  // The sizes of the text at the step in force, for a window `height` high.
+  sizes(height) {
+    const at = (zero) => sizeAtStep(zero, height, this.step);
+    return { text: at(TEXT), title: at(TITLE), small: at(SMALL) };
   }
 
   // Where the panel goes in a window of this size, given the room the page's arrangement
@@ -85,18 +159,34 @@ export class LessonPanel {
     const width = window.innerWidth;
     const height = window.innerHeight;
     const upright = height > width;
+    const sizes = this.sizes(height);
+    const ratio = sizes.text / TEXT;
     let mode;
     let room = { width: 0, height: 0 };
     if (upright) {
       const shown = this.chosen ?? free.under >= MIN_HEIGHT;
       mode = shown ? 'below' : 'hidden';
-      if (shown && free.under < MIN_HEIGHT) room = { width: 0, height: MIN_HEIGHT - Math.max(0, free.under) };
+      // All the height above and under the picture, which then stands at the top; taken from
+      // the picture where that is less than the panel needs. (Two pixels are left to the
+      // picture, which its rounding needs to keep its whole width.)
+      const least = Math.min(Math.round(MIN_HEIGHT * ratio), Math.round(height / 2));
+      const spare = Math.floor(free.under + (free.above || 0)) - 2;
+      if (shown) room = { width: 0, height: Math.max(0, spare, least) };
     } else {
       const shown = this.chosen ?? free.beside >= MIN_WIDTH;
       mode = shown ? 'beside' : 'hidden';
       if (shown) {
         const wanted = free.beside >= MIN_WIDTH ? free.beside : Math.max(MIN_WIDTH, width * 0.34);
-        room = { width: Math.round(Math.min(MAX_WIDTH, wanted, width - 160)), height: 0 };
+        this.baseWidth = Math.round(Math.min(MAX_WIDTH, wanted, width - 160));
+        let panel = this.baseWidth;
+        if (this.step > 0) {
+          // As much wider as the text is larger, and wide enough for a line of code of
+          // WIDE_CODE_COLUMNS, the picture keeping half the window.
+          const code = sizeAtStep(this.codeAtZero(this.baseWidth), height, this.step);
+          const wider = Math.max(this.baseWidth * ratio, code * 0.61 * WIDE_CODE_COLUMNS + 60);
+          panel = Math.round(Math.max(this.baseWidth, Math.min(wider, width - Math.max(160, width / 2))));
+        }
+        room = { width: panel, height: 0 };
       }
     }
     this.mode = mode;
@@ -127,17 +217,37 @@ export class LessonPanel {
     }
     // The button stands in the panel's corner, or where the picture leaves black: at the
     // right, under the picture and its lines, or above it.
-    this.fitCode();
+    this.fit();
     const style = this.button.style;
     style.top = style.bottom = '';
+    const help = document.getElementById('help-button');
+    if (help) help.style.top = help.style.bottom = help.style.left = help.style.right = '';
     if (this.mode === 'below') {
       style.top = `${Math.ceil(bottom) + 10}px`;
+      // The help's button beside this one, off the panel's texts.
+      if (help) {
+        Object.assign(help.style, { top: style.top, bottom: 'auto', left: 'auto',
+          right: `${this.button.offsetWidth + 12}px` });
+      }
     } else if (this.mode === 'hidden' && picture) {
       const { offsetWidth: w, offsetHeight: h } = this.button;
       const rightFree = window.innerWidth - picture.right >= w + 12;
       if (!rightFree && window.innerHeight - bottom >= h + 4) [style.top, style.bottom] = ['auto', '2px'];
       else if (!rightFree && picture.top >= h + 4) style.top = '2px';
     }
+  }
+
+  // The keys of the program, as its help screen has them: [keys, where, what] each.
+  showKeyGuide(guide) {
+    this.guide = guide;
+    this.keys.replaceChildren(...guide.map(([keys, where, what]) => {
+      const row = element('div');
+      const dd = element('dd');
+      dd.append(' ', element('span', { class: 'where' }, `(${where}):`), ' ', ...keptWhole(what));
+      row.append(element('dt', {}, keys), dd);
+      return row;
+    }));
+    this.fit();
   }
 
   // A hidden panel only keeps the latest view, which it shows once it is shown again: a
@@ -147,6 +257,13 @@ export class LessonPanel {
     if (!this.root.hidden) this.render(lesson);
   }
 
+  // The listing shown, in the language chosen where the method has it, and its running lines.
+  listingOf(lesson) {
+    const pseudocode = this.pseudocode && (lesson.pseudocode || []).length > 0;
+    if (pseudocode) return { lines: lesson.pseudocode, first: lesson.pseudocodeLine, last: lesson.pseudocodeLast };
+    return { lines: lesson.listing || [], first: lesson.runningLine, last: lesson.runningLast };
+  }
+
   // Only what differs from the view shown is changed: every change costs the browser a
   // layout, a paint and a raster of what it covers, several times a second.
   render(lesson) {
@@ -154,22 +271,25 @@ export class LessonPanel {
     const active = Boolean(lesson.active);
     this.root.classList.toggle('between-lessons', !active && !preview);
     setHidden(this.keys, active || preview);
+    setHidden(this.language, !(active || preview) || !(lesson.pseudocode || []).length);
     for (const part of [this.variables, this.vector, this.legend, this.counts, this.sentence]) setHidden(part, !active);
+    const listing = this.listingOf(lesson);
     if (!active) {
       // Between lessons; or, in preview, the method the menu highlights: its code and its
       // cost, before it runs.
       setText(this.title, preview ? lesson.title : 'Lecția');
-      this.setListing(preview ? lesson.listing || [] : []);
+      this.setListing(preview ? listing.lines : []);
       this.markRunning(0, 0);
       setText(this.sentence, '');
       setHidden(this.replayStep, true);
       setHidden(this.cost, !preview);
       setItems(this.cost, preview ? lesson.cost || [] : [], 'li');
+      this.fit();
       return;
     }
     setText(this.title, lesson.title);
-    this.setListing(lesson.listing || []);
-    this.markRunning(lesson.runningLine, lesson.runningLast);
+    this.setListing(listing.lines);
+    this.markRunning(listing.first, listing.last);
     setItems(this.variables, (lesson.variables || []).map(([name, value]) => `${name} = ${value}`), 'span', 'variable');
     this.showVector(lesson);
     setText(this.counts, lesson.counts);
@@ -178,6 +298,7 @@ export class LessonPanel {
     setText(this.sentence, lesson.sentence);
     setHidden(this.cost, !lesson.finished);
     setItems(this.cost, lesson.finished ? lesson.cost : [], 'li');
+    this.fit();
   }
 
   // The lines first..last of the listing as the ones that run (none for 0).
@@ -192,23 +313,88 @@ export class LessonPanel {
     }
   }
 
-  // The listing is laid out again only when another method's comes.
+  // A listing taller than its box scrolls to the lines that run, a third of the way down.
+  followRunning() {
+    const pre = this.code.parentElement;
+    const running = [...this.code.querySelectorAll('[aria-current]')];
+    if (this.root.hidden || !running.length || pre.scrollHeight <= pre.clientHeight) return;
+    const box = pre.getBoundingClientRect();
+    const top = running[0].getBoundingClientRect().top - box.top + pre.scrollTop;
+    const bottom = running.at(-1).getBoundingClientRect().bottom - box.top + pre.scrollTop;
+    if (top >= pre.scrollTop && bottom <= pre.scrollTop + pre.clientHeight) return;
+    pre.scrollTop = Math.max(0, Math.min(top, top - (pre.clientHeight - (bottom - top)) / 3));
+  }
+
+  // The listing is laid out again only when another method's comes. A line that goes on
+  // below starts two places further in than the line's own indentation.
   setListing(lines) {
     const key = lines.join('\n');
     if (key === this.listingKey) return;
     this.listingKey = key;
-    this.code.replaceChildren(...lines.map((line, i) => element('span', { class: 'line', 'data-line': String(i + 1) }, line)));
+    this.code.replaceChildren(...lines.map((line, i) => {
+      const indent = line.length - line.trimStart().length;
+      const el = element('span', { class: 'line', 'data-line': String(i + 1) });
+      el.append(...keptWhole(line));
+      el.style.setProperty('--indent', String(indent));
+      return el;
+    }));
     this.code.parentElement.hidden = lines.length === 0;
+    this.code.parentElement.scrollTop = 0;
     this.codeColumns = Math.max(1, ...lines.map((line) => [...line].length));
-    this.fitCode();
+    // The widest a word of the listing takes, with the indentation before it and the two
+    // places a line that goes on below starts further in.
+    this.codeWordColumns = Math.max(1, ...lines.map((line) => {
+      const indent = line.length - line.trimStart().length;
+      return indent + 2 + Math.max(0, ...line.trim().split(/\s+/).map((word) => [...word].length));
+    }));
   }
 
-  // The code as large as lets its longest line fit the panel's width, within reason.
-  fitCode() {
-    const width = this.code.parentElement.clientWidth - 16;
-    if (this.root.hidden || width <= 0 || !this.codeColumns) return;
-    const size = Math.max(9, Math.min(15, Math.floor(width / (this.codeColumns * 0.61))));
-    this.code.style.fontSize = `${size}px`;
+  // At step 0 the code as large as lets its longest line fit the panel, within reason.
+  codeAtZero(width) {
+    if (!this.codeColumns) return CODE_MOST;
+    return Math.max(CODE_LEAST, Math.min(CODE_MOST, Math.floor((width - 44) / (this.codeColumns * 0.61))));
+  }
+
+  // The letters at the step's sizes where everything fits the panel: else the cost and the
+  // legend (or the keys between lessons) smaller first, down to two thirds, then every text
+  // alike, until the panel holds all its parts and the code's box its running lines. The
+  // code is never larger than lets its widest word fit a line.
+  fit() {
+    if (this.root.hidden) return;
+    const height = window.innerHeight;
+    const sizes = this.sizes(height);
+    const between = !this.keys.hidden;
+    const room = this.root.clientWidth - 28 - 16;
+    let code = sizeAtStep(this.codeAtZero(this.baseWidth), height, this.step);
+    if (this.codeWordColumns && room > 0) code = Math.min(code, room / (this.codeWordColumns * 0.61));
+    const smallLeast = between ? Math.min(1, KEYS_LEAST / sizes.small) : 2 / 3;
+    let small = 1;
+    let all = 1;
+    for (;;) {
+      this.apply({ text: sizes.text * all, title: sizes.title * all, small: sizes.small * small * all, code: code * all });
+      if (this.fits()) break;
+      if (small > smallLeast + 1e-6) small = Math.max(smallLeast, small * 0.9);
+      else if (Math.max(sizes.title, code) * all > LEAST) all *= 0.92;
+      else break;
+    }
+    this.followRunning();
+  }
+
+  apply(sizes) {
+    const style = this.root.style;
+    for (const [name, size] of Object.entries(sizes)) {
+      const value = `${Math.max(LEAST, size).toFixed(1)}px`;
+      if (style.getPropertyValue(`--lesson-${name}`) !== value) style.setProperty(`--lesson-${name}`, value);
+    }
+  }
+
+  // Everything in the panel's view, and room in the code's box for its running lines.
+  fits() {
+    if (this.root.scrollHeight > this.root.clientHeight + 1) return false;
+    const running = [...this.code.querySelectorAll('[aria-current]')];
+    if (!running.length) return true;
+    const rows = running.at(-1).getBoundingClientRect().bottom - running[0].getBoundingClientRect().top;
+    return rows <= this.code.parentElement.clientHeight - 12 + 0.5;
   }
 
   showVector(lesson) {
@@ -236,9 +422,21 @@ export class LessonPanel {
 // the element already has.
 function setText(el, text) {
   if (el.textContent === text) return;
+  if (HYPHEN_INSIDE.test(text)) {
+    el.replaceChildren(...keptWhole(text));
+    return;
+  }
   const only = el.firstChild;
   if (only && only === el.lastChild && only.nodeType === Node.TEXT_NODE && text) only.nodeValue = text;
   else el.textContent = text;
+}
+
+// A hyphen inside a word ("a[k-1]") is a place where a browser may break a line; such a
+// word goes in a span of its own that never breaks, its text the same.
+const HYPHEN_INSIDE = /\S-\S/;
+function keptWhole(text) {
+  return text.split(/(\S*\S-\S\S*)/).filter((part) => part !== '')
+    .map((part) => (HYPHEN_INSIDE.test(part) ? element('span', { class: 'whole' }, part) : document.createTextNode(part)));
 }
 
 function setHidden(el, hidden) {

@@ -1,0 +1,88 @@
+#include "platform/sdl/sdl_panel_fonts.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Letters beyond this are never needed on any window and only cost memory.
+constexpr int kLargestPixels = 400;
+// Enough for every text of a few lessons at a few sizes; beyond it they are measured anew.
+constexpr size_t kRememberedWidths = 50000;
+
+const char* FileOf(PanelFace face) {
+  switch (face) {
+    case PanelFace::Mono: return "DejaVuSansMono.ttf";
+    case PanelFace::Bold: return "DejaVuSans-Bold.ttf";
+    case PanelFace::Sans: break;
+  }
+  return "DejaVuSans.ttf";
+}
+
+}  // namespace
+
+SdlPanelFonts::~SdlPanelFonts() {
+  for (const Sized& sized : fonts_) TTF_CloseFont(sized.font);
+}
+
+bool SdlPanelFonts::Usable() {
+  if (!looked_) {
+    looked_ = true;
+    usable_ = true;
+    for (PanelFace face : {PanelFace::Mono, PanelFace::Sans, PanelFace::Bold}) {
+      FontFile& file = files_[static_cast<size_t>(face)];
+      file = FontFile::Named(FileOf(face));
+      usable_ = usable_ && file.Usable();
+    }
+  }
+  return usable_;
+}
+
+TTF_Font* SdlPanelFonts::Font(PanelFace face, int pixels) {
+  if (!Usable()) return nullptr;
+  pixels = std::clamp(pixels, 1, kLargestPixels);
+  ++uses_;
+  auto kept = std::find_if(fonts_.begin(), fonts_.end(),
+                           [&](const Sized& s) { return s.face == face && s.pixels == pixels; });
+  if (kept != fonts_.end()) {
+    kept->lastUse = uses_;
+    return kept->font;
+  }
+  TTF_Font* font = files_[static_cast<size_t>(face)].Open(pixels);
+  if (!font) return nullptr;
+  if (fonts_.size() >= kKeptSizes) {
+    auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
+                                   [](const Sized& a, const Sized& b) { return a.lastUse < b.lastUse; });
+    TTF_CloseFont(oldest->font);
+    fonts_.erase(oldest);
+  }
+  fonts_.push_back(Sized{face, pixels, font, uses_});
+  return font;
+}
+
+int SdlPanelFonts::Width(PanelFace face, int pixels, std::string_view text) {
+  if (text.empty()) return 0;
+  std::string key;
+  key.reserve(text.size() + 8);
+  key += static_cast<char>(face);
+  key += std::to_string(pixels);
+  key += ':';
+  key += text;
+  if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+  TTF_Font* font = Font(face, pixels);
+  int width = 0;
+  if (!font || TTF_SizeUTF8(font, key.c_str() + (key.size() - text.size()), &width, nullptr) != 0) width = 0;
+  if (widths_.size() > kRememberedWidths) widths_.clear();
+  widths_.emplace(std::move(key), width);
+  return width;
+}
+
+int SdlPanelFonts::Height(PanelFace face, int pixels) {
+  TTF_Font* font = Font(face, pixels);
+  return font ? TTF_FontHeight(font) : pixels;
+}
+
+int SdlPanelFonts::LineSkip(PanelFace face, int pixels) {
+  TTF_Font* font = Font(face, pixels);
+  return font ? std::max(TTF_FontLineSkip(font), TTF_FontHeight(font)) : pixels;
+}
