@@ -88,7 +88,7 @@ try {
     const keys = await page.$$eval('#lesson-keys > div', (rows) => rows.map((row) => row.textContent));
     for (const row of ['F1 (oriunde): acest ajutor; programul stă oprit', 'Alt+Enter, F11 (oriunde): ecran complet și înapoi',
       '←, Backspace, Page Up (animație): înapoi o mișcare, oprit acolo', 'C (oriunde): panoul lecției, afișat sau ascuns',
-      'L (oriunde): codul din panou în C++ sau în pseudocod']) {
+      'L (animație): codul din panou în C++ sau în pseudocod']) {
       if (!keys.includes(row)) throw new Error(`no "${row}" among the keys: ${JSON.stringify(keys)}`);
     }
     // The same rows as the help screen (F1), in its order.
