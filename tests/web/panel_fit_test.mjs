@@ -196,16 +196,18 @@ try {
     if (label !== 'C++ (L)') throw new Error(`the button reads "${label}"`);
     await page.click('#lesson-language');
     if (JSON.stringify(await running()) !== JSON.stringify(cpp)) throw new Error('the button did not bring the C++ back');
-    // At the menu's key wait L is a letter the program reads (and the menu passes over).
-    const waits = await page.evaluate(() => window.algoritmi.keyWaits);
-    await page.keyboard.press('KeyL');
-    await page.waitForFunction((before) => window.algoritmi.keyWaits > before, { timeout: 5000 }, waits)
-      .catch(() => { throw new Error('the program never read L at its key wait'); });
-    if (JSON.stringify(await running()) !== JSON.stringify(cpp)) throw new Error('L at a key wait changed the code');
     // Without a pseudocode no button offers it.
     await page.evaluate((v) => window.algoritmi.showLesson(v), bubbleMid);
     if (JSON.stringify(await running()) !== JSON.stringify(cpp)) throw new Error('no C++ for a view without pseudocode');
     if (!(await page.$eval('#lesson-language', (button) => button.hidden))) throw new Error('a button for no pseudocode');
+    // At the menu's key wait L is a letter the program reads (and the menu passes over): the
+    // panel keeps its code.
+    await page.evaluate((v) => window.algoritmi.showLesson(v), view);
+    const waits = await page.evaluate(() => window.algoritmi.keyWaits);
+    await page.keyboard.press('KeyL');
+    await page.waitForFunction((before) => window.algoritmi.keyWaits > before, { timeout: 5000 }, waits)
+      .catch(() => { throw new Error('the program never read L at its key wait'); });
+    if (await page.evaluate(() => window.algoritmiPage.lessonPanel.pseudocode)) throw new Error('L at a key wait changed the code');
   });
 
   for (const viewport of VIEWPORTS) {
