@@ -1,8 +1,6 @@
 #include "platform/sdl/lesson_panel_page.h"
 
 #include <algorithm>
-#include <compare>
-#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -75,8 +73,8 @@ class Writer {
   int Y() const { return y_; }
   int Bottom() const { return bottom_; }
   // What the texts written from now on come from.
-  void From(PanelPart part, int source = 0) {
-    part_ = part;
+  void From(PanelField field, int source = 0) {
+    field_ = field;
     source_ = source;
   }
   int Width() const { return width_; }
@@ -133,7 +131,7 @@ class Writer {
     begin += spaces;
     const std::string_view text = source.substr(begin, end - begin);
     page_.texts.push_back(PanelText{face, pixels, x, y_, measure_.Width(face, pixels, text), height,
-                                    std::string(text), colour, part_, source_, begin, end});
+                                    std::string(text), colour, field_, source_, begin, end});
   }
 
   // Whether a line `height` high fits below y; one that does not is left out whole.
@@ -169,7 +167,7 @@ class Writer {
         const std::string value = std::to_string(view.values[i]);
         const int w = measure_.Width(PanelFace::Mono, pixels, value);
         y_ += 2;
-        From(PanelPart::Vector, p);
+        From(PanelField::Vector, p);
         Put(PanelFace::Mono, pixels, x + (cell - w) / 2, value, 0, value.size(), inPlay ? kYellow : kWhite,
             measure_.Height(PanelFace::Mono, pixels));
         y_ -= 2;
@@ -227,7 +225,7 @@ class Writer {
       const bool running = r >= window.runningFirst && r <= window.runningLast && window.runningFirst >= 0;
       if (running) Box(left_, y_, width_, skip, kRunning);
       const CodeRow& row = rows[static_cast<size_t>(r)];
-      From(PanelPart::Code, row.line);
+      From(PanelField::Code, row.line);
       Put(PanelFace::Mono, pixels, left_ + kCodeInset + row.x, listing[static_cast<size_t>(row.line - 1)],
           row.begin, row.end, running ? kYellow : kGrey, height);
       y_ += skip;
@@ -248,7 +246,7 @@ class Writer {
   PanelPage& page_;
   bool place_;
   int left_, width_, bottom_, y_;
-  PanelPart part_ = PanelPart::Title;
+  PanelField field_ = PanelField::Title;
   int source_ = 0;
 };
 
@@ -281,11 +279,11 @@ class PanelLayoutRun {
       leftOver = CodeAndRoom(out, rows, window, codePixels, sizes, [&] {
         Cost(out, sizes);
         out.Gap(sizes.small / 2);
-        out.From(PanelPart::Hint);
+        out.From(PanelField::Hint);
         out.Paragraph(PanelFace::Sans, sizes.text, kPanelStartHint, kDimGrey);
       });
     } else if (!view_.active) {
-      out.From(PanelPart::Title);
+      out.From(PanelField::Title);
       out.Paragraph(PanelFace::Bold, sizes.title, kPanelKeysTitle, kWhite);
       out.Gap(sizes.text / 3);
       const auto guide = KeyGuide();
@@ -294,7 +292,7 @@ class PanelLayoutRun {
         const std::string text = PanelKeyText(e);
         const size_t keys = e.keys.size();
         const size_t what = text.size() - e.what.size();
-        out.From(PanelPart::Keys, static_cast<int>(i));
+        out.From(PanelField::Keys, static_cast<int>(i));
         out.Paragraph(PanelFace::Sans, sizes.small, text,
                       {Run{keys, kYellow}, Run{what, kCyan}, Run{text.size(), kGrey}});
         out.Gap(sizes.small / 5);
@@ -303,16 +301,16 @@ class PanelLayoutRun {
     } else {
       Title(out, sizes);
       leftOver = CodeAndRoom(out, rows, window, codePixels, sizes, [&] {
-        out.From(PanelPart::Variables);
+        out.From(PanelField::Variables);
         out.Paragraph(PanelFace::Mono, sizes.code, PanelVariablesText(view_), kCyan);
         out.Gap(sizes.code / 3);
         out.Vector(view_, sizes.code);
-        out.From(PanelPart::Counts);
+        out.From(PanelField::Counts);
         out.Paragraph(PanelFace::Sans, sizes.text, view_.counts, kWhite);
-        out.From(PanelPart::Step);
+        out.From(PanelField::Step);
         out.Paragraph(PanelFace::Sans, sizes.text, view_.replayStep, kDimGrey);
         out.Gap(sizes.text / 5);
-        out.From(PanelPart::Sentence);
+        out.From(PanelField::Sentence);
         out.Paragraph(PanelFace::Sans, sizes.text, view_.sentence, kYellow);
         if (view_.finished) {
           out.Gap(sizes.text / 3);
@@ -356,10 +354,10 @@ class PanelLayoutRun {
   }
 
   void Title(Writer& out, const PanelTextSizes& sizes) {
-    out.From(PanelPart::Title);
+    out.From(PanelField::Title);
     out.Paragraph(PanelFace::Bold, sizes.title, view_.title, kWhite);
     if (choice_) {
-      out.From(PanelPart::Language);
+      out.From(PanelField::Language);
       out.Paragraph(PanelFace::Sans, sizes.small, PanelLanguageText(pseudocode_), kDimGrey);
     }
     out.Gap(4);
@@ -367,7 +365,7 @@ class PanelLayoutRun {
 
   void Cost(Writer& out, const PanelTextSizes& sizes) {
     for (size_t i = 0; i < view_.cost.size(); ++i) {
-      out.From(PanelPart::Cost, static_cast<int>(i));
+      out.From(PanelField::Cost, static_cast<int>(i));
       out.Paragraph(PanelFace::Sans, sizes.small, view_.cost[i], i == 0 ? kWhite : kGrey);
     }
   }
@@ -413,82 +411,6 @@ std::string PanelKeyText(const KeyGuideEntry& entry) {
 
 std::string PanelLanguageText(bool pseudocode) {
   return pseudocode ? "Codul în pseudocod (L: C++)" : "Codul în C++ (L: pseudocod)";
-}
-
-namespace {
-
-// A text or a box as it shows: where, in which letters and colour.
-struct Drawn {
-  int kind;  // 0 for a box, 1 for a text
-  int x, y, width, height;
-  uint8_t r, g, b;
-  PanelFace face;
-  int pixels;
-  std::string text;
-  friend auto operator<=>(const Drawn&, const Drawn&) = default;
-};
-
-std::vector<Drawn> DrawnOf(const PanelPage& page) {
-  std::vector<Drawn> drawn;
-  for (const PanelBox& b : page.boxes)
-    drawn.push_back(
-        {0, b.x, b.y, b.width, b.height, b.colour.r, b.colour.g, b.colour.b, PanelFace::Sans, 0, {}});
-  for (const PanelText& t : page.texts) {
-    const PictureRect ink = InkOf(t);
-    drawn.push_back({1, ink.left, ink.top, ink.width, ink.height, t.colour.r, t.colour.g, t.colour.b, t.face,
-                     t.pixels, t.text});
-  }
-  std::sort(drawn.begin(), drawn.end());
-  return drawn;
-}
-
-bool Touch(const PictureRect& a, const PictureRect& b) {
-  return a.left <= b.left + b.width && b.left <= a.left + a.width && a.top <= b.top + b.height &&
-         b.top <= a.top + a.height;
-}
-
-PictureRect Union(const PictureRect& a, const PictureRect& b) {
-  const int left = std::min(a.left, b.left), top = std::min(a.top, b.top);
-  const int right = std::max(a.left + a.width, b.left + b.width),
-            bottom = std::max(a.top + a.height, b.top + b.height);
-  return PictureRect{left, top, right - left, bottom - top};
-}
-
-// More rectangles than this are sent as the one that holds them all.
-constexpr size_t kMostChangedParts = 16;
-
-}  // namespace
-
-PictureRect InkOf(const PanelText& text) {
-  const int margin = text.pixels / 6 + 1;
-  return PictureRect{text.x - margin, text.y - margin, text.width + 2 * margin, text.height + 2 * margin};
-}
-
-std::vector<PictureRect> ChangedParts(const PanelPage& before, const PanelPage& after) {
-  const std::vector<Drawn> old = DrawnOf(before), now = DrawnOf(after);
-  std::vector<Drawn> differing;
-  std::set_symmetric_difference(old.begin(), old.end(), now.begin(), now.end(),
-                                std::back_inserter(differing));
-  std::vector<PictureRect> parts;
-  for (const Drawn& d : differing)
-    if (d.width > 0 && d.height > 0) parts.push_back(PictureRect{d.x, d.y, d.width, d.height});
-  // Rectangles that touch become one, until none touch.
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (size_t i = 0; i < parts.size() && !merged; ++i)
-      for (size_t j = i + 1; j < parts.size() && !merged; ++j)
-        if (Touch(parts[i], parts[j])) {
-          parts[i] = Union(parts[i], parts[j]);
-          parts.erase(parts.begin() + static_cast<long>(j));
-          merged = true;
-        }
-  }
-  if (parts.size() > kMostChangedParts) {
-    PictureRect all = parts.front();
-    for (const PictureRect& part : parts) all = Union(all, part);
-    parts = {all};
-  }
-  return parts;
 }
 
 PanelCodeWindow ChooseCodeRows(int rows, int runningFirst, int runningLast, int room) {

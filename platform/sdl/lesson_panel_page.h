@@ -23,7 +23,7 @@ struct PanelColour {
 };
 
 // Which of the view's texts a line of the page comes from.
-enum class PanelPart : uint8_t {
+enum class PanelField : uint8_t {
   Title,
   Language,
   Code,
@@ -43,9 +43,9 @@ struct PanelText {
   int x = 0, y = 0, width = 0, height = 0;
   std::string text;
   PanelColour colour;
-  // Its source: the part, which of its texts (a line of the listing, of the cost, of the
+  // Its source: the field of the view, which of its texts (a line of the listing, of the cost, of the
   // keys), and its bytes there.
-  PanelPart part = PanelPart::Title;
+  PanelField field = PanelField::Title;
   int source = 0;
   size_t begin = 0, end = 0;
 };
@@ -96,15 +96,6 @@ std::string PanelKeyText(const KeyGuideEntry& entry);
 std::string PanelLanguageText(bool pseudocode);
 inline constexpr std::string_view kPanelKeysTitle = "Lecția";
 inline constexpr std::string_view kPanelStartHint = "Enter: pornesc demonstrația";
-
-// Where a text's letters may ink: its box, and a margin for the marks some letters reach
-// past it with (a comma below "ț", a circumflex over "Î").
-PictureRect InkOf(const PanelText& text);
-
-// The rectangles of the panel whose pixels differ between two pages of the same area: where
-// a text or a box of one is not in the other, as few as they merge into. A view that differs
-// from the one before in a few texts is drawn again, and sent to the screen, only there.
-std::vector<PictureRect> ChangedParts(const PanelPage& before, const PanelPage& after);
 
 // The lesson `view` in `area`, with letters of `sizes` at most; its pseudocode where
 // `pseudocode` is chosen and the view has one, else its C++.

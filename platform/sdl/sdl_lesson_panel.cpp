@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/sdl/panel_page_changes.h"
 #include "platform/sdl/sdl_panel_fonts.h"
 
 namespace {
@@ -58,7 +59,7 @@ bool SdlLessonPanel::Draw(SDL_Surface* surface, const PanelLayout& layout, bool 
   }
   // The whole panel where it was drawn anew or elsewhere; else only where the page changed.
   std::vector<PictureRect> parts{area};
-  if (!again && area == drawnArea_) parts = ChangedParts(page_, page);
+  if (!again && area == drawnArea_) parts = ChangedAreas(page_, page);
   page_ = std::move(page);
   drawnArea_ = area;
   KeepRenderedOf(page_);
@@ -69,14 +70,14 @@ bool SdlLessonPanel::Draw(SDL_Surface* surface, const PanelLayout& layout, bool 
     const int bottom = std::min(part.top + part.height, area.top + area.height);
     if (right <= left || bottom <= top) continue;
     const PictureRect clipped{left, top, right - left, bottom - top};
-    DrawPart(surface, area, clipped);
+    DrawArea(surface, area, clipped);
     changedRects_.push_back(SDL_Rect{left, top, right - left, bottom - top});
   }
   SDL_SetClipRect(surface, nullptr);
   return true;
 }
 
-void SdlLessonPanel::DrawPart(SDL_Surface* surface, const PictureRect& area, const PictureRect& part) {
+void SdlLessonPanel::DrawArea(SDL_Surface* surface, const PictureRect& area, const PictureRect& part) {
   SDL_Rect clip{part.left, part.top, part.width, part.height};
   SDL_SetClipRect(surface, &clip);
   const auto meets = [&](int x, int y, int w, int h) {

@@ -51,7 +51,7 @@ class SdlLessonPanel final : public LessonDisplay {
   const std::vector<SDL_Rect>& Changed() const { return changedRects_; }
 
  private:
-  void DrawPart(SDL_Surface* surface, const PictureRect& area, const PictureRect& part);
+  void DrawArea(SDL_Surface* surface, const PictureRect& area, const PictureRect& part);
   SDL_Surface* Rendered(const PanelText& text);
   // Forgets the letters drawn for texts no longer on the page.
   void KeepRenderedOf(const PanelPage& page);

@@ -93,35 +93,35 @@ PanelPage PageOf(const LessonView& view, const PanelLayout& layout) {
 }
 
 // The texts each part of a page comes from.
-std::map<std::pair<PanelPart, int>, std::string> SourcesOf(const LessonView& view) {
-  std::map<std::pair<PanelPart, int>, std::string> sources;
-  const auto add = [&](PanelPart part, int source, const std::string& text) {
+std::map<std::pair<PanelField, int>, std::string> SourcesOf(const LessonView& view) {
+  std::map<std::pair<PanelField, int>, std::string> sources;
+  const auto add = [&](PanelField part, int source, const std::string& text) {
     if (!text.empty()) sources[{part, source}] = text;
   };
   if (!view.active && !view.preview) {
-    add(PanelPart::Title, 0, std::string(kPanelKeysTitle));
+    add(PanelField::Title, 0, std::string(kPanelKeysTitle));
     const auto guide = KeyGuide();
     for (size_t i = 0; i < guide.size(); ++i)
-      add(PanelPart::Keys, static_cast<int>(i), PanelKeyText(guide[i]));
+      add(PanelField::Keys, static_cast<int>(i), PanelKeyText(guide[i]));
     return sources;
   }
-  add(PanelPart::Title, 0, view.title);
-  if (!view.pseudocode.empty()) add(PanelPart::Language, 0, PanelLanguageText(true));
+  add(PanelField::Title, 0, view.title);
+  if (!view.pseudocode.empty()) add(PanelField::Language, 0, PanelLanguageText(true));
   const std::vector<std::string>& listing = view.pseudocode.empty() ? view.listing : view.pseudocode;
-  for (size_t i = 0; i < listing.size(); ++i) add(PanelPart::Code, static_cast<int>(i) + 1, listing[i]);
+  for (size_t i = 0; i < listing.size(); ++i) add(PanelField::Code, static_cast<int>(i) + 1, listing[i]);
   const bool cost = view.preview || view.finished;
   for (size_t i = 0; cost && i < view.cost.size(); ++i)
-    add(PanelPart::Cost, static_cast<int>(i), view.cost[i]);
+    add(PanelField::Cost, static_cast<int>(i), view.cost[i]);
   if (view.preview) {
-    add(PanelPart::Hint, 0, std::string(kPanelStartHint));
+    add(PanelField::Hint, 0, std::string(kPanelStartHint));
     return sources;
   }
-  add(PanelPart::Variables, 0, PanelVariablesText(view));
+  add(PanelField::Variables, 0, PanelVariablesText(view));
   for (size_t i = 0; i < view.values.size(); ++i)
-    add(PanelPart::Vector, static_cast<int>(i) + 1, std::to_string(view.values[i]));
-  add(PanelPart::Counts, 0, view.counts);
-  add(PanelPart::Step, 0, view.replayStep);
-  add(PanelPart::Sentence, 0, view.sentence);
+    add(PanelField::Vector, static_cast<int>(i) + 1, std::to_string(view.values[i]));
+  add(PanelField::Counts, 0, view.counts);
+  add(PanelField::Step, 0, view.replayStep);
+  add(PanelField::Sentence, 0, view.sentence);
   return sources;
 }
 
@@ -139,14 +139,14 @@ std::string FaultsOf(const LessonView& view, const PictureRect& area, const Pane
       return "\"" + t.text + "\" reaches past the panel (x " + std::to_string(t.x) + " to " +
              std::to_string(t.x + t.width) + ", y " + std::to_string(t.y) + ")";
   }
-  std::map<std::pair<PanelPart, int>, std::vector<const PanelText*>> written;
-  for (const PanelText& t : page.texts) written[{t.part, t.source}].push_back(&t);
+  std::map<std::pair<PanelField, int>, std::vector<const PanelText*>> written;
+  for (const PanelText& t : page.texts) written[{t.field, t.source}].push_back(&t);
   const auto sources = SourcesOf(view);
   for (const auto& [key, pieces] : written)
     if (!sources.contains(key)) return "\"" + pieces.front()->text + "\" comes from nothing the view says";
   for (const auto& [key, source] : sources) {
     auto found = written.find(key);
-    const bool code = key.first == PanelPart::Code;
+    const bool code = key.first == PanelField::Code;
     if (found == written.end()) {
       if (code) continue;  // a line out of the code's window: it is looked at below
       return "\"" + source + "\" is missing";
@@ -175,7 +175,7 @@ std::string FaultsOf(const LessonView& view, const PictureRect& area, const Pane
   const int running = pseudocode ? view.pseudocodeLine : view.runningLine;
   const int runningLast = pseudocode ? view.pseudocodeLast : view.runningLast;
   for (int line = running; view.active && line > 0 && line <= runningLast; ++line)
-    if (!written.contains({PanelPart::Code, line}))
+    if (!written.contains({PanelField::Code, line}))
       return "the running line " + std::to_string(line) + " is not in view";
   if (page.code.shown < page.code.rows && view.active && running > 0 &&
       (page.code.runningFirst < page.code.first ||
@@ -228,7 +228,7 @@ TEST(LessonPanelFit, AtTheLargestStepAtFullScreenTheCodeAndTheSentenceAreAFortie
       if (!named.view.active) continue;
       const PanelPage page = PageOf(named.view, layout);
       for (const PanelText& t : page.texts) {
-        if (t.part != PanelPart::Code && t.part != PanelPart::Sentence) continue;
+        if (t.field != PanelField::Code && t.field != PanelField::Sentence) continue;
         ++checked;
         ASSERT_GE(CapitalHeight(t.face, t.pixels), least)
             << named.name << " at " << surface.width << "x" << surface.height << ": \"" << t.text << "\" at "

@@ -56,7 +56,7 @@ LessonView Listed(int lines, int running) {
 std::vector<std::string> Code(const PanelPage& page) {
   std::vector<std::string> code;
   for (const PanelText& text : page.texts)
-    if (text.part == PanelPart::Code) code.push_back(text.text);
+    if (text.field == PanelField::Code) code.push_back(text.text);
   return code;
 }
 
@@ -90,12 +90,12 @@ TEST(LessonPanelPage, LShowsThePseudocodeWithItsOwnRunningLinesWhereTheViewHasOn
   view.pseudocodeLine = view.pseudocodeLast = 3;
   const auto running = [](const PanelPage& page) {
     for (const PanelText& text : page.texts)
-      if (text.part == PanelPart::Code && text.colour == PanelColour{255, 255, 85}) return text.text;
+      if (text.field == PanelField::Code && text.colour == PanelColour{255, 255, 85}) return text.text;
     return std::string();
   };
   const auto language = [](const PanelPage& page) {
     for (const PanelText& text : page.texts)
-      if (text.part == PanelPart::Language) return text.text;
+      if (text.field == PanelField::Language) return text.text;
     return std::string();
   };
   const PanelPage cpp = LayOutLessonPanel(view, area, {16, 16, 14, 18}, false, measure);
@@ -130,7 +130,7 @@ TEST(LessonPanelPage, TheCostGetsSmallerBeforeTheCodeGetsAWindow) {
     const PanelPage page = LayOutLessonPanel(view, PictureRect{0, 0, 300, height}, sizes, false, measure);
     if (page.code.shown < page.code.rows) break;
     for (const PanelText& text : page.texts)
-      if (text.part == PanelPart::Cost) costPixels = text.pixels;
+      if (text.field == PanelField::Cost) costPixels = text.pixels;
     EXPECT_EQ(page.sizes.text, 16) << height;
   }
   EXPECT_LT(costPixels, 16);
