@@ -197,7 +197,7 @@ try {
     await page.click('#lesson-language');
     if (JSON.stringify(await running()) !== JSON.stringify(cpp)) throw new Error('the button did not bring the C++ back');
     // Without a pseudocode no button offers it.
-    await page.evaluate((v) => window.algoritmi.showLesson(v), bubbleMid);
+    await page.evaluate((v) => window.algoritmi.showLesson(v), { ...bubbleMid, pseudocode: [] });
     if (JSON.stringify(await running()) !== JSON.stringify(cpp)) throw new Error('no C++ for a view without pseudocode');
     if (!(await page.$eval('#lesson-language', (button) => button.hidden))) throw new Error('a button for no pseudocode');
     // At the menu's key wait L is a letter the program reads (and the menu passes over): the
