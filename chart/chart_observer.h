@@ -5,6 +5,7 @@
 // force does nothing. A run caught up to a move (platform/console/move_replay.h) is told to nobody.
 
 #include <cstdint>
+#include <string_view>
 
 class ChartObserver {
  public:
@@ -18,6 +19,10 @@ class ChartObserver {
   virtual void MoveBar(uint8_t /*from*/, uint8_t /*to*/) {}
   virtual void EraseSlotBar() {}
   virtual void ShowSortedPrompt() {}
+  // The marks of chart/chart_marks.h: the part bracketed (0, 0 for none), and the indices
+  // as "i=2,j=5" in the order given.
+  virtual void MarkPart(uint8_t /*first*/, uint8_t /*last*/) {}
+  virtual void MarkIndices(std::string_view /*marks*/) {}
 };
 
 ChartObserver& ActiveChartObserver();

@@ -20,6 +20,10 @@ std::string RunItem(int item) { return kTypeVector + std::string(static_cast<siz
 // Item 9 by the menu's wrap from item 1 upwards, then the value searched.
 std::string SearchFor(const std::string& value) { return kTypeVector + "HH\r" + value + "\r"; }
 
+// "Alte metode" by the Right arrow from the main menu, and `downs` items down there.
+constexpr char kExtendedKey = '\xe0';
+std::string OtherMethod(int downs) { return "\xe0M" + std::string(static_cast<size_t>(downs), 'P'); }
+
 // Ends the run at the chosen virtual moment.
 struct MomentReached {};
 
@@ -52,13 +56,22 @@ const std::vector<GoldenScreen>& GoldenScreens() {
        SearchFor("50"), 3200},
       {"binary_search_found", "CautareBin for 63: found at position 8, the prompt", SearchFor("63"), -1},
       {"binary_search_not_found", "CautareBin for 50: not found, the prompt", SearchFor("50"), -1},
+      {"other_methods_quicksort", "Alte metode, QuickSort highlighted", OtherMethod(0), -1},
+      {"other_methods_mergesort", "Alte metode, MergeSort highlighted", OtherMethod(1), -1},
+      {"other_methods_merge", "Alte metode, Interclasare highlighted", OtherMethod(2), -1},
+      {"other_methods_sequential_search", "Alte metode, CautareSecv highlighted", OtherMethod(3), -1},
   };
   return screens;
 }
 
 bool RenderGoldenScreen(const GoldenScreen& screen, std::vector<uint8_t>& pixels, std::string& error) {
   Harness h(Harness::Screen::Closed);
-  h.console.Type(screen.keys);
+  for (size_t i = 0; i < screen.keys.size(); ++i) {
+    if (screen.keys[i] == kExtendedKey && i + 1 < screen.keys.size())
+      h.console.TypeExtended(static_cast<uint8_t>(screen.keys[++i]));
+    else
+      h.console.Type(screen.keys.substr(i, 1));
+  }
   if (screen.atMs >= 0)
     h.console.onPause = [at = static_cast<uint64_t>(screen.atMs)](uint64_t start, uint16_t) {
       if (start >= at) throw MomentReached{};

@@ -1,10 +1,11 @@
 #pragma once
 // The chart's operations written down as calls, in order: "DrawBars(3)", "DrawBarRow(3)",
 // "LiftPair(1,2)", "SwapLiftedPair(1,2)", "DropPair(1,2)", "MoveBar(2,11)",
-// "EraseSlotBar()", "ShowSortedPrompt()".
+// "EraseSlotBar()", "ShowSortedPrompt()", "MarkPart(2,5)", "MarkIndices(i=2,j=5)".
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chart/chart_observer.h"
@@ -21,6 +22,8 @@ class RecordingChartObserver final : public ChartObserver {
   void MoveBar(uint8_t from, uint8_t to) override { AddPair("MoveBar", from, to); }
   void EraseSlotBar() override { Add("EraseSlotBar()"); }
   void ShowSortedPrompt() override { Add("ShowSortedPrompt()"); }
+  void MarkPart(uint8_t first, uint8_t last) override { AddPair("MarkPart", first, last); }
+  void MarkIndices(std::string_view marks) override { Add("MarkIndices(" + std::string(marks) + ")"); }
 
  private:
   void Add(std::string call) { calls_.push_back(std::move(call)); }

@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "app/other_methods_table.h"
 #include "platform/keys/hid_usages.h"
 #include "platform/runtime/keyboard.h"
 #include "tests/harness/console_events.h"
@@ -179,7 +180,7 @@ TEST(ProgramWalk, RandomKeysLeaveTheProgramSoundAndOneEscEndsIt) {
   WorkingVector before;  // the vector when that item started
   uint64_t checkedVersion = 0;
   int closingKeys = 0;
-  long itemRuns = 0, menuWaits = 0, screenWaits = 0;
+  long itemRuns = 0, menuWaits = 0, screenWaits = 0, otherMenuVisits = 0;
   std::array<long, 10> runsOf{};
 
   auto fail = [&](const std::string& what) {
@@ -189,6 +190,14 @@ TEST(ProgramWalk, RandomKeysLeaveTheProgramSoundAndOneEscEndsIt) {
 
   h.console.onKeyWait = [&] {
     Keystroke key;
+    if (MenuShowing() && WalkedSession().page == &OtherMethodsPage()) {
+      // The Right arrow opened "Alte metode" (its own tests walk it); the walk goes back by
+      // Esc or by the Left arrow, to the main menu on the item it had.
+      if (WalkedSession().currentItem != 1) fail("\"Alte metode\" opened on another item than its first");
+      lastKey = ++otherMenuVisits % 2 == 1 ? Keystroke{kKeyEsc, 0} : Keystroke{0, kScanLeft};
+      h.console.TypeKeystroke(lastKey);
+      return;
+    }
     if (MenuShowing()) {
       const MenuSession& session = WalkedSession();
       ++menuWaits;
