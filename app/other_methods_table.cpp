@@ -3,6 +3,8 @@
 #include <array>
 
 #include "app/menu_actions.h"
+#include "demos/demos.h"
+#include "demos/lessons.h"
 
 namespace {
 
@@ -10,8 +12,10 @@ namespace {
 // vectors, then the search that needs no order.
 constexpr std::array<MenuItem, kOtherMethodItems> kItems = {{
     {"QuickSort", "Sortare rapida (QuickSort), metoda divide et impera", nullptr},
-    {"MergeSort", "Sortare prin interclasare (MergeSort), metoda divide et impera", nullptr},
-    {"Interclasare", "Interclasarea a doi vectori ordonati crescator", nullptr},
+    {"MergeSort", "Sortare prin interclasare (MergeSort), metoda divide et impera", DemonstrateSorting,
+     MergeSortDemo, &kMergeSortLesson},
+    {"Interclasare", "Interclasarea a doi vectori ordonati crescator", DemonstrateSorting, MergeTwoDemo,
+     &kMergeTwoLesson},
     {"CautareSecv", "Cautare secventiala a unui element in vector", nullptr},
 }};
 

@@ -17,6 +17,9 @@ class ChartObserver {
   virtual void SwapLiftedPair(uint8_t /*p*/, uint8_t /*q*/) {}
   virtual void DropPair(uint8_t /*p*/, uint8_t /*q*/) {}
   virtual void MoveBar(uint8_t /*from*/, uint8_t /*to*/) {}
+  virtual void CarryIntoRow(uint8_t /*from*/, uint8_t /*to*/) {}
+  virtual void DropFromRow(uint8_t /*position*/) {}
+  virtual void DropRow(uint8_t /*first*/, uint8_t /*last*/) {}
   virtual void EraseSlotBar() {}
   virtual void ShowSortedPrompt() {}
   // The marks of chart/chart_marks.h: the part bracketed (0, 0 for none), and the indices

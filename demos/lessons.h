@@ -87,3 +87,38 @@ enum BinarySearchStep : int {
   kBinarySearchFound,
   kBinarySearchNotFound,
 };
+
+extern const LessonScript kMergeSortLesson;
+enum MergeSortStep : int {
+  kMergeSortBars,
+  kMergeSortBarsSingle,
+  kMergeSortOpenTakeLeft,
+  kMergeSortOpenTakeRight,
+  kMergeSortCompareTakeLeft,
+  kMergeSortCompareTakeRight,
+  kMergeSortDrop,
+  kMergeSortTakeLeft,
+  kMergeSortTakeRight,
+  kMergeSortRestLeft,
+  kMergeSortRestRight,
+  kMergeSortCopyBack,
+  kMergeSortCopyBackLast,
+  kMergeSortSorted,
+  kMergeSortSingleSorted,
+};
+
+extern const LessonScript kMergeTwoLesson;
+enum MergeTwoStep : int {
+  kMergeTwoBars,
+  kMergeTwoBarsSingle,
+  kMergeTwoHalvesSorted,
+  kMergeTwoCompareTakeA,
+  kMergeTwoCompareTakeB,
+  kMergeTwoDrop,
+  kMergeTwoTakeA,
+  kMergeTwoTakeB,
+  kMergeTwoRestA,
+  kMergeTwoRestB,
+  kMergeTwoResult,
+  kMergeTwoDone,
+};

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/menu_table.h"
+#include "app/other_methods_table.h"
 #include "chart/bar_chart.h"
 #include "demos/demos.h"
 #include "platform/bgi/colours.h"
@@ -40,6 +41,9 @@ struct DemoScreen {
   std::vector<TextAt> explanation;
   // The white caption of the aside slot; empty where the slot is not used.
   TextAt caption;
+  // The caption of the auxiliary row of bars above the vector, written with the title;
+  // empty where there is no such row.
+  TextAt rowCaption = {0, 0, "", kLightBlue};
 };
 
 // Elements 1 to values.size() set; the other positions hold the marker 200 + position,
@@ -224,6 +228,11 @@ inline void DrawTitleAndExplanation(const DemoScreen& screen) {
   WriteTexts(screen.explanation);
 }
 
+// The auxiliary row's caption, where the screen has one.
+inline void DrawRowCaptionOf(const DemoScreen& screen) {
+  if (!screen.rowCaption.text.empty()) WriteTexts({screen.rowCaption});
+}
+
 // The aside slot's caption in white, where the screen has one.
 inline void DrawSlotCaptionOf(const DemoScreen& screen) {
   if (!screen.caption.text.empty()) WriteTexts({screen.caption});
@@ -387,10 +396,49 @@ inline const DemoScreen& BinaryInsertionScreen() {
   return screen;
 }
 
+// The methods of the second menu, "Alte metode".
+inline const DemoScreen& MergeSortScreen() {
+  static const DemoScreen screen{
+      "MergeSort",
+      OtherMethodsPage().ItemAt(2).demonstration,
+      {172, 270, "Sortare prin interclasare (MergeSort)", kBrown},
+      {
+          {25, 320, "Metoda foloseste tehnica divide et impera. Vectorul a[st..dr] se", kYellow},
+          {0, 340, "imparte in jumatatile a[st..m] si a[m+1..dr], unde m= [(st+dr)/2],", kYellow},
+          {0, 360, "care se sorteaza la fel, pana raman secvente de cate un element.", kYellow},
+          {0, 380, "Doua jumatati sortate se interclaseaza in vectorul auxiliar b: se", kYellow},
+          {0, 400, "compara a[i] cu a[j], cel mai mic trece in b[k], iar ce ramane din", kYellow},
+          {0, 420, "una dintre ele se copiaza la sfarsit; apoi b[st..dr] revine in a.", kYellow},
+          {0, 440, "Sunt necesare cel mult n[log n] comparatii, in orice ordine.", kYellow},
+      },
+      {0, 0, "", kWhite},
+      {40, 88, "b", kLightBlue}};
+  return screen;
+}
+
+inline const DemoScreen& MergeTwoScreen() {
+  static const DemoScreen screen{
+      "MergeTwo",
+      OtherMethodsPage().ItemAt(3).demonstration,
+      {176, 270, "Interclasarea a doi vectori ordonati", kBrown},
+      {
+          {25, 320, "Fie vectorii A= (a[1], ..., a[m]) si B= (b[1], ..., b[p]), ordonati", kYellow},
+          {0, 340, "crescator; aici A are primele [(n+1)/2] valori ale vectorului si B", kYellow},
+          {0, 360, "pe celelalte. Interclasarea lor da vectorul ordonat C cu m+p valori.", kYellow},
+          {0, 380, "Cu indicii i, j si k comparam a[i] cu b[j]; cel mai mic se copiaza", kYellow},
+          {0, 400, "in c[k] si se avanseaza in vectorul din care a fost luat. Cand unul", kYellow},
+          {0, 420, "dintre vectori s-a terminat, ce a ramas din celalalt se copiaza la", kYellow},
+          {0, 440, "sfarsitul lui C. Sunt necesare cel mult m+p-1 comparatii.", kYellow},
+      },
+      {0, 0, "", kWhite},
+      {40, 88, "c", kLightBlue}};
+  return screen;
+}
+
 inline const std::vector<const DemoScreen*>& AllDemoScreens() {
-  static const std::vector<const DemoScreen*> all{&BubbleScreen(),          &InterchangeScreen(),
-                                                  &CountingScreen(),        &DirectInsertionScreen(),
-                                                  &DirectSelectionScreen(), &BinaryInsertionScreen()};
+  static const std::vector<const DemoScreen*> all{
+      &BubbleScreen(),          &InterchangeScreen(),     &CountingScreen(),  &DirectInsertionScreen(),
+      &DirectSelectionScreen(), &BinaryInsertionScreen(), &MergeSortScreen(), &MergeTwoScreen()};
   return all;
 }
 

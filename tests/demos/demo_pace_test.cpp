@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,18 +54,24 @@ TEST(DemoPace, VirtualTimeOfThePauses) {
 }
 
 // Nothing but the chart's animations pauses: the prompts and the second screen of the
-// counting demonstration come at once.
+// counting demonstration come at once. The bars' pause comes first, and again each time
+// the bars are shown anew (the merge's halves, once sorted).
 TEST(DemoPace, EveryPauseIsAnAnimationStepOrTheBarsPause) {
   for (const DemoScreen* screen : AllDemoScreens()) {
     Harness h;
     std::vector<uint16_t> lengths;
+    std::vector<std::string> log;
+    RecordChart record(log);
     h.console.onPause = [&](uint64_t, uint16_t ms) { lengths.push_back(ms); };
     h.console.Type("ab");
     ElementBuffer buffer = BufferOf({3, 1, 2});
     screen->run(3, buffer);
     ASSERT_FALSE(lengths.empty()) << screen->name;
     EXPECT_EQ(lengths.front(), 2800) << screen->name;
-    for (size_t i = 1; i < lengths.size(); ++i) EXPECT_EQ(lengths[i], 2) << screen->name;
+    const auto barsShown = std::count(log.begin(), log.end(), "DrawBars(3)");
+    EXPECT_EQ(std::count(lengths.begin(), lengths.end(), 2800), barsShown) << screen->name;
+    for (size_t i = 1; i < lengths.size(); ++i)
+      EXPECT_TRUE(lengths[i] == 2 || lengths[i] == 2800) << screen->name;
   }
 }
 

@@ -146,6 +146,47 @@ Counts BinaryInsertionCount(const Values& values) {
   return c;
 }
 
+// Top-down: a[st..dr] halved at m = (st + dr) / 2, the halves merged into b, the left's
+// element taken on equal values, and b copied back.
+void MergeSortOf(OneBased& a, int st, int dr, Counts& c) {
+  if (st >= dr) return;
+  const int m = (st + dr) / 2;
+  MergeSortOf(a, st, m, c);
+  MergeSortOf(a, m + 1, dr, c);
+  std::vector<int> b;
+  int i = st, j = m + 1;
+  while (i <= m && j <= dr) {
+    ++c.comparisons;
+    b.push_back(a[i] <= a[j] ? a[i++] : a[j++]);
+  }
+  while (i <= m) b.push_back(a[i++]);
+  while (j <= dr) b.push_back(a[j++]);
+  for (int k = st; k <= dr; ++k) a[k] = b[static_cast<size_t>(k - st)];
+  c.moves += 2 * (dr - st + 1);
+}
+
+Counts MergeSortCount(const Values& values) {
+  OneBased a(values);
+  Counts c;
+  MergeSortOf(a, 1, a.size(), c);
+  return c;
+}
+
+// The first ⌈n/2⌉ values and the rest, each sorted, merged into a third vector.
+Counts MergeTwoCount(const Values& values) {
+  const auto half = static_cast<long>((values.size() + 1) / 2);
+  Values a(values.begin(), values.begin() + half), b(values.begin() + half, values.end());
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  Counts c{0, static_cast<int>(values.size())};
+  size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    ++c.comparisons;
+    (a[i] <= b[j] ? i : j)++;
+  }
+  return c;
+}
+
 Counts BinarySearchCount(Values values, int x) {
   std::sort(values.begin(), values.end());
   OneBased a(values);
@@ -183,6 +224,8 @@ const std::vector<Method>& SortingMethods() {
       {"DirectInsertion", DirectInsertionDemo, kDirectInsertionLesson, DirectInsertionCount},
       {"DirectSelection", DirectSelectionDemo, kDirectSelectionLesson, DirectSelectionCount},
       {"BinaryInsertion", BinaryInsertionDemo, kBinaryInsertionLesson, BinaryInsertionCount, false},
+      {"MergeSort", MergeSortDemo, kMergeSortLesson, MergeSortCount},
+      {"MergeTwo", MergeTwoDemo, kMergeTwoLesson, MergeTwoCount},
   };
   return methods;
 }
@@ -279,6 +322,18 @@ TEST(LessonCounts, BinarySearchCountsItsProbesOverTheTable) {
   }
 }
 
+// The order of `sorted` that makes a top-down merge sort alternate between its halves at
+// every merge: the even places go to the left half, the odd ones to the right.
+Values Alternating(const Values& sorted) {
+  if (sorted.size() <= 1) return sorted;
+  Values left, right;
+  for (size_t k = 0; k < sorted.size(); ++k) (k % 2 == 0 ? left : right).push_back(sorted[k]);
+  Values order = Alternating(left);
+  const Values rest = Alternating(right);
+  order.insert(order.end(), rest.begin(), rest.end());
+  return order;
+}
+
 // The input a case of a cost table names: "(vector sortat)" and the like.
 std::optional<Values> InputNamed(std::string_view name, int n) {
   Values v(static_cast<size_t>(n));
@@ -289,6 +344,12 @@ std::optional<Values> InputNamed(std::string_view name, int n) {
   } else if (name.find("(vectorul 2, 3, …, n, 1)") != std::string_view::npos) {
     std::iota(v.begin(), v.end(), 2);
     v.back() = 1;
+  } else if (name.find("(jumătățile alternează la fiecare interclasare)") != std::string_view::npos) {
+    std::iota(v.begin(), v.end(), 1);
+    v = Alternating(v);
+  } else if (name.find("(vectorul 1, 3, 5, …, 2, 4, 6, …)") != std::string_view::npos) {
+    const int half = (n + 1) / 2;
+    for (int k = 0; k < n; ++k) v[static_cast<size_t>(k)] = k < half ? 2 * k + 1 : 2 * (k - half) + 2;
   } else {
     return std::nullopt;
   }
@@ -381,16 +442,23 @@ TEST(LessonCounts, TheSearchsCostFormulasAreThoseOfEveryValueSearched) {
   }
 }
 
-// The listings are as long as a class writes them, narrow enough for a panel beside the
-// picture, and every step points into its listing.
+// The listings are as long as a class writes them (8 to 16 lines, the merge sort's halving
+// and merging in one function 21), narrow enough for a panel beside the picture, and every
+// step points into its listing.
 TEST(LessonCounts, ListingsHaveEightToSixteenNarrowLinesAndEveryStepLinesOfThem) {
-  const LessonScript* scripts[] = {&kBubbleLesson,          &kInterchangeLesson,     &kCountingLesson,
-                                   &kDirectInsertionLesson, &kDirectSelectionLesson, &kBinaryInsertionLesson,
-                                   &kBinarySearchLesson};
-  for (const LessonScript* script : scripts) {
+  struct Listing {
+    const LessonScript* script;
+    size_t most;
+  };
+  const Listing scripts[] = {
+      {&kBubbleLesson, 16},          {&kInterchangeLesson, 16},     {&kCountingLesson, 16},
+      {&kDirectInsertionLesson, 16}, {&kDirectSelectionLesson, 16}, {&kBinaryInsertionLesson, 16},
+      {&kBinarySearchLesson, 16},    {&kMergeSortLesson, 21},       {&kMergeTwoLesson, 16},
+  };
+  for (const auto& [script, most] : scripts) {
     SCOPED_TRACE(std::string(script->title));
     EXPECT_GE(script->listing.size(), 8u);
-    EXPECT_LE(script->listing.size(), 16u);
+    EXPECT_LE(script->listing.size(), most);
     for (std::string_view line : script->listing) {
       const auto letters = std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
       EXPECT_LE(letters, 38) << line;

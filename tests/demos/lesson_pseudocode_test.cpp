@@ -32,8 +32,9 @@ const std::vector<std::vector<int>> kVectors = {
 };
 
 const LessonScript* const kScripts[] = {
-    &kBubbleLesson,          &kInterchangeLesson,     &kCountingLesson,    &kDirectInsertionLesson,
-    &kDirectSelectionLesson, &kBinaryInsertionLesson, &kBinarySearchLesson};
+    &kBubbleLesson,          &kInterchangeLesson,     &kCountingLesson,
+    &kDirectInsertionLesson, &kDirectSelectionLesson, &kBinaryInsertionLesson,
+    &kBinarySearchLesson,    &kMergeSortLesson,       &kMergeTwoLesson};
 
 const LessonScript& ScriptOf(const std::string& demonstration) {
   const std::map<std::string, const LessonScript*> scripts = {
@@ -44,6 +45,8 @@ const LessonScript& ScriptOf(const std::string& demonstration) {
       {"DirectSelection", &kDirectSelectionLesson},
       {"BinaryInsertion", &kBinaryInsertionLesson},
       {"BinarySearch", &kBinarySearchLesson},
+      {"MergeSort", &kMergeSortLesson},
+      {"MergeTwo", &kMergeTwoLesson},
   };
   return *scripts.at(demonstration);
 }

@@ -69,6 +69,8 @@ inline std::vector<NamedLessonView> EveryLessonView() {
       {"BinaryInsertion", kBinaryInsertionLesson, BinaryInsertionDemo},
       {"BinarySearch", kBinarySearchLesson, findsIt},
       {"BinarySearchNotFound", kBinarySearchLesson, findsNothing},
+      {"MergeSort", kMergeSortLesson, MergeSortDemo},
+      {"MergeTwo", kMergeTwoLesson, MergeTwoDemo},
   };
   std::vector<NamedLessonView> all;
   all.push_back({"Keys", LessonView{}});
