@@ -44,12 +44,13 @@ constexpr std::string_view kPseudocode[] = {
 };
 
 using enum LessonStepKind;
-// In the order of MergeTwoStep.
+// In the order of MergeTwoStep. The sentences name b's length by none of its letters: {p}
+// is the position in play.
 // clang-format off
 constexpr LessonStep kSteps[] = {
-    {kMove, 0, 0, "Sunt {n} valori: primele m = {m} formează vectorul a, celelalte p = {p} vectorul b."},
+    {kMove, 0, 0, "Sunt {n} valori: primele {m} formează vectorul a, celelalte vectorul b."},
     {kMove, 0, 0, "O singură valoare: a are m = 1 element, b niciunul, iar o singură valoare este deja sortată."},
-    {kMove, {1, 2}, 1, "Interclasarea cere doi vectori ordonați: a[1..{m}] și b[1..{p}] sunt acum ordonați crescător."},
+    {kMove, {1, 2}, 1, "Interclasarea cere doi vectori ordonați: a, cu primele {m} valori, și b, cu celelalte, sunt acum ordonați crescător."},
     {kMove, {3, 4}, {2, 3}, "Compar a[{i}] = {a[p]} cu b[{j}] = {a[q]}.", {5, 4, "{a[p]} ≤ {a[q]}: a[{i}] trece în c[{k}]."}, 1},
     {kMove, {3, 4}, {2, 3}, "Compar a[{i}] = {a[p]} cu b[{j}] = {a[q]}.", {{6, 7}, {5, 6}, "{a[p]} > {a[q]}: b[{j}] trece în c[{k}]."}, 1},
     {kMove, 0, 0, ""},
@@ -57,7 +58,7 @@ constexpr LessonStep kSteps[] = {
     {kMove, 0, 0, "c primește {a[p]}; acum j = {j}, k = {k}.", {}, 0, 1},
     {kMove, {9, 10}, {9, 10}, "Vectorul b s-a terminat: copiez în c ce a rămas din a, acum {a[p]}; i = {i}, k = {k}.", {}, 0, 1},
     {kMove, {12, 13}, {12, 13}, "Vectorul a s-a terminat: copiez în c ce a rămas din b, acum {a[p]}; j = {j}, k = {k}.", {}, 0, 1},
-    {kMove, 15, 14, "Vectorul c are toate cele {n} valori, în ordine crescătoare: îl așez în locul vectorului de lucru."},
+    {kMove, 15, 14, "Vectorul c are acum toate valorile lui a și b, în ordine crescătoare: îl așez în locul vectorului de lucru."},
     {kCloses, 15, 14, "Interclasarea s-a încheiat: c este vectorul ordonat."},
 };
 // clang-format on
