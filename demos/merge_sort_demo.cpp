@@ -112,7 +112,8 @@ void MergeSortDemo(uint8_t n, ElementBuffer& elements) {
   if (n >= 1) sorter.Sort(1, n);
 
   sorter.Row().EraseCaption();
+  // The copy back has left k one past dr.
   Narrate(kMergeSortLesson, single ? kMergeSortSingleSorted : kMergeSortSorted, {0, 0, 1, n},
-          {{"st", 1}, {"dr", n}}, elements);
+          {{"st", 1}, {"dr", n}, {"k", single ? kNoValue : n + 1}}, elements);
   ShowSortedPrompt();
 }

@@ -58,8 +58,10 @@ constexpr std::string_view kPseudocode[] = {
     "└■",
 };
 
-constexpr LessonOutcome kLeftGoes{9, 9, "{a[p]} ≤ {a[q]}: a[{p}] trece în b[{k}]."};
-constexpr LessonOutcome kRightGoes{{10, 11}, {10, 11}, "{a[p]} > {a[q]}: a[{q}] trece în b[{k}]."};
+// What a comparison found is told on the lines that compared; the copy that follows runs the
+// branch's own line.
+constexpr LessonOutcome kLeftGoes{0, 0, "{a[p]} ≤ {a[q]}: a[{p}] trece în b[{k}]."};
+constexpr LessonOutcome kRightGoes{0, 0, "{a[p]} > {a[q]}: a[{q}] trece în b[{k}]."};
 
 using enum LessonStepKind;
 // In the order of MergeSortStep.
@@ -72,12 +74,12 @@ constexpr LessonStep kSteps[] = {
     {kMove, {7, 8}, {7, 8}, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", kLeftGoes, 1},
     {kMove, {7, 8}, {7, 8}, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", kRightGoes, 1},
     {kMove, 0, 0, ""},
-    {kMove, 0, 0, "b primește {a[p]}; acum i = {i}, k = {k}.", {}, 0, 1},
-    {kMove, 0, 0, "b primește {a[p]}; acum j = {j}, k = {k}.", {}, 0, 1},
-    {kMove, {13, 14}, {14, 15}, "Jumătatea din dreapta s-a terminat: copiez a[{p}] = {a[p]} în b; acum i = {i}, k = {k}.", {}, 0, 1},
-    {kMove, {16, 17}, {17, 18}, "Jumătatea din stânga s-a terminat: copiez a[{p}] = {a[p]} în b; acum j = {j}, k = {k}.", {}, 0, 1},
-    {kCarry, {19, 20}, {20, 21}, "Copiez înapoi: a[{p}] = b[{p}] = {a[p]}.", {}, 0, 1},
-    {kCarry, {19, 20}, {20, 21}, "Copiez înapoi: a[{p}] = b[{p}] = {a[p]}; a[{st}..{dr}] este acum ordonat.", {}, 0, 1},
+    {kMove, 9, 9, "b primește {a[p]}; acum i = {i}, k = {k}.", {}, 0, 1},
+    {kMove, {10, 11}, {10, 11}, "b primește {a[p]}; acum j = {j}, k = {k}.", {}, 0, 1},
+    {kMove, 14, 15, "Jumătatea din dreapta s-a terminat: copiez a[{p}] = {a[p]} în b; acum i = {i}, k = {k}.", {}, 0, 1},
+    {kMove, 17, 18, "Jumătatea din stânga s-a terminat: copiez a[{p}] = {a[p]} în b; acum j = {j}, k = {k}.", {}, 0, 1},
+    {kCarry, 20, 21, "Copiez înapoi: a[{p}] = b[{p}] = {a[p]}.", {}, 0, 1},
+    {kCarry, 20, 21, "Copiez înapoi: a[{p}] = b[{p}] = {a[p]}; a[{st}..{dr}] este acum ordonat.", {}, 0, 1},
     {kCloses, 21, 23, "Ultima interclasare a ordonat tot vectorul a[1..{dr}]: vectorul este sortat."},
     {kCloses, 2, 2, "st = dr = 1: un singur element este deja sortat, nu am ce interclasa."},
 };
