@@ -41,6 +41,15 @@ TEST(DemoPace, VirtualTimeOfThePauses) {
       {DirectSelectionScreen, kFalling, 50772},
       {BinaryInsertionScreen, k312, 10224},
       {BinaryInsertionScreen, kFalling, 42000},
+      // 3 comparisons of 404 ms; 5 carries into b, each rising the rows its value leaves of
+      // the lane and travelling 50 columns a position (1 when it stays); 5 drops of 202 ms.
+      {MergeSortScreen, k312, 2800 + 3 * 404 + 2 * (151 + 149 + 101 + 150 + 149) + 5 * 202},
+      {MergeSortScreen, kFalling, 25226},  // 15 comparisons, 34 carries, 34 drops
+      {MergeSortScreen, {77}, 2800},
+      // The halves shown again once sorted, 2 comparisons, 3 carries into c and c's one drop.
+      {MergeTwoScreen, k312, 2 * 2800 + 2 * 404 + 2 * (101 + 150 + 149) + 202},
+      {MergeTwoScreen, kFalling, 12972},  // 5 comparisons: b all below a
+      {MergeTwoScreen, {77}, 2800 + 2 * (24 + 1) + 202},
   };
   for (const PaceCase& c : cases) {
     const DemoScreen& screen = c.screen();
