@@ -1,6 +1,7 @@
 // The program in the web page, in headless Chromium: the canvas equals the harness's
 // framebuffer for the same keys (the menu, a typed vector's display, every demonstration's
-// closing screen, the menu again after the program ended and started anew, a key from the
+// closing screen, MergeSort's and Interclasare's from the second menu, the menu again after the
+// program ended and started anew, a key from the
 // buttons under it, a ready vector chosen under it), the Pause key freezes a demonstration until a key, the program's keys
 // never act on the page while Ctrl chords stay the browser's, Ctrl+C is no break and
 // Ctrl+Break is, the music sounds after the first key, at the menu and in a demonstration,
@@ -160,6 +161,19 @@ try {
   await program.press(...Array(8).fill('Down'), 'Return', '2', '0', 'Return');
   await check('the binary search\'s closing screen', () => expectScreen(program, 'item-9'));
   await program.press('space');
+
+  // The second menu by the Right arrow: MergeSort and Interclasare each to its closing
+  // prompt and back there, then Esc back to the main menu on its item.
+  await program.press('Right');
+  await check('the second menu', () => expectScreen(program, 'other-methods'));
+  for (const name of ['merge-sort', 'merge-two']) {
+    await program.press('Down', 'Return');
+    await check(`${name}'s closing screen`, () => expectScreen(program, name));
+    await program.press('space');
+    await check(`the second menu after ${name}`, () => expectScreen(program, `other-methods-after-${name}`));
+  }
+  await program.press('Escape');
+  await check('Esc at the second menu goes back to the main menu', () => expectScreen(program, 'menu-after-other-methods'));
 
   await check('Esc at the menu ends the program, and a key starts it again', async () => {
     await program.untilWaiting();
