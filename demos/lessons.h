@@ -87,3 +87,15 @@ enum BinarySearchStep : int {
   kBinarySearchFound,
   kBinarySearchNotFound,
 };
+
+extern const LessonScript kQuickLesson;
+enum QuickStep : int {
+  kQuickBars,
+  kQuickBarsOne,
+  kQuickCompareExchange,
+  kQuickCompareKeep,
+  kQuickExchange,
+  kQuickDrop,
+  kQuickDropPlaced,
+  kQuickSorted,
+};

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <numeric>
 #include <optional>
@@ -146,6 +147,34 @@ Counts BinaryInsertionCount(const Values& values) {
   return c;
 }
 
+// poz and quick as the textbooks write them; `balanced` says whether every poz left its
+// pivot in the middle of its part.
+Counts QuickCount(const Values& values, bool* balanced = nullptr) {
+  OneBased a(values);
+  Counts c;
+  bool halves = true;
+  const std::function<void(int, int)> quick = [&](int st, int dr) {
+    if (st >= dr) return;
+    int i = st, j = dr, di = 0, dj = 1;
+    while (i < j) {
+      ++c.comparisons;
+      if (a[i] > a[j]) {
+        std::swap(a[i], a[j]);
+        std::swap(di, dj);
+        ++c.moves;
+      }
+      i += di;
+      j -= dj;
+    }
+    halves = halves && std::abs((i - st) - (dr - i)) <= 1;
+    quick(st, i - 1);
+    quick(i + 1, dr);
+  };
+  quick(1, a.size());
+  if (balanced) *balanced = halves;
+  return c;
+}
+
 Counts BinarySearchCount(Values values, int x) {
   std::sort(values.begin(), values.end());
   OneBased a(values);
@@ -173,6 +202,9 @@ struct Method {
   // insertion's do not: its falling vector makes the most shifts while some orders make a
   // few more comparisons, and equal values can end a search sooner than the sorted vector's.
   bool casesBoundComparisons = true;
+  // Whether they bound the moves. QuickSort's do not: its worst case, the sorted vector,
+  // makes the most comparisons and no exchange at all.
+  bool casesBoundMoves = true;
 };
 
 const std::vector<Method>& SortingMethods() {
@@ -183,6 +215,7 @@ const std::vector<Method>& SortingMethods() {
       {"DirectInsertion", DirectInsertionDemo, kDirectInsertionLesson, DirectInsertionCount},
       {"DirectSelection", DirectSelectionDemo, kDirectSelectionLesson, DirectSelectionCount},
       {"BinaryInsertion", BinaryInsertionDemo, kBinaryInsertionLesson, BinaryInsertionCount, false},
+      {"Quick", QuickSortDemo, kQuickLesson, [](const Values& v) { return QuickCount(v); }, true, false},
   };
   return methods;
 }
@@ -210,7 +243,7 @@ LessonRun RunWithLesson(const std::function<void(uint8_t, ElementBuffer&)>& demo
 // Checks what every run must show: each move announced once, every sentence filled in, the
 // lesson ended with its totals and its cost, and the counts within the best and worst case.
 void ExpectSoundLesson(const LessonScript& script, const LessonRun& run, int n, const std::string& what,
-                       bool casesBoundComparisons = true) {
+                       bool casesBoundComparisons = true, bool casesBoundMoves = true) {
   SCOPED_TRACE(what);
   EXPECT_EQ(static_cast<uint64_t>(run.announcedMoves), run.marks);
   ASSERT_FALSE(run.views.empty());
@@ -239,10 +272,10 @@ void ExpectSoundLesson(const LessonScript& script, const LessonRun& run, int n, 
   if (worst.comparisons.value && casesBoundComparisons) {
     EXPECT_LE(run.counts.comparisons, worst.comparisons.value(n));
   }
-  if (best.moves.value) {
+  if (best.moves.value && casesBoundMoves) {
     EXPECT_GE(run.counts.moves, best.moves.value(n));
   }
-  if (worst.moves.value) {
+  if (worst.moves.value && casesBoundMoves) {
     EXPECT_LE(run.counts.moves, worst.moves.value(n));
   }
 }
@@ -255,7 +288,7 @@ TEST(LessonCounts, EverySortingMethodCountsAsItsPlainVariantOverTheTable) {
       const LessonRun run = RunWithLesson(method.demo, values);
       EXPECT_EQ(run.counts, method.count(values)) << what;
       ExpectSoundLesson(method.script, run, static_cast<int>(values.size()), what,
-                        method.casesBoundComparisons);
+                        method.casesBoundComparisons, method.casesBoundMoves);
     }
   }
 }
@@ -289,6 +322,12 @@ std::optional<Values> InputNamed(std::string_view name, int n) {
   } else if (name.find("(vectorul 2, 3, …, n, 1)") != std::string_view::npos) {
     std::iota(v.begin(), v.end(), 2);
     v.back() = 1;
+  } else if (name.find("(pivotul ajunge mereu la mijloc)") != std::string_view::npos) {
+    // The first order of 1..n in which every poz leaves its pivot in the middle.
+    std::iota(v.begin(), v.end(), 1);
+    bool balanced = false;
+    while (QuickCount(v, &balanced), !balanced)
+      if (!std::next_permutation(v.begin(), v.end())) return std::nullopt;
   } else {
     return std::nullopt;
   }
@@ -328,7 +367,8 @@ TEST(LessonCounts, EveryCostFormulaIsThatOfItsInputOverEveryOrder) {
         const Column columns[] = {
             {costCase.comparisons, comparisons / orders, least.comparisons, most.comparisons,
              inputCounts.comparisons, method.casesBoundComparisons},
-            {costCase.moves, moves / orders, least.moves, most.moves, inputCounts.moves, true},
+            {costCase.moves, moves / orders, least.moves, most.moves, inputCounts.moves,
+             method.casesBoundMoves},
         };
         for (const Column& column : columns) {
           if (column.formula.value == nullptr) continue;
@@ -384,9 +424,9 @@ TEST(LessonCounts, TheSearchsCostFormulasAreThoseOfEveryValueSearched) {
 // The listings are as long as a class writes them, narrow enough for a panel beside the
 // picture, and every step points into its listing.
 TEST(LessonCounts, ListingsHaveEightToSixteenNarrowLinesAndEveryStepLinesOfThem) {
-  const LessonScript* scripts[] = {&kBubbleLesson,          &kInterchangeLesson,     &kCountingLesson,
-                                   &kDirectInsertionLesson, &kDirectSelectionLesson, &kBinaryInsertionLesson,
-                                   &kBinarySearchLesson};
+  const LessonScript* scripts[] = {
+      &kBubbleLesson,          &kInterchangeLesson,     &kCountingLesson,     &kDirectInsertionLesson,
+      &kDirectSelectionLesson, &kBinaryInsertionLesson, &kBinarySearchLesson, &kQuickLesson};
   for (const LessonScript* script : scripts) {
     SCOPED_TRACE(std::string(script->title));
     EXPECT_GE(script->listing.size(), 8u);
