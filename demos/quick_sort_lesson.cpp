@@ -88,6 +88,6 @@ constexpr LessonCostCase kCost[] = {
 }  // namespace
 
 const LessonScript kQuickLesson{
-    "Sortare rapidă (QuickSort)",         kListing,         kPseudocode, kSteps,
-    {"interschimbare", "interschimbări"}, "partea pe care o împart", kCost,
+    "Sortare rapidă (QuickSort)", kListing, kPseudocode, kSteps, {"interschimbare", "interschimbări"},
+    "partea pe care o împart",    kCost,
 };

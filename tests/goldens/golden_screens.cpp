@@ -60,6 +60,8 @@ const std::vector<GoldenScreen>& GoldenScreens() {
       {"other_methods_mergesort", "Alte metode, MergeSort highlighted", OtherMethod(1), -1},
       {"other_methods_merge", "Alte metode, Interclasare highlighted", OtherMethod(2), -1},
       {"other_methods_sequential_search", "Alte metode, CautareSecv highlighted", OtherMethod(3), -1},
+      {"quicksort_mid", "QuickSort at 9000 ms: 30 and 5 lifted in a[1..5], 42 settled, a[7..10] waiting",
+       kTypeVector + OtherMethod(0) + "\r", 9000},
   };
   return screens;
 }
