@@ -11,7 +11,8 @@ namespace {
 // The order a syllabus lists them in: the two divide and conquer sorts, the merge of two
 // vectors, then the search that needs no order.
 constexpr std::array<MenuItem, kOtherMethodItems> kItems = {{
-    {"QuickSort", "Sortare rapida (QuickSort), metoda divide et impera", nullptr},
+    {"QuickSort", "Sortare rapida (QuickSort), metoda divide et impera", DemonstrateSorting, QuickSortDemo,
+     &kQuickLesson},
     {"MergeSort", "Sortare prin interclasare (MergeSort), metoda divide et impera", DemonstrateSorting,
      MergeSortDemo, &kMergeSortLesson},
     {"Interclasare", "Interclasarea a doi vectori ordonati crescator", DemonstrateSorting, MergeTwoDemo,

@@ -37,11 +37,26 @@ void Name(int position, std::string_view name) {
 void ChartMarks::MarkPart(int first, int last) {
   if (first < 1 || first > last || last > kPositions) first = last = 0;
   ActiveChartObserver().MarkPart(static_cast<uint8_t>(first), static_cast<uint8_t>(last));
-  if (first == first_ && last == last_) return;
+  Redraw(first, last, waiting_);
+}
+
+void ChartMarks::MarkWaitingParts(const std::vector<std::pair<int, int>>& parts) {
+  std::vector<std::pair<int, int>> kept;
+  for (const auto& [first, last] : parts)
+    if (first >= 1 && first <= last && last <= kPositions) kept.emplace_back(first, last);
+  Redraw(first_, last_, std::move(kept));
+}
+
+void ChartMarks::Redraw(int first, int last, std::vector<std::pair<int, int>> waiting) {
+  if (first == first_ && last == last_ && waiting == waiting_) return;
   ColourFor colour(kBlack);
+  for (const auto& [from, to] : waiting_) Bracket(from, to);
   if (first_ != 0) Bracket(first_, last_);
   first_ = first;
   last_ = last;
+  waiting_ = std::move(waiting);
+  SetColor(kDarkGrey);
+  for (const auto& [from, to] : waiting_) Bracket(from, to);
   if (first_ != 0) {
     SetColor(kLightRed);
     Bracket(first_, last_);
@@ -72,13 +87,19 @@ void ChartMarks::MarkIndices(std::initializer_list<IndexMark> marks) {
   names_ = names;
 }
 
-void ChartMarks::MarkSettled(int position, uint8_t value) {
+void ChartMarks::MarkSettled(int position) {
   if (position < 1 || position > kPositions) return;
+  settled_[static_cast<size_t>(position)] = true;
   ColourFor colour(kYellow);
-  WriteBarNumber(position, value);
+  Line(BarLeft(position), kSettledMarkRow, BarRight(position), kSettledMarkRow);
 }
 
 void ChartMarks::Clear() {
+  MarkWaitingParts({});
   MarkPart(0, 0);
   MarkIndices({});
+  ColourFor colour(kBlack);
+  for (int p = 1; p <= kPositions; ++p)
+    if (settled_[static_cast<size_t>(p)]) Line(BarLeft(p), kSettledMarkRow, BarRight(p), kSettledMarkRow);
+  settled_ = {};
 }

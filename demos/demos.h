@@ -18,3 +18,4 @@ void MergeSortDemo(uint8_t n, ElementBuffer& elements);
 // The first ⌈n/2⌉ values and the rest, each sorted first, merged into a third vector.
 void MergeTwoDemo(uint8_t n, ElementBuffer& elements);
 void BinarySearchDemo(uint8_t n, ElementBuffer& elements, uint8_t x);
+void QuickSortDemo(uint8_t n, ElementBuffer& elements);

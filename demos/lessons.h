@@ -88,6 +88,18 @@ enum BinarySearchStep : int {
   kBinarySearchNotFound,
 };
 
+extern const LessonScript kQuickLesson;
+enum QuickStep : int {
+  kQuickBars,
+  kQuickBarsOne,
+  kQuickCompareExchange,
+  kQuickCompareKeep,
+  kQuickExchange,
+  kQuickDrop,
+  kQuickDropPlaced,
+  kQuickSorted,
+};
+
 extern const LessonScript kMergeSortLesson;
 enum MergeSortStep : int {
   kMergeSortBars,

@@ -53,7 +53,8 @@ Outcome RunMenu(const std::vector<Keystroke>& keys) {
       const uint8_t expected = row == s.currentItem ? 0 : 9;
       if (!AllPixels(283, RowY(row) + 3, 284, RowY(row) + 15, expected)) outcome.shown.barOnlyOnItem = false;
     }
-    if (rows < 10 && !AllPixels(285, RowY(rows + 1) + 3, 375, RowY(10) + 15, 9)) outcome.shown.barOnlyOnItem = false;
+    if (rows < 10 && !AllPixels(285, RowY(rows + 1) + 3, 375, RowY(10) + 15, 9))
+      outcome.shown.barOnlyOnItem = false;
   };
   try {
     menu.Run();
@@ -80,17 +81,21 @@ TEST(OtherMethodsMenu, RightOpensItLeftAndEscGoBackToTheItemTheMainMenuHad) {
       {"down, its status line whole past 50 characters", {kRight, kDown}, {true, 2, kMergeSort, true}},
       {"P and H as in the main menu", {kRight, Letter('P'), Letter('P')}, {true, 3, kMerge, true}},
       {"up from the first wraps to the last", {kRight, kUp}, {true, 4, kSearch, true}},
-      {"down from the last wraps to the first", {kRight, kDown, kDown, kDown, kDown}, {true, 1, kQuick, true}},
+      {"down from the last wraps to the first",
+       {kRight, kDown, kDown, kDown, kDown},
+       {true, 1, kQuick, true}},
       {"Right there does nothing", {kRight, kDown, kRight}, {true, 2, kMergeSort, true}},
       {"K, the Left arrow's code as a letter, does nothing", {kRight, Letter('K')}, {true, 1, kQuick, true}},
       {"Left goes back on the item the main menu had",
        {kDown, kDown, kRight, kDown, kLeft},
        {false, 3, "Sortare prin interschimbare", true}},
       {"and so does Esc", {kUp, kRight, kUp, kEsc}, {false, 10, "Informatii despre program si autor", true}},
-      {"M, the Right arrow's code as a letter, opens nothing", {kDown, Letter('M')},
+      {"M, the Right arrow's code as a letter, opens nothing",
+       {kDown, Letter('M')},
        {false, 2, "Afisare elemente vector", true}},
       {"Left at the main menu does nothing", {kLeft, kDown}, {false, 2, "Afisare elemente vector", true}},
-      {"opened again after going back, on its first item", {kRight, kDown, kLeft, kRight},
+      {"opened again after going back, on its first item",
+       {kRight, kDown, kLeft, kRight},
        {true, 1, kQuick, true}},
   };
   for (const Case& c : cases) {

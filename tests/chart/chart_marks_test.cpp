@@ -35,8 +35,8 @@ TEST(ChartMarks, BracketSpansThePartAndMovesWithIt) {
     int shownFirst, shownLast;  // 0, 0: no bracket
   };
   const Case cases[] = {
-      {2, 4, 2, 4}, {3, 3, 3, 3}, {1, 10, 1, 10}, {0, 0, 0, 0}, {5, 2, 0, 0}, {7, 12, 0, 0}, {-1, 3, 0, 0},
-      {9, 11, 9, 11},
+      {2, 4, 2, 4}, {3, 3, 3, 3},  {1, 10, 1, 10}, {0, 0, 0, 0},
+      {5, 2, 0, 0}, {7, 12, 0, 0}, {-1, 3, 0, 0},  {9, 11, 9, 11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.first) + ".." + std::to_string(c.last));
@@ -47,7 +47,8 @@ TEST(ChartMarks, BracketSpansThePartAndMovesWithIt) {
       EXPECT_EQ(LitPixels(), 0);
       continue;
     }
-    const int left = BarLeft(c.shownFirst) - kPartMarkOverhang, right = BarRight(c.shownLast) + kPartMarkOverhang;
+    const int left = BarLeft(c.shownFirst) - kPartMarkOverhang,
+              right = BarRight(c.shownLast) + kPartMarkOverhang;
     EXPECT_TRUE(AllPixels(left, kPartMarkRow, right, kPartMarkRow, kLightRed));
     EXPECT_TRUE(AllPixels(left, kPartMarkRow - kPartMarkTick, left, kPartMarkRow, kLightRed));
     EXPECT_TRUE(AllPixels(right, kPartMarkRow - kPartMarkTick, right, kPartMarkRow, kLightRed));
@@ -80,17 +81,35 @@ TEST(ChartMarks, NamesStandUnderTheirBarsAndGoWhenTheyMove) {
   EXPECT_EQ(CurrentGraphicsState().colour, kMagenta) << "the caller's colour stays";
 }
 
-TEST(ChartMarks, SettledLabelIsYellowWhereTheGreenOneStood) {
+TEST(ChartMarks, SettledValueIsUnderlinedInYellowUnderItsBarOnly) {
   Harness h;
-  SetColor(kGreen);
-  WriteBarNumber(3, 42);
-  const int green = CountPixels(0, 0, 639, 479, kGreen);
-  ChartMarks::MarkSettled(3, 42);
-  EXPECT_EQ(CountPixels(0, 0, 639, 479, kGreen), 0);
-  EXPECT_EQ(CountPixels(0, 0, 639, 479, kYellow), green);
-  ChartMarks::MarkSettled(0, 42);
-  ChartMarks::MarkSettled(12, 42);
-  EXPECT_EQ(LitPixels(), green);
+  ChartMarks marks;
+  marks.MarkSettled(3);
+  EXPECT_TRUE(AllPixels(BarLeft(3), kSettledMarkRow, BarRight(3), kSettledMarkRow, kYellow));
+  EXPECT_EQ(LitPixels(), BarRight(3) - BarLeft(3) + 1);
+  marks.MarkSettled(0);
+  marks.MarkSettled(12);
+  EXPECT_EQ(LitPixels(), BarRight(3) - BarLeft(3) + 1);
+  marks.Clear();
+  EXPECT_EQ(LitPixels(), 0);
+}
+
+TEST(ChartMarks, WaitingPartsAreDarkGreyAndGoWhenTheirTurnComes) {
+  Harness h;
+  ChartMarks marks;
+  const auto bracketPixels = [](int first, int last) {
+    return (BarRight(last) - BarLeft(first) + 2 * kPartMarkOverhang + 1) + 2 * kPartMarkTick;
+  };
+  marks.MarkWaitingParts({{1, 2}, {6, 8}, {0, 3}, {5, 4}});
+  marks.MarkPart(4, 4);
+  EXPECT_EQ(CountPixels(0, 0, 639, 479, kDarkGrey), bracketPixels(1, 2) + bracketPixels(6, 8));
+  EXPECT_EQ(CountPixels(0, 0, 639, 479, kLightRed), bracketPixels(4, 4));
+  marks.MarkWaitingParts({{6, 8}});
+  marks.MarkPart(1, 2);
+  EXPECT_EQ(CountPixels(0, 0, 639, 479, kDarkGrey), bracketPixels(6, 8));
+  EXPECT_EQ(CountPixels(0, 0, 639, 479, kLightRed), bracketPixels(1, 2));
+  marks.Clear();
+  EXPECT_EQ(LitPixels(), 0);
 }
 
 TEST(ChartMarks, TheChartObserverHearsEachMark) {

@@ -396,7 +396,23 @@ inline const DemoScreen& BinaryInsertionScreen() {
   return screen;
 }
 
-// The methods of the second menu, "Alte metode".
+inline const DemoScreen& QuickScreen() {
+  static const DemoScreen screen{
+      "Quick",
+      OtherMethodsPage().ItemAt(1).demonstration,
+      {200, 270, "Sortare rapida (QuickSort)", kBrown},
+      {
+          {25, 320, "Metoda divide et impera. Functia poz aseaza a[st] pe locul lui", kYellow},
+          {0, 340, "final k: i pleaca de la st si j de la dr, unul spre altul; se compara", kYellow},
+          {0, 360, "a[i] cu a[j] si numai daca a[i]>a[j] se interschimba, iar pasii di", kYellow},
+          {0, 380, "si dj (la inceput 0 si 1) isi schimba valorile. Cand i=j, k=i. Apoi", kYellow},
+          {0, 400, "se sorteaza la fel a[st..k-1] si a[k+1..dr]. In medie se fac circa", kYellow},
+          {0, 420, "1,39 n log n comparatii; pentru un vector sortat, n(n-1)/2.", kYellow},
+      },
+      {0, 0, "", kWhite}};
+  return screen;
+}
+
 inline const DemoScreen& MergeSortScreen() {
   static const DemoScreen screen{
       "MergeSort",
@@ -437,12 +453,13 @@ inline const DemoScreen& MergeTwoScreen() {
 
 inline const std::vector<const DemoScreen*>& AllDemoScreens() {
   static const std::vector<const DemoScreen*> all{
-      &BubbleScreen(),          &InterchangeScreen(),     &CountingScreen(),  &DirectInsertionScreen(),
-      &DirectSelectionScreen(), &BinaryInsertionScreen(), &MergeSortScreen(), &MergeTwoScreen()};
+      &BubbleScreen(),          &InterchangeScreen(),     &CountingScreen(), &DirectInsertionScreen(),
+      &DirectSelectionScreen(), &BinaryInsertionScreen(), &QuickScreen(),    &MergeSortScreen(),
+      &MergeTwoScreen()};
   return all;
 }
 
-// Every demonstration by name: the six sorts, then the binary search.
+// Every demonstration by name: the sorts, then the binary search.
 struct NamedDemonstration {
   std::string name;
   Demonstration sort;  // nullptr for the search

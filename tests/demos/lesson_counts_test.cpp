@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <numeric>
 #include <optional>
@@ -146,6 +147,34 @@ Counts BinaryInsertionCount(const Values& values) {
   return c;
 }
 
+// poz and quick as the textbooks write them; `balanced` says whether every poz left its
+// pivot in the middle of its part.
+Counts QuickCount(const Values& values, bool* balanced = nullptr) {
+  OneBased a(values);
+  Counts c;
+  bool halves = true;
+  const std::function<void(int, int)> quick = [&](int st, int dr) {
+    if (st >= dr) return;
+    int i = st, j = dr, di = 0, dj = 1;
+    while (i < j) {
+      ++c.comparisons;
+      if (a[i] > a[j]) {
+        std::swap(a[i], a[j]);
+        std::swap(di, dj);
+        ++c.moves;
+      }
+      i += di;
+      j -= dj;
+    }
+    halves = halves && std::abs((i - st) - (dr - i)) <= 1;
+    quick(st, i - 1);
+    quick(i + 1, dr);
+  };
+  quick(1, a.size());
+  if (balanced) *balanced = halves;
+  return c;
+}
+
 // Top-down: a[st..dr] halved at m = (st + dr) / 2, the halves merged into b, the left's
 // element taken on equal values, and b copied back.
 void MergeSortOf(OneBased& a, int st, int dr, Counts& c) {
@@ -214,6 +243,9 @@ struct Method {
   // insertion's do not: its falling vector makes the most shifts while some orders make a
   // few more comparisons, and equal values can end a search sooner than the sorted vector's.
   bool casesBoundComparisons = true;
+  // Whether they bound the moves. QuickSort's do not: its worst case, the sorted vector,
+  // makes the most comparisons and no exchange at all.
+  bool casesBoundMoves = true;
 };
 
 const std::vector<Method>& SortingMethods() {
@@ -224,6 +256,7 @@ const std::vector<Method>& SortingMethods() {
       {"DirectInsertion", DirectInsertionDemo, kDirectInsertionLesson, DirectInsertionCount},
       {"DirectSelection", DirectSelectionDemo, kDirectSelectionLesson, DirectSelectionCount},
       {"BinaryInsertion", BinaryInsertionDemo, kBinaryInsertionLesson, BinaryInsertionCount, false},
+      {"Quick", QuickSortDemo, kQuickLesson, [](const Values& v) { return QuickCount(v); }, true, false},
       {"MergeSort", MergeSortDemo, kMergeSortLesson, MergeSortCount},
       {"MergeTwo", MergeTwoDemo, kMergeTwoLesson, MergeTwoCount},
   };
@@ -253,7 +286,7 @@ LessonRun RunWithLesson(const std::function<void(uint8_t, ElementBuffer&)>& demo
 // Checks what every run must show: each move announced once, every sentence filled in, the
 // lesson ended with its totals and its cost, and the counts within the best and worst case.
 void ExpectSoundLesson(const LessonScript& script, const LessonRun& run, int n, const std::string& what,
-                       bool casesBoundComparisons = true) {
+                       bool casesBoundComparisons = true, bool casesBoundMoves = true) {
   SCOPED_TRACE(what);
   EXPECT_EQ(static_cast<uint64_t>(run.announcedMoves), run.marks);
   ASSERT_FALSE(run.views.empty());
@@ -282,10 +315,10 @@ void ExpectSoundLesson(const LessonScript& script, const LessonRun& run, int n, 
   if (worst.comparisons.value && casesBoundComparisons) {
     EXPECT_LE(run.counts.comparisons, worst.comparisons.value(n));
   }
-  if (best.moves.value) {
+  if (best.moves.value && casesBoundMoves) {
     EXPECT_GE(run.counts.moves, best.moves.value(n));
   }
-  if (worst.moves.value) {
+  if (worst.moves.value && casesBoundMoves) {
     EXPECT_LE(run.counts.moves, worst.moves.value(n));
   }
 }
@@ -298,7 +331,7 @@ TEST(LessonCounts, EverySortingMethodCountsAsItsPlainVariantOverTheTable) {
       const LessonRun run = RunWithLesson(method.demo, values);
       EXPECT_EQ(run.counts, method.count(values)) << what;
       ExpectSoundLesson(method.script, run, static_cast<int>(values.size()), what,
-                        method.casesBoundComparisons);
+                        method.casesBoundComparisons, method.casesBoundMoves);
     }
   }
 }
@@ -344,6 +377,12 @@ std::optional<Values> InputNamed(std::string_view name, int n) {
   } else if (name.find("(vectorul 2, 3, …, n, 1)") != std::string_view::npos) {
     std::iota(v.begin(), v.end(), 2);
     v.back() = 1;
+  } else if (name.find("(pivotul ajunge mereu la mijloc)") != std::string_view::npos) {
+    // The first order of 1..n in which every poz leaves its pivot in the middle.
+    std::iota(v.begin(), v.end(), 1);
+    bool balanced = false;
+    while (QuickCount(v, &balanced), !balanced)
+      if (!std::next_permutation(v.begin(), v.end())) return std::nullopt;
   } else if (name.find("(jumătățile alternează la fiecare interclasare)") != std::string_view::npos) {
     std::iota(v.begin(), v.end(), 1);
     v = Alternating(v);
@@ -389,7 +428,8 @@ TEST(LessonCounts, EveryCostFormulaIsThatOfItsInputOverEveryOrder) {
         const Column columns[] = {
             {costCase.comparisons, comparisons / orders, least.comparisons, most.comparisons,
              inputCounts.comparisons, method.casesBoundComparisons},
-            {costCase.moves, moves / orders, least.moves, most.moves, inputCounts.moves, true},
+            {costCase.moves, moves / orders, least.moves, most.moves, inputCounts.moves,
+             method.casesBoundMoves},
         };
         for (const Column& column : columns) {
           if (column.formula.value == nullptr) continue;
@@ -453,7 +493,8 @@ TEST(LessonCounts, ListingsHaveEightToSixteenNarrowLinesAndEveryStepLinesOfThem)
   const Listing scripts[] = {
       {&kBubbleLesson, 16},          {&kInterchangeLesson, 16},     {&kCountingLesson, 16},
       {&kDirectInsertionLesson, 16}, {&kDirectSelectionLesson, 16}, {&kBinaryInsertionLesson, 16},
-      {&kBinarySearchLesson, 16},    {&kMergeSortLesson, 21},       {&kMergeTwoLesson, 16},
+      {&kBinarySearchLesson, 16},    {&kQuickLesson, 16},           {&kMergeSortLesson, 21},
+      {&kMergeTwoLesson, 16},
   };
   for (const auto& [script, most] : scripts) {
     SCOPED_TRACE(std::string(script->title));

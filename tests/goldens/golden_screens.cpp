@@ -60,6 +60,8 @@ const std::vector<GoldenScreen>& GoldenScreens() {
       {"other_methods_mergesort", "Alte metode, MergeSort highlighted", OtherMethod(1), -1},
       {"other_methods_merge", "Alte metode, Interclasare highlighted", OtherMethod(2), -1},
       {"other_methods_sequential_search", "Alte metode, CautareSecv highlighted", OtherMethod(3), -1},
+      {"quicksort_mid", "QuickSort at 9000 ms: 30 and 5 lifted in a[1..5], 42 settled, a[7..10] waiting",
+       kTypeVector + OtherMethod(0) + "\r", 9000},
       {"merge_sort_mid", "MergeSort at 19500 ms: the last merge, 5 in b, 17 and 30 rising in front of it",
        kTypeVector + OtherMethod(1) + "\r", 19500},
       {"merge_two_mid", "Interclasare at 9000 ms: five values in c, 42 and 51 rising in front of it",

@@ -69,6 +69,7 @@ inline std::vector<NamedLessonView> EveryLessonView() {
       {"BinaryInsertion", kBinaryInsertionLesson, BinaryInsertionDemo},
       {"BinarySearch", kBinarySearchLesson, findsIt},
       {"BinarySearchNotFound", kBinarySearchLesson, findsNothing},
+      {"Quick", kQuickLesson, QuickSortDemo},
       {"MergeSort", kMergeSortLesson, MergeSortDemo},
       {"MergeTwo", kMergeTwoLesson, MergeTwoDemo},
   };
