@@ -89,7 +89,8 @@ TEST(AuxiliaryRow, MovesPassInFrontOfItsBarsAndLandOrComeDownWhole) {
     c.move(a, row);
 
     EXPECT_TRUE(Snapshot() == PictureOf([&] {
-                  for (const Bar& bar : c.vectorAfter) Rows(bar.position, 201 - bar.height - bar.fresh, 200, kCyan);
+                  for (const Bar& bar : c.vectorAfter)
+                    Rows(bar.position, 201 - bar.height - bar.fresh, 200, kCyan);
                   for (const Bar& bar : c.rowAfter) Rows(bar.position, 100 - bar.height, 99, kLightBlue);
                   SetColor(kGreen);
                   for (size_t i = 0; i < kVector.size(); ++i)

@@ -453,9 +453,9 @@ inline const DemoScreen& MergeTwoScreen() {
 
 inline const std::vector<const DemoScreen*>& AllDemoScreens() {
   static const std::vector<const DemoScreen*> all{
-      &BubbleScreen(),          &InterchangeScreen(),     &CountingScreen(), &DirectInsertionScreen(),
-      &DirectSelectionScreen(), &BinaryInsertionScreen(), &QuickScreen(),    &MergeSortScreen(),
-      &MergeTwoScreen()};
+      &BubbleScreen(),          &InterchangeScreen(),     &CountingScreen(),
+      &DirectInsertionScreen(), &DirectSelectionScreen(), &BinaryInsertionScreen(),
+      &QuickScreen(),           &MergeSortScreen(),       &MergeTwoScreen()};
   return all;
 }
 
