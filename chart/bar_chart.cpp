@@ -103,6 +103,18 @@ void DrawBars(uint8_t n, BarHeights heights) {
   Delay(kBarsShownMs);
 }
 
+void DrawBarsAnew(uint8_t n, BarHeights before, BarHeights heights) {
+  MarkMoveBegins();
+  ActiveChartObserver().DrawBars(n);
+  SetColor(kBlack);
+  for (int p = 1; p <= n; ++p) {
+    DrawBarFromBaseline(p, before[p]);
+    WriteBarNumber(p, before[p]);
+  }
+  DrawRow(n, heights);
+  Delay(kBarsShownMs);
+}
+
 void DrawBarRow(uint8_t n, BarHeights heights) {
   ActiveChartObserver().DrawBarRow(n);
   DrawRow(n, heights);

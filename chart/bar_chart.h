@@ -41,6 +41,9 @@ void WriteBarNumber(int position, int value, int row = kLabelRow);
 
 // Bars and labels of positions 1 to n, then a pause of 2800 ms.
 void DrawBars(uint8_t n, BarHeights heights);
+// The bars and labels of `before` erased and those of `heights` drawn in their place, then the
+// same pause: the vector shown anew, as one move.
+void DrawBarsAnew(uint8_t n, BarHeights before, BarHeights heights);
 // The same bars and labels, drawn without the pause.
 void DrawBarRow(uint8_t n, BarHeights heights);
 // Given an auxiliary row, a lift and a drop pass in front of its bars.

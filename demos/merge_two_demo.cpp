@@ -26,15 +26,6 @@ constexpr TextLine kExplanation[] = {
     {0, 440, "sfarsitul lui C. Sunt necesare cel mult m+p-1 comparatii."},
 };
 
-// The bars and labels of positions 1 to n erased at once.
-void EraseBars(uint8_t n, const ElementBuffer& elements) {
-  SetColor(kBlack);
-  for (uint8_t p = 1; p <= n; ++p) {
-    DrawBarFromBaseline(p, elements[p]);
-    WriteBarNumber(p, elements[p]);
-  }
-}
-
 }  // namespace
 
 void MergeTwoDemo(uint8_t n, ElementBuffer& elements) {
@@ -47,17 +38,17 @@ void MergeTwoDemo(uint8_t n, ElementBuffer& elements) {
   const uint8_t m = static_cast<uint8_t>((n + 1) / 2);
   const uint8_t p = static_cast<uint8_t>(n - m);
   const bool single = n <= 1;
-  Narrate(kMergeTwoLesson, single ? kMergeTwoBarsSingle : kMergeTwoBars, {0, 0, 1, m},
-          {{"n", n}, {"m", m}, {"p", p}}, elements);
+  Narrate(kMergeTwoLesson, single ? kMergeTwoBarsSingle : kMergeTwoBars, {}, {{"n", n}, {"m", m}, {"p", p}},
+          elements);
   DrawBars(n, elements);
 
   if (!single) {
     // The method asks for two sorted vectors: each half is sorted first, in one move.
-    EraseBars(n, elements);
+    const ElementBuffer given = elements;
     std::sort(elements.bytes.begin(), elements.bytes.begin() + m);
     std::sort(elements.bytes.begin() + m, elements.bytes.begin() + n);
     Narrate(kMergeTwoLesson, kMergeTwoHalvesSorted, {}, {{"i", 1}, {"j", 1}, {"k", 1}}, elements);
-    DrawBars(n, elements);
+    DrawBarsAnew(n, given, elements);
   }
 
   // a[i] stands at position i, b[j] at position m + j, c[k] in the row above position k;
