@@ -15,7 +15,8 @@ constexpr std::array<MenuItem, kOtherMethodItems> kItems = {{
      &kQuickLesson},
     {"MergeSort", "Sortare prin interclasare (MergeSort), metoda divide et impera", nullptr},
     {"Interclasare", "Interclasarea a doi vectori ordonati crescator", nullptr},
-    {"CautareSecv", "Cautare secventiala a unui element in vector", nullptr},
+    {"CautareSecv", "Cautare secventiala a unui element in vector", SearchSequentially, nullptr,
+     &kSequentialSearchLesson},
 }};
 
 // Room for the longest status line, which still fits the screen's width.

@@ -15,3 +15,4 @@ void DirectSelectionDemo(uint8_t n, ElementBuffer& elements);
 void BinaryInsertionDemo(uint8_t n, ElementBuffer& elements);
 void BinarySearchDemo(uint8_t n, ElementBuffer& elements, uint8_t x);
 void QuickSortDemo(uint8_t n, ElementBuffer& elements);
+void SequentialSearchDemo(uint8_t n, ElementBuffer& elements, uint8_t x);

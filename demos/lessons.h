@@ -99,3 +99,15 @@ enum QuickStep : int {
   kQuickDropPlaced,
   kQuickSorted,
 };
+
+extern const LessonScript kSequentialSearchLesson;
+enum SequentialSearchStep : int {
+  kSequentialSearchBars,
+  kSequentialSearchBarsOne,
+  kSequentialSearchCompareEqual,
+  kSequentialSearchCompareDiffer,
+  kSequentialSearchSlideFound,
+  kSequentialSearchDrop,
+  kSequentialSearchFound,
+  kSequentialSearchNotFound,
+};

@@ -412,23 +412,25 @@ inline const std::vector<const DemoScreen*>& AllDemoScreens() {
   return all;
 }
 
-// Every demonstration by name: the sorts, then the binary search.
+// Every demonstration by name: the sorts, then the searches.
 struct NamedDemonstration {
   std::string name;
-  Demonstration sort;  // nullptr for the search
+  Demonstration sort;  // nullptr for a search
+  void (*search)(uint8_t n, ElementBuffer& elements, uint8_t x) = nullptr;
 
-  // The demonstration as the menu runs it, the search looking for `searched` (the value the
+  // The demonstration as the menu runs it, a search looking for `searched` (the value the
   // menu's item asks for); the sorts need none.
   BoundDemonstration Searching(uint8_t searched) const {
     if (sort != nullptr) return sort;
-    return [searched](uint8_t n, ElementBuffer& elements) { BinarySearchDemo(n, elements, searched); };
+    return [searched, run = search](uint8_t n, ElementBuffer& elements) { run(n, elements, searched); };
   }
 };
 
 inline std::vector<NamedDemonstration> EveryDemonstration() {
   std::vector<NamedDemonstration> all;
   for (const DemoScreen* screen : AllDemoScreens()) all.push_back({std::string(screen->name), screen->run});
-  all.push_back({"BinarySearch", nullptr});
+  all.push_back({"BinarySearch", nullptr, BinarySearchDemo});
+  all.push_back({"SequentialSearch", nullptr, SequentialSearchDemo});
   return all;
 }
 

@@ -32,8 +32,9 @@ const std::vector<std::vector<int>> kVectors = {
 };
 
 const LessonScript* const kScripts[] = {
-    &kBubbleLesson,          &kInterchangeLesson,     &kCountingLesson,     &kDirectInsertionLesson,
-    &kDirectSelectionLesson, &kBinaryInsertionLesson, &kBinarySearchLesson, &kQuickLesson};
+    &kBubbleLesson,          &kInterchangeLesson,     &kCountingLesson,
+    &kDirectInsertionLesson, &kDirectSelectionLesson, &kBinaryInsertionLesson,
+    &kBinarySearchLesson,    &kQuickLesson,           &kSequentialSearchLesson};
 
 const LessonScript& ScriptOf(const std::string& demonstration) {
   const std::map<std::string, const LessonScript*> scripts = {
@@ -45,6 +46,7 @@ const LessonScript& ScriptOf(const std::string& demonstration) {
       {"BinaryInsertion", &kBinaryInsertionLesson},
       {"BinarySearch", &kBinarySearchLesson},
       {"Quick", &kQuickLesson},
+      {"SequentialSearch", &kSequentialSearchLesson},
   };
   return *scripts.at(demonstration);
 }

@@ -62,6 +62,10 @@ const std::vector<GoldenScreen>& GoldenScreens() {
       {"other_methods_sequential_search", "Alte metode, CautareSecv highlighted", OtherMethod(3), -1},
       {"quicksort_mid", "QuickSort at 9000 ms: 30 and 5 lifted in a[1..5], 42 settled, a[7..10] waiting",
        kTypeVector + OtherMethod(0) + "\r", 9000},
+      {"sequential_search_mid", "CautareSecv for 63 at 5000 ms: 63 and 63 lifted, i under position 6",
+       kTypeVector + OtherMethod(3) + "\r63\r", 5000},
+      {"sequential_search_not_found", "CautareSecv for 50: not found, the prompt",
+       kTypeVector + OtherMethod(3) + "\r50\r", -1},
   };
   return screens;
 }
