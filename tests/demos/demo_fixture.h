@@ -116,8 +116,18 @@ inline std::vector<std::string> Sequence(const std::vector<std::string>& words) 
       calls.push_back(ChartCall("LiftPair", p, q));
       calls.push_back(ChartCall("SwapLiftedPair", p, q));
       calls.push_back(ChartCall("DropPair", p, q));
+    } else if (n == "lift") {
+      calls.push_back(ChartCall("LiftPair", p, q));
     } else if (n == "erase") {
       calls.push_back("EraseSlotBar()");
+    } else if (n == "part") {
+      calls.push_back(ChartCall("MarkPart", p, q));
+    } else if (n == "ij") {
+      calls.push_back("MarkIndices(i=" + std::to_string(p) + ",j=" + std::to_string(q) + ")");
+    } else if (n == "at") {
+      calls.push_back("MarkIndices(i=" + std::to_string(p) + ")");
+    } else if (n == "unmark") {
+      calls.push_back("MarkIndices()");
     } else if (n == "prompt") {
       calls.push_back("ShowSortedPrompt()");
     } else {
