@@ -98,6 +98,7 @@ enum QuickStep : int {
   kQuickDrop,
   kQuickDropPlaced,
   kQuickSorted,
+  kQuickSortedOne,
 };
 
 extern const LessonScript kSequentialSearchLesson;

@@ -187,8 +187,8 @@ std::vector<StepsCase> Cases() {
        }},
       {"Quick_One", QuickSortDemo, {42}, 
        {
-          "11-12: Un singur element: vectorul este deja sortat.",
-          "16: Fiecare parte a fost împărțită până la un element: vectorul este sortat. În total: 0 comparații, 0 interschimbări.",
+          "11: Un singur element: vectorul este deja sortat.",
+          "12: st = dr: nu este nimic de împărțit. În total: 0 comparații, 0 interschimbări.",
        }},
       {"SequentialSearch_Found", ScanFor<7>, {9, 7, 7}, 
        {
