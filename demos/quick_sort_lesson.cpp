@@ -80,7 +80,7 @@ double AverageExchanges(int n) {
 }
 
 constexpr LessonCostCase kCost[] = {
-    {"cel mai bun caz (pivotul ajunge mereu la mijloc)", "O(n log n)", {"B(n) = n − 1 + B(⌊(n − 1)/2⌋) + B(⌈(n − 1)/2⌉)", HalvesComparisons}, {}},
+    {"cel mai bun caz (pivotul ajunge mereu la mijloc)", "O(n log n)", {"B(n) = n − 1 + B(⌊(n − 1)/2⌋) + B(⌈(n − 1)/2⌉)", HalvesComparisons}, {"după ordinea valorilor din fiecare parte"}},
     {kOverEveryOrder, "O(n log n)", {"2(n + 1)Hₙ − 4n, Hₙ = 1 + 1/2 + … + 1/n", AverageComparisons}, {"(2/3)(n + 1)Hₙ − (11/9)(n + 1) + 7/6", AverageExchanges}},
     {"cel mai rău caz (vector sortat)", "O(n²)", {"n(n − 1)/2", EveryPair}, {"0", Nothing}},
 };
