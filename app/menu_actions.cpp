@@ -26,14 +26,27 @@ void DemonstrateSorting(const MenuItem& item, MenuSession& session) {
     RunDemonstrationBracket(item.demonstration, session.vector, session.demonstrationCopy);
 }
 
-void SearchForAValue(const MenuItem&, MenuSession& session) {
+namespace {
+
+using Search = void (*)(uint8_t n, ElementBuffer& elements, uint8_t x);
+
+// The value asked for, then `search` for it inside the bracket.
+void AskAndSearch(MenuSession& session, Search search) {
   OutTextXY(2, 12, " Introduceti elementul care va fi cautat(1-99):");
   EnterSearchValue(session.searchValue);
   ClearDevice();
   const uint8_t searched = session.searchValue;
   RunDemonstrationBracket(
-      [searched](uint8_t n, ElementBuffer& elements) { BinarySearchDemo(n, elements, searched); },
+      [searched, search](uint8_t n, ElementBuffer& elements) { search(n, elements, searched); },
       session.vector, session.demonstrationCopy);
+}
+
+}  // namespace
+
+void SearchForAValue(const MenuItem&, MenuSession& session) { AskAndSearch(session, BinarySearchDemo); }
+
+void SearchSequentially(const MenuItem&, MenuSession& session) {
+  AskAndSearch(session, SequentialSearchDemo);
 }
 
 void ShowInformation(const MenuItem&, MenuSession&) {

@@ -17,7 +17,8 @@ constexpr std::array<MenuItem, kOtherMethodItems> kItems = {{
      MergeSortDemo, &kMergeSortLesson},
     {"Interclasare", "Interclasarea a doi vectori ordonati crescator", DemonstrateSorting, MergeTwoDemo,
      &kMergeTwoLesson},
-    {"CautareSecv", "Cautare secventiala a unui element in vector", nullptr},
+    {"CautareSecv", "Cautare secventiala a unui element in vector", SearchSequentially, nullptr,
+     &kSequentialSearchLesson},
 }};
 
 // Room for the longest status line, which still fits the screen's width.

@@ -19,3 +19,4 @@ void MergeSortDemo(uint8_t n, ElementBuffer& elements);
 void MergeTwoDemo(uint8_t n, ElementBuffer& elements);
 void BinarySearchDemo(uint8_t n, ElementBuffer& elements, uint8_t x);
 void QuickSortDemo(uint8_t n, ElementBuffer& elements);
+void SequentialSearchDemo(uint8_t n, ElementBuffer& elements, uint8_t x);

@@ -98,6 +98,19 @@ enum QuickStep : int {
   kQuickDrop,
   kQuickDropPlaced,
   kQuickSorted,
+  kQuickSortedOne,
+};
+
+extern const LessonScript kSequentialSearchLesson;
+enum SequentialSearchStep : int {
+  kSequentialSearchBars,
+  kSequentialSearchBarsOne,
+  kSequentialSearchCompareEqual,
+  kSequentialSearchCompareDiffer,
+  kSequentialSearchSlideFound,
+  kSequentialSearchDrop,
+  kSequentialSearchFound,
+  kSequentialSearchNotFound,
 };
 
 extern const LessonScript kMergeSortLesson;

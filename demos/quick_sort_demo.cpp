@@ -33,7 +33,7 @@ int Partition(ElementBuffer& a, int st, int dr, ChartMarks& marks) {
     const bool exchange = a[p] > a[q];
     const LessonMarks pair{i, j, st, dr};
     Narrate(kQuickLesson, exchange ? kQuickCompareExchange : kQuickCompareKeep, pair,
-            {{"st", st}, {"dr", dr}, {"i", i}, {"j", j}, {"di", di}, {"dj", dj}, {"k", kNoValue}}, a);
+            {{"st", st}, {"dr", dr}, {"i", i}, {"j", j}, {"di", di}, {"dj", dj}}, a);
     LiftPair(p, q, a);
     if (exchange) {
       std::swap(di, dj);
@@ -43,8 +43,7 @@ int Partition(ElementBuffer& a, int st, int dr, ChartMarks& marks) {
     }
     const int nextI = i + di, nextJ = j - dj;
     const bool met = nextI >= nextJ;
-    Narrate(kQuickLesson, met ? kQuickDropPlaced : kQuickDrop, pair,
-            {{"i", nextI}, {"j", nextJ}, {"k", met ? nextI : kNoValue}}, a);
+    Narrate(kQuickLesson, met ? kQuickDropPlaced : kQuickDrop, pair, {{"i", nextI}, {"j", nextJ}}, a);
     DropPair(p, q, a);
     i = nextI;
     j = nextJ;
@@ -84,6 +83,9 @@ void QuickSortDemo(uint8_t n, ElementBuffer& elements) {
   }
 
   marks.Clear();
-  Narrate(kQuickLesson, kQuickSorted, {0, 0, 1, n}, {}, elements);
+  // Back in the first call, whose part is the whole vector; poz's indices are gone.
+  Narrate(kQuickLesson, n > 1 ? kQuickSorted : kQuickSortedOne, {0, 0, 1, n},
+          {{"st", 1}, {"dr", n}, {"i", kNoValue}, {"j", kNoValue}, {"di", kNoValue}, {"dj", kNoValue}},
+          elements);
   ShowSortedPrompt();
 }

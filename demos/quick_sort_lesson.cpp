@@ -50,15 +50,16 @@ using enum LessonStepKind;
 // clang-format off
 constexpr LessonStep kSteps[] = {
     {kMove, {11, 13}, {10, 12}, "Sunt {n} elemente: poz așază a[1] pe locul lui final k, apoi sortez la fel cele două părți."},
-    {kMove, {11, 12}, {10, 11}, "Un singur element: vectorul este deja sortat."},
+    {kMove, 11, 10, "Un singur element: vectorul este deja sortat."},
     {kMove, {3, 4}, {3, 4}, "În a[{st}..{dr}]: i = {i}, j = {j}; compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {4, 4, "{a[p]} > {a[q]}: le interschimb și di, dj își schimbă valorile."}, 1},
     {kMove, {3, 4}, {3, 4}, "În a[{st}..{dr}]: i = {i}, j = {j}; compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {4, 4, "{a[p]} ≤ {a[q]}: rămân pe loc."}, 1},
     {kMove, 5, 5, "a[{p}] ↔ a[{q}], apoi di = {di}, dj = {dj}.", {}, 0, 1},
     {kMove, 7, 7, "i = {i}, j = {j}."},
-    {kMove, {7, 9}, {7, 9}, "i = j = {k}: a[{k}] a ajuns pe locul lui final, k = {k}."},
+    {kMove, {7, 9}, {7, 9}, "i = j = {i}: a[{i}] a ajuns pe locul lui final, k = {i}."},
     {kCloses, 16, 15, "Fiecare parte a fost împărțită până la un element: vectorul este sortat."},
+    {kCloses, 12, 11, "st = dr: nu este nimic de împărțit."},
 };
-static_assert(std::size(kSteps) == kQuickSorted + 1);
+static_assert(std::size(kSteps) == kQuickSortedOne + 1);
 
 // The least comparisons: every poz leaves its pivot in the middle, parts of ⌊(n − 1)/2⌋ and
 // ⌈(n − 1)/2⌉ values.
@@ -79,7 +80,7 @@ double AverageExchanges(int n) {
 }
 
 constexpr LessonCostCase kCost[] = {
-    {"cel mai bun caz (pivotul ajunge mereu la mijloc)", "O(n log n)", {"B(n) = n − 1 + B(⌊(n − 1)/2⌋) + B(⌈(n − 1)/2⌉)", HalvesComparisons}, {}},
+    {"cel mai bun caz (pivotul ajunge mereu la mijloc)", "O(n log n)", {"B(n) = n − 1 + B(⌊(n − 1)/2⌋) + B(⌈(n − 1)/2⌉)", HalvesComparisons}, {"după ordinea valorilor din fiecare parte"}},
     {kOverEveryOrder, "O(n log n)", {"2(n + 1)Hₙ − 4n, Hₙ = 1 + 1/2 + … + 1/n", AverageComparisons}, {"(2/3)(n + 1)Hₙ − (11/9)(n + 1) + 7/6", AverageExchanges}},
     {"cel mai rău caz (vector sortat)", "O(n²)", {"n(n − 1)/2", EveryPair}, {"0", Nothing}},
 };

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<KeyGuideEntry, 22> kGuide = {{
+constexpr std::array<KeyGuideEntry, 24> kGuide = {{
     {"↑ ↓ (sau H, P)", "meniu", "mută selecția, de la un capăt la celălalt",  //
      "Up and Down arrows, or capital \"H\" and \"P\"", "menu",
      "move the highlight (it wraps around at both ends)"},
@@ -12,6 +12,10 @@ constexpr std::array<KeyGuideEntry, 22> kGuide = {{
      "Enter", "menu", "runs the highlighted item"},
     {"Esc", "meniu", "încheie programul",  //
      "Esc", "menu", "ends the program (from anywhere in the menu, however many items were run)"},
+    {"→", "meniu", "deschide „Alte metode”",  //
+     "Right arrow", "menu", "opens the second menu, \"Alte metode\""},
+    {"←, Esc", "Alte metode", "înapoi la meniu, pe opțiunea de dinainte",  //
+     "Left arrow or Esc", "\"Alte metode\"", "back to the main menu, on the item it had"},
     {"1, 2", "meniu", "vector crescător, descrescător",  //
      "1 and 2", "menu",
      "the vector becomes sorted ascending or descending, its size kept (10 when none was typed)"},

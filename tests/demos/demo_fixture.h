@@ -119,8 +119,18 @@ inline std::vector<std::string> Sequence(const std::vector<std::string>& words) 
       calls.push_back(ChartCall("LiftPair", p, q));
       calls.push_back(ChartCall("SwapLiftedPair", p, q));
       calls.push_back(ChartCall("DropPair", p, q));
+    } else if (n == "lift") {
+      calls.push_back(ChartCall("LiftPair", p, q));
     } else if (n == "erase") {
       calls.push_back("EraseSlotBar()");
+    } else if (n == "part") {
+      calls.push_back(ChartCall("MarkPart", p, q));
+    } else if (n == "ij") {
+      calls.push_back("MarkIndices(i=" + std::to_string(p) + ",j=" + std::to_string(q) + ")");
+    } else if (n == "at") {
+      calls.push_back("MarkIndices(i=" + std::to_string(p) + ")");
+    } else if (n == "unmark") {
+      calls.push_back("MarkIndices()");
     } else if (n == "prompt") {
       calls.push_back("ShowSortedPrompt()");
     } else {
@@ -459,23 +469,25 @@ inline const std::vector<const DemoScreen*>& AllDemoScreens() {
   return all;
 }
 
-// Every demonstration by name: the sorts, then the binary search.
+// Every demonstration by name: the sorts, then the searches.
 struct NamedDemonstration {
   std::string name;
-  Demonstration sort;  // nullptr for the search
+  Demonstration sort;  // nullptr for a search
+  void (*search)(uint8_t n, ElementBuffer& elements, uint8_t x) = nullptr;
 
-  // The demonstration as the menu runs it, the search looking for `searched` (the value the
+  // The demonstration as the menu runs it, a search looking for `searched` (the value the
   // menu's item asks for); the sorts need none.
   BoundDemonstration Searching(uint8_t searched) const {
     if (sort != nullptr) return sort;
-    return [searched](uint8_t n, ElementBuffer& elements) { BinarySearchDemo(n, elements, searched); };
+    return [searched, run = search](uint8_t n, ElementBuffer& elements) { run(n, elements, searched); };
   }
 };
 
 inline std::vector<NamedDemonstration> EveryDemonstration() {
   std::vector<NamedDemonstration> all;
   for (const DemoScreen* screen : AllDemoScreens()) all.push_back({std::string(screen->name), screen->run});
-  all.push_back({"BinarySearch", nullptr});
+  all.push_back({"BinarySearch", nullptr, BinarySearchDemo});
+  all.push_back({"SequentialSearch", nullptr, SequentialSearchDemo});
   return all;
 }
 

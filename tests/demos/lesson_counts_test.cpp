@@ -234,6 +234,16 @@ Counts BinarySearchCount(Values values, int x) {
   return c;
 }
 
+Counts SequentialSearchCount(const Values& values, int x) {
+  OneBased a(values);
+  Counts c;
+  for (int i = 1; i <= a.size(); ++i) {
+    ++c.comparisons;
+    if (a[i] == x) break;
+  }
+  return c;
+}
+
 struct Method {
   const char* name;
   DemoFunction demo;
@@ -351,6 +361,22 @@ TEST(LessonCounts, BinarySearchCountsItsProbesOverTheTable) {
           values);
       EXPECT_EQ(run.counts, BinarySearchCount(values, x)) << what;
       ExpectSoundLesson(kBinarySearchLesson, run, static_cast<int>(values.size()), what);
+    }
+  }
+}
+
+TEST(LessonCounts, SequentialSearchCountsItsComparisonsOverTheTable) {
+  for (const Values& values : VectorTable()) {
+    // Every value of the vector, and values below, between and above them.
+    std::vector<int> searched = values;
+    searched.insert(searched.end(), {1, 3, 50, 98, 99});
+    for (int x : searched) {
+      const std::string what = "sequential search of " + std::to_string(x) + " in " + Describe(values);
+      const LessonRun run = RunWithLesson(
+          [x](uint8_t n, ElementBuffer& buffer) { SequentialSearchDemo(n, buffer, static_cast<uint8_t>(x)); },
+          values);
+      EXPECT_EQ(run.counts, SequentialSearchCount(values, x)) << what;
+      ExpectSoundLesson(kSequentialSearchLesson, run, static_cast<int>(values.size()), what);
     }
   }
 }
@@ -482,6 +508,31 @@ TEST(LessonCounts, TheSearchsCostFormulasAreThoseOfEveryValueSearched) {
   }
 }
 
+// The sequential search's cases over a[1..n] = 2, 4, ..., 2n: its best is the least and its
+// worst the most of every x, found or not, and its average the mean of every x found.
+TEST(LessonCounts, TheSequentialSearchsCostFormulasAreThoseOfEveryValueSearched) {
+  for (int n = 1; n <= 7; ++n) {
+    Values values(static_cast<size_t>(n));
+    for (int p = 1; p <= n; ++p) values[static_cast<size_t>(p - 1)] = 2 * p;
+    int least = 1 << 30, most = 0;
+    double found = 0;
+    for (int x = 1; x <= 2 * n + 1; ++x) {
+      const int c = SequentialSearchCount(values, x).comparisons;
+      least = std::min(least, c);
+      most = std::max(most, c);
+      if (x % 2 == 0) found += c;
+    }
+    const auto& cost = kSequentialSearchLesson.cost;
+    ASSERT_EQ(cost.size(), 3u);
+    SCOPED_TRACE("n = " + std::to_string(n));
+    EXPECT_EQ(cost[0].comparisons.value(n), least);
+    EXPECT_EQ(cost[0].comparisons.value(n), SequentialSearchCount(values, values[0]).comparisons);
+    EXPECT_NEAR(cost[1].comparisons.value(n), found / n, 1e-9);
+    EXPECT_EQ(cost[2].comparisons.value(n), most);
+    EXPECT_EQ(cost[2].comparisons.value(n), SequentialSearchCount(values, 1).comparisons);
+  }
+}
+
 // The listings are as long as a class writes them (8 to 16 lines, the merge sort's halving
 // and merging in one function 21), narrow enough for a panel beside the picture, and every
 // step points into its listing.
@@ -491,10 +542,12 @@ TEST(LessonCounts, ListingsHaveEightToSixteenNarrowLinesAndEveryStepLinesOfThem)
     size_t most;
   };
   const Listing scripts[] = {
-      {&kBubbleLesson, 16},          {&kInterchangeLesson, 16},     {&kCountingLesson, 16},
-      {&kDirectInsertionLesson, 16}, {&kDirectSelectionLesson, 16}, {&kBinaryInsertionLesson, 16},
-      {&kBinarySearchLesson, 16},    {&kQuickLesson, 16},           {&kMergeSortLesson, 21},
-      {&kMergeTwoLesson, 16},
+      {&kBubbleLesson, 16},           {&kInterchangeLesson, 16},
+      {&kCountingLesson, 16},         {&kDirectInsertionLesson, 16},
+      {&kDirectSelectionLesson, 16},  {&kBinaryInsertionLesson, 16},
+      {&kBinarySearchLesson, 16},     {&kQuickLesson, 16},
+      {&kMergeSortLesson, 21},        {&kMergeTwoLesson, 16},
+      {&kSequentialSearchLesson, 16},
   };
   for (const auto& [script, most] : scripts) {
     SCOPED_TRACE(std::string(script->title));

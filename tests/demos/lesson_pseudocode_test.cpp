@@ -32,9 +32,9 @@ const std::vector<std::vector<int>> kVectors = {
 };
 
 const LessonScript* const kScripts[] = {
-    &kBubbleLesson,          &kInterchangeLesson,     &kCountingLesson,     &kDirectInsertionLesson,
-    &kDirectSelectionLesson, &kBinaryInsertionLesson, &kBinarySearchLesson, &kQuickLesson,
-    &kMergeSortLesson,       &kMergeTwoLesson};
+    &kBubbleLesson,          &kInterchangeLesson,     &kCountingLesson,        &kDirectInsertionLesson,
+    &kDirectSelectionLesson, &kBinaryInsertionLesson, &kBinarySearchLesson,    &kQuickLesson,
+    &kMergeSortLesson,       &kMergeTwoLesson,        &kSequentialSearchLesson};
 
 const LessonScript& ScriptOf(const std::string& demonstration) {
   const std::map<std::string, const LessonScript*> scripts = {
@@ -48,6 +48,7 @@ const LessonScript& ScriptOf(const std::string& demonstration) {
       {"Quick", &kQuickLesson},
       {"MergeSort", &kMergeSortLesson},
       {"MergeTwo", &kMergeTwoLesson},
+      {"SequentialSearch", &kSequentialSearchLesson},
   };
   return *scripts.at(demonstration);
 }

@@ -293,6 +293,75 @@ std::vector<Moment> BinarySearchListing(Values values, int x) {
   return std::move(t).Moments();
 }
 
+// poz and quick, each call with variables of its own; n is the first call's dr.
+std::vector<Moment> QuickListing(const Values& values) {
+  OneBased a(values);
+  const int n = a.size();
+  Trace t;
+  const std::function<int(int, int)> poz = [&](int st, int dr) {
+    Var i, j, di, dj;
+    const auto at = [&](int line) {
+      t.At(line, {{"n", n},
+                  {"st", st},
+                  {"dr", dr},
+                  {"i", i.Held()},
+                  {"j", j.Held()},
+                  {"di", di.Held()},
+                  {"dj", dj.Held()}});
+    };
+    at(1);
+    i = st, j = dr, di = 0, dj = 1, at(2);
+    while (at(3), i < j) {
+      const bool greater = t.Compare(a[i] > a[j]);
+      at(4);
+      if (greater) {
+        std::swap(a[i], a[j]);
+        const int step = di;
+        di = dj, dj = step, t.Moved(), at(5);
+      }
+      i = i + di, j = j - dj, at(7);
+    }
+    at(9);
+    return static_cast<int>(i);
+  };
+  std::function<void(int, int)> quick = [&](int st, int dr) {
+    Var k;
+    const auto at = [&](int line) { t.At(line, {{"n", n}, {"st", st}, {"dr", dr}, {"k", k.Held()}}); };
+    at(11);
+    at(12);
+    if (st >= dr) return;
+    k = poz(st, dr), at(13);
+    quick(st, k - 1), at(14);
+    quick(k + 1, dr), at(15);
+    at(16);
+  };
+  quick(1, n);
+  return std::move(t).Moments();
+}
+
+std::vector<Moment> SequentialSearchListing(const Values& values, int x) {
+  OneBased a(values);
+  const int n = a.size();
+  Trace t;
+  Var i, gasit;
+  const auto at = [&](int line) {
+    t.At(line, {{"n", n}, {"x", x}, {"i", i.Held()}, {"gasit", gasit.Held()}});
+  };
+  i = 1, gasit = 0, at(2);
+  while (at(3), i <= n && gasit == 0) {
+    const bool equal = t.Compare(a[i] == x);
+    at(4);
+    if (equal)
+      gasit = 1, at(5);
+    else
+      i = i + 1, at(7);
+  }
+  at(9);
+  if (gasit == 1) return std::move(t).Moments();
+  at(10);
+  return std::move(t).Moments();
+}
+
 // Each call of msort keeps its own st, dr, m, i, j and k, as the listing's locals; a and b
 // are shared.
 class MergeSortTrace {
@@ -476,6 +545,7 @@ TEST(LessonVariables, EveryViewHoldsWhatTheListingHoldsAtItsLineOverTheTable) {
       {"DirectInsertion", DirectInsertionDemo, kDirectInsertionLesson, DirectInsertionListing},
       {"DirectSelection", DirectSelectionDemo, kDirectSelectionLesson, DirectSelectionListing},
       {"BinaryInsertion", BinaryInsertionDemo, kBinaryInsertionLesson, BinaryInsertionListing},
+      {"Quick", QuickSortDemo, kQuickLesson, QuickListing},
       {"MergeSort", MergeSortDemo, kMergeSortLesson, MergeSortListing},
       {"MergeTwo", MergeTwoDemo, kMergeTwoLesson, MergeTwoListing},
   };
@@ -501,6 +571,23 @@ TEST(LessonVariables, EveryViewOfTheSearchHoldsWhatItsListingHoldsOverTheTable) 
         BinarySearchDemo(n, buffer, static_cast<uint8_t>(x));
       };
       ExpectViewsFollowTheListing(kBinarySearchLesson, ViewsOf(demo, values), BinarySearchListing(values, x));
+    }
+  }
+}
+
+TEST(LessonVariables, EveryViewOfTheSequentialSearchHoldsWhatItsListingHoldsOverTheTable) {
+  for (const Values& values : VectorTable()) {
+    std::vector<int> searched = values;
+    searched.insert(searched.end(), {1, 3, 50, 98, 99});
+    std::sort(searched.begin(), searched.end());
+    searched.erase(std::unique(searched.begin(), searched.end()), searched.end());
+    for (int x : searched) {
+      SCOPED_TRACE("sequential search of " + std::to_string(x) + " in " + Describe(values));
+      const auto demo = [x](uint8_t n, ElementBuffer& buffer) {
+        SequentialSearchDemo(n, buffer, static_cast<uint8_t>(x));
+      };
+      ExpectViewsFollowTheListing(kSequentialSearchLesson, ViewsOf(demo, values),
+                                  SequentialSearchListing(values, x));
     }
   }
 }

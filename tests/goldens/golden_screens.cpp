@@ -66,6 +66,10 @@ const std::vector<GoldenScreen>& GoldenScreens() {
        kTypeVector + OtherMethod(1) + "\r", 19500},
       {"merge_two_mid", "Interclasare at 9000 ms: five values in c, 42 and 51 rising in front of it",
        kTypeVector + OtherMethod(2) + "\r", 9000},
+      {"sequential_search_mid", "CautareSecv for 63 at 5000 ms: 63 and 63 lifted, i under position 6",
+       kTypeVector + OtherMethod(3) + "\r63\r", 5000},
+      {"sequential_search_not_found", "CautareSecv for 50: not found, the prompt",
+       kTypeVector + OtherMethod(3) + "\r50\r", -1},
   };
   return screens;
 }
