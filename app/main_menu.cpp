@@ -2,6 +2,7 @@
 
 #include "app/menu_painting.h"
 #include "app/menu_table.h"
+#include "chart/exercise.h"
 #include "chart/lesson_listener.h"
 #include "platform/base/flag_scope.h"
 #include "platform/bgi/graphics.h"
@@ -49,6 +50,12 @@ class MenuLevel {
         RunCurrentItem();
         return true;
       }
+      // E runs a method's item as an exercise; on the other items it is a letter as any.
+      if ((key == 'e' || key == 'E') && !LastKeyWasScanCode() &&
+          MenuItemAt(session_.currentItem).lesson != nullptr) {
+        RunCurrentItemAsExercise();
+        return true;
+      }
       if (key >= '1' && key < '1' + kReadyVectors && !LastKeyWasScanCode()) {
         const ReadyVector kind = ReadyVectorAt(key - '1');
         MakeReadyVector(session_.vector, kind);
@@ -63,6 +70,17 @@ class MenuLevel {
       }
       if (key == kKeyEsc) return false;
     }
+  }
+
+  // The highlighted item, its demonstration asking before each move, the score over the
+  // picture until it ends.
+  void RunCurrentItemAsExercise() {
+    Exercise exercise;
+    {
+      const Exercising asking(exercise);
+      RunCurrentItem();
+    }
+    ShowExercise(ExerciseDisplay{});
   }
 
   // The highlighted item, on the screen cleared for it.

@@ -32,6 +32,12 @@ void ConsoleCore::ShowNotice(std::string text) {
   ShowStatusIfChanged();
 }
 
+void ConsoleCore::ShowExercise(const ExerciseDisplay& display) {
+  if (replay_.CatchingUp()) return;
+  exercise_ = display;
+  ShowStatusIfChanged();
+}
+
 void ConsoleCore::GoFullScreenIfAsked() {
   if (!std::exchange(fullScreenAtOpen_, false)) return;
   presenter_.ToggleFullScreen();
@@ -216,6 +222,7 @@ OnScreenDisplay ConsoleCore::Display() const {
     display.stepKeys = animating_;
   }
   display.notice = notice_;
+  display.exercise = exercise_;
   return display;
 }
 
@@ -378,7 +385,9 @@ bool ConsoleCore::ReplayControl(Control control, const KeyPress& key) {
     return false;
   // Outside a replayable demonstration's animation these are keys as any other (the menu's
   // arrows, the number entry's Backspace, the closing prompt's any key).
-  if (!animating_ || !replay_.Ready() || replay_.CatchingUp()) return false;
+  // An exercise's summary stands at the closing prompt, to reach its wrong moves again.
+  const bool reviewing = exercise_.summary && !frozen_;
+  if (!(animating_ || reviewing) || !replay_.Ready() || replay_.CatchingUp()) return false;
   swallowText_ = true;
   if (key.repeat) return true;
   switch (control) {

@@ -19,6 +19,10 @@ std::string PanelTextNotice(int step, int percent) {
 
 std::string ListingNotice(bool pseudocode) { return pseudocode ? "cod pseudocod" : "cod C++"; }
 
+std::string ScoreWords(int right, int asked) {
+  return "corecte " + std::to_string(right) + " din " + std::to_string(asked);
+}
+
 namespace {
 
 // A notice in two lines: its first word, then the rest ("viteza" / "×1/4").
@@ -50,6 +54,10 @@ std::vector<std::string> BadgeLines(const OnScreenDisplay& display) {
     lines.push_back("← înapoi");
   }
   if (lines.size() > static_cast<size_t>(kBadgeLines)) lines.resize(static_cast<size_t>(kBadgeLines));
+  if (display.exercise.active) {
+    lines.push_back("corecte " + std::to_string(display.exercise.right));
+    lines.push_back("din " + std::to_string(display.exercise.asked));
+  }
   return lines;
 }
 
