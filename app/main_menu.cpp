@@ -1,5 +1,7 @@
 #include "app/main_menu.h"
 
+#include <cstdio>
+
 #include "app/menu_painting.h"
 #include "app/menu_table.h"
 #include "chart/exercise.h"
@@ -81,6 +83,11 @@ class MenuLevel {
       RunCurrentItem();
     }
     ShowExercise(ExerciseDisplay{});
+    // The result in one line on standard output, for a teacher who collects them.
+    if (exercise.Finished()) {
+      std::printf("%s\n", exercise.ResultLine().c_str());
+      std::fflush(stdout);
+    }
   }
 
   // The highlighted item, on the screen cleared for it.

@@ -90,6 +90,7 @@ void Exercise::Ask(const PosedQuestion& question) {
   furthest_ = move;
 
   display_.summary = false;
+  display_.earlier = display_.wrong ? display_.lines : std::vector<std::string>{};
   display_.wrong = false;
   display_.answer.clear();
   display_.picked.clear();
@@ -103,6 +104,7 @@ void Exercise::Ask(const PosedQuestion& question) {
   const bool right = ReadAnswer(question);
   ++asked_;
   display_.marker = 0;
+  display_.earlier.clear();
   if (right) {
     ++right_;
     display_.lines = {"Corect"};
@@ -131,7 +133,8 @@ bool Exercise::ReadAnswer(const PosedQuestion& question) {
     if (picks > 0) {
       int pick = 0;
       if (scan && (key == kScanLeft || key == kScanRight)) {
-        display_.marker = std::clamp(display_.marker + (key == kScanLeft ? -1 : 1), 1, std::max(question.n, 1));
+        display_.marker =
+            std::clamp(display_.marker + (key == kScanLeft ? -1 : 1), 1, std::max(question.n, 1));
       } else if (!scan && (key == ' ' || key == kKeyEnter)) {
         pick = display_.marker;
       } else if (!scan && key >= '0' && key <= '9') {
@@ -177,24 +180,26 @@ void Exercise::Ended() {
   if (CatchingUp()) return;
   if (hundredths_ < 0) {
     const long long day = 24LL * 60 * 60 * 100;
-    hundredths_ = timed_ ? (HundredthsOfDay(ActiveConsole().Now()) - HundredthsOfDay(started_) + day) % day : 0;
+    hundredths_ =
+        timed_ ? (HundredthsOfDay(ActiveConsole().Now()) - HundredthsOfDay(started_) + day) % day : 0;
   }
   ShowSummary();
 }
 
 void Exercise::ShowSummary() {
   display_.summary = true;
+  display_.earlier.clear();
   display_.wrong = false;
   display_.marker = 0;
   display_.picked.clear();
   display_.answer.clear();
   std::string wrong;
   for (const int move : wrongMoves_) wrong += (wrong.empty() ? "" : ", ") + std::to_string(move);
-  display_.lines = {"Exercițiu încheiat: " + ScoreWords(right_, asked_),
-                    "Timp: " + DurationWords(hundredths_),
-                    wrong.empty() ? std::string("Niciun răspuns greșit.")
-                                  : (wrongMoves_.size() == 1 ? "Greșit la pasul " : "Greșit la pașii ") + wrong + ".",
-                    "Home, End, ← →: revezi pașii; altă tastă încheie."};
+  display_.lines = {
+      "Exercițiu încheiat: " + ScoreWords(right_, asked_), "Timp: " + DurationWords(hundredths_),
+      wrong.empty() ? std::string("Niciun răspuns greșit.")
+                    : (wrongMoves_.size() == 1 ? "Greșit la pasul " : "Greșit la pașii ") + wrong + ".",
+      "Home, End, ← →: revezi pașii; altă tastă încheie."};
   Show();
 }
 

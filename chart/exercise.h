@@ -33,6 +33,8 @@ class Exercise final : public QuestionAsker {
   // The result in one line, for a teacher: "Metoda bulelor: corecte 2 din 3, în 1 min 5 s;
   // greșit la pașii 4".
   std::string ResultLine() const;
+  // The demonstration reached its end (not left by Esc).
+  bool Finished() const { return hundredths_ >= 0; }
   const ExerciseDisplay& Display() const { return display_; }
 
  private:

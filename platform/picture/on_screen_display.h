@@ -18,8 +18,11 @@
 struct ExerciseDisplay {
   bool active = false;
   int right = 0, asked = 0;  // "corecte k din q"
-  // The box's lines, the first its heading ("Greșit", "Întrebare"); none: no box.
+  // The box's lines, the first its heading ("Greșit", "Întrebarea 3 din 12"); none: no box.
   std::vector<std::string> lines;
+  // Above them, what the last wrong answer was told ("Greșit", the right answer, why), kept
+  // while the next question waits, since the moves between may be too quick to read it.
+  std::vector<std::string> earlier;
   bool wrong = false;  // the heading says a wrong answer
   // Bars 1 to 11: where the arrows' marker stands (0: none), the bars picked so far, and
   // the bars of the right answer, shown after a wrong one.

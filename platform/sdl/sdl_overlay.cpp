@@ -80,7 +80,7 @@ SDL_Rect SdlOverlay::Area(const PictureRect& picture) {
     area = both;
   };
   if (!BadgeLines(display_).empty()) add(BadgeArea(picture));
-  if (!display_.exercise.lines.empty()) add(ExerciseBoxArea(picture));
+  if (!display_.exercise.lines.empty() || !display_.exercise.earlier.empty()) add(ExerciseBoxArea(picture));
   if (HasMarkers()) add(MarkersArea(picture));
   return area;
 }
@@ -104,6 +104,7 @@ int Scaled(const PictureRect& picture, int length) {
 
 constexpr SDL_Color kRight{85, 255, 85, 255};
 constexpr SDL_Color kWrong{255, 85, 85, 255};
+constexpr SDL_Color kEarlier{170, 170, 170, 255};
 
 }  // namespace
 
@@ -111,7 +112,12 @@ std::vector<std::string> SdlOverlay::ExerciseRows(const PictureRect& picture, in
   pixels = PlaceBadge(picture).fontPixels;
   const int width = picture.width - 2 * Scaled(picture, 8) - 2 * Scaled(picture, 6);
   std::vector<std::string> rows;
-  for (const std::string& line : display_.exercise.lines) {
+  earlierRows_ = 0;
+  std::vector<std::string> lines = display_.exercise.earlier;
+  lines.insert(lines.end(), display_.exercise.lines.begin(), display_.exercise.lines.end());
+  for (size_t index = 0; index < lines.size(); ++index) {
+    const std::string& line = lines[index];
+    if (index == display_.exercise.earlier.size()) earlierRows_ = static_cast<int>(rows.size());
     std::string row;
     size_t at = 0;
     while (at <= line.size()) {
@@ -169,24 +175,28 @@ void SdlOverlay::DrawExercise(SDL_Surface* surface, const PictureRect& picture) 
          85, 255, 255);
   }
   if (e.marker != 0) {
-    const int tip = picture.top + Scaled(picture, 225);
-    const int rows = Scaled(picture, 10);
+    const int tip = picture.top + Scaled(picture, 233);
+    const int rows = Scaled(picture, 8);
     for (int row = 0; row < rows; ++row) {
       const int half = row * Scaled(picture, 7) / std::max(rows, 1);
       Fill(surface, SDL_Rect{column(e.marker) - half, tip + row, 2 * half + 1, 1}, kHeading.r, kHeading.g,
            kHeading.b);
     }
   }
-  if (e.lines.empty()) return;
+  if (e.lines.empty() && e.earlier.empty()) return;
   int pixels = 0;
   const std::vector<std::string> rows = ExerciseRows(picture, pixels);
   const SDL_Rect box = ExerciseBoxArea(picture);
   Panel(surface, box, std::max(1, Scaled(picture, 1)));
   const int pitch = pixels * 13 / 10;
   int y = box.y + Scaled(picture, 6);
+  const size_t heading = static_cast<size_t>(earlierRows_);
   for (size_t i = 0; i < rows.size(); ++i) {
-    SDL_Color colour = kWords;
-    if (i == 0) colour = e.summary ? kHeading : e.wrong ? kWrong : e.lines.size() == 1 ? kRight : kHeading;
+    // The earlier answer's rows dimmed, its heading red; then the box's own heading.
+    SDL_Color colour = i < heading ? kEarlier : kWords;
+    if (i == 0 && heading > 0) colour = kWrong;
+    if (i == heading)
+      colour = e.summary ? kHeading : e.wrong ? kWrong : e.lines.size() == 1 ? kRight : kHeading;
     text_.Draw(surface, box.x + Scaled(picture, 6), y, rows[i], pixels, colour, box);
     y += pitch;
   }

@@ -39,6 +39,8 @@ class SdlOverlay {
   static SDL_Rect HelpArea(const PictureRect& picture);
 
   OnScreenDisplay display_;
+  // Of the exercise box's rows, those of the earlier answer, as ExerciseRows last wrapped them.
+  int earlierRows_ = 0;
   SdlText text_;
   bool looked_ = false;
 };

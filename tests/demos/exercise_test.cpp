@@ -218,7 +218,8 @@ struct ExerciseRun {
   std::vector<std::string> telling;
 };
 
-ExerciseRun Run(const BoundDemonstration& demo, const Values& values, Student student, const Answers& answers) {
+ExerciseRun Run(const BoundDemonstration& demo, const Values& values, Student student,
+                const Answers& answers) {
   Harness h;
   Lesson lesson;
   const LessonListening listening(lesson);
@@ -241,7 +242,8 @@ ExerciseRun Run(const BoundDemonstration& demo, const Values& values, Student st
     const LessonView& after = display.views[viewsAtQuestion];
     const ExerciseDisplay& e = h.console.Display().exercise;
     const std::string why = e.wrong && e.lines.size() >= 3 ? e.lines[2] : std::string();
-    if (waiting.sentence == after.sentence || (!why.empty() && waiting.sentence.find(why) != std::string::npos))
+    if (waiting.sentence == after.sentence ||
+        (!why.empty() && waiting.sentence.find(why) != std::string::npos))
       run.telling.push_back(std::to_string(typedFor) + ": " + waiting.sentence);
     viewsAtQuestion = 0;
   };
@@ -302,8 +304,8 @@ void ExpectExercisesOf(const std::string& what, const BoundDemonstration& demo, 
     EXPECT_EQ(run.asked, q);
     EXPECT_EQ(run.right, right ? q : 0);
     ASSERT_FALSE(run.summary.empty());
-    EXPECT_EQ(run.summary[0], "Exercițiu încheiat: corecte " + std::to_string(right ? q : 0) + " din " +
-                                  std::to_string(q));
+    EXPECT_EQ(run.summary[0],
+              "Exercițiu încheiat: corecte " + std::to_string(right ? q : 0) + " din " + std::to_string(q));
     EXPECT_EQ(run.pictures, shown.pictures);
     EXPECT_EQ(run.times, shown.times);
     EXPECT_EQ(run.counts, shown.counts);
@@ -344,8 +346,8 @@ TEST(Exercise, TheBinarySearchAsksItsMiddlesAndHalvesOverTheTable) {
     for (const int x : searched)
       ExpectExercisesOf(
           "search of " + std::to_string(x) + " in " + Describe(values),
-          [x](uint8_t n, ElementBuffer& buffer) { BinarySearchDemo(n, buffer, static_cast<uint8_t>(x)); }, values,
-          BinarySearchAnswers(values, x));
+          [x](uint8_t n, ElementBuffer& buffer) { BinarySearchDemo(n, buffer, static_cast<uint8_t>(x)); },
+          values, BinarySearchAnswers(values, x));
   }
 }
 
