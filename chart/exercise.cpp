@@ -21,6 +21,23 @@ bool Counting() {
   return replay != nullptr && replay->Counting();
 }
 
+// The page's name of what a question takes (ExerciseDisplay::answers).
+std::string AnswersOf(LessonAsk ask) {
+  switch (ask) {
+    case LessonAsk::kPair:
+    case LessonAsk::kFirst:
+    case LessonAsk::kSecond: return "bars";
+    case LessonAsk::kYes:
+    case LessonAsk::kNo: return "yesno";
+    case LessonAsk::kCount: return "count";
+    case LessonAsk::kLeft:
+    case LessonAsk::kRight:
+    case LessonAsk::kHere: return "side";
+    case LessonAsk::kNothing: break;
+  }
+  return {};
+}
+
 int Picks(LessonAsk ask) {
   if (ask == LessonAsk::kPair) return 2;
   return ask == LessonAsk::kFirst || ask == LessonAsk::kSecond ? 1 : 0;
@@ -99,10 +116,12 @@ void Exercise::Ask(const PosedQuestion& question) {
       questions_ > 0 ? "Întrebarea " + std::to_string(asked_ + 1) + " din " + std::to_string(questions_)
                      : "Întrebarea " + std::to_string(asked_ + 1);
   display_.lines = {heading, question.text, Hint(question)};
+  display_.answers = AnswersOf(question.ask);
   Show();
 
   const bool right = ReadAnswer(question);
   ++asked_;
+  display_.answers.clear();
   display_.marker = 0;
   display_.earlier.clear();
   if (right) {
@@ -200,6 +219,7 @@ void Exercise::ShowSummary() {
       wrong.empty() ? std::string("Niciun răspuns greșit.")
                     : (wrongMoves_.size() == 1 ? "Greșit la pasul " : "Greșit la pașii ") + wrong + ".",
       "Home, End, ← →: revezi pașii; altă tastă încheie."};
+  display_.result = ResultLine();
   Show();
 }
 

@@ -29,8 +29,13 @@ struct ExerciseDisplay {
   int marker = 0;
   std::vector<int> picked;
   std::vector<int> answer;
+  // What the question waiting takes: "bars" (a pick of bars), "yesno", "count" or "side"
+  // (where a search goes on); empty when none waits.
+  std::string answers;
   // The exercise has ended: the replay's keys reach its moves again from the closing prompt.
   bool summary = false;
+  // Then: the result in one line, for a teacher ("Metoda bulelor: corecte 4 din 6, în 38 s").
+  std::string result;
   friend bool operator==(const ExerciseDisplay&, const ExerciseDisplay&) = default;
 };
 

@@ -21,6 +21,7 @@ constexpr uint8_t kRight = 77;
 
 struct Seen {
   std::vector<std::vector<std::string>> boxes;  // the exercise's box at each key wait
+  std::vector<std::string> results;             // the result's line there
   std::vector<int> highlighted;                 // the menu's item there; 0 off the menu
   std::vector<bool> scoreShown;
   int frozen = 0;
@@ -32,6 +33,7 @@ Seen RunOn312(TestConsole& console, const std::function<void(TestConsole&, int)>
   int wait = 0;
   console.onKeyWait = [&] {
     seen.boxes.push_back(console.Display().exercise.lines);
+    seen.results.push_back(console.Display().exercise.result);
     seen.scoreShown.push_back(console.Display().exercise.active);
     const MenuSession* menu = RunningMenuSession();
     seen.highlighted.push_back(menu && menu->readsKeys ? menu->currentItem : 0);
@@ -68,6 +70,8 @@ TEST(ExerciseMenu, EOnBuleAsksEveryMoveAndEndsOnTheScore) {
   ASSERT_FALSE(summary.empty());
   EXPECT_EQ(summary[0], "Exercițiu încheiat: corecte 6 din 6");
   EXPECT_EQ(summary[2], "Niciun răspuns greșit.");
+  // The test console's clock of the day stands still.
+  EXPECT_EQ(seen.results[seen.results.size() - 2], "Metoda bulelor: corecte 6 din 6, în 0 s");
   EXPECT_TRUE(seen.boxes.back().empty());
   EXPECT_FALSE(seen.scoreShown.back());
   EXPECT_EQ(seen.highlighted.back(), 1);
