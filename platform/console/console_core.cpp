@@ -262,6 +262,7 @@ void ConsoleCore::Dispatch(const ConsoleEvent& event) {
     case ConsoleEvent::Kind::WindowChanged: refresh_.WholeScreenDue(); return;
     case ConsoleEvent::Kind::KeyDown: KeyDown(event.key); return;
     case ConsoleEvent::Kind::Text: TypeText(event); return;
+    case ConsoleEvent::Kind::PictureClick: PictureClicked(event.x, event.y); return;
   }
 }
 
@@ -363,6 +364,15 @@ void ConsoleCore::KeyDownFrozen(Control control, const KeyPress& key) {
   // In an animation, Pause or Space runs it on to where its next move begins.
   if (animating_ && control == Control::FreezeOrStep) stepsLeft_ = 1;
   SetFrozen(false);
+}
+
+void ConsoleCore::PictureClicked(int x, int y) {
+  // Only an exercise's question that waits for a bar takes a click: elsewhere the picture
+  // is no button.
+  if (exercise_.answers != "bars" || frozen_ || animating_ || y < 0 || y >= 480) return;
+  const int bar = BarUnderColumn(x);
+  if (bar == 0) return;
+  typeAhead_.Push(Keystroke{static_cast<uint8_t>('0' + bar % 10), 0});
 }
 
 void ConsoleCore::TypeText(const ConsoleEvent& event) {

@@ -113,6 +113,8 @@ class ConsoleCore {
   // A catch-up reached its move: the picture of that move's start, frozen.
   void FreezeWhereCaughtUp();
   void TypeText(const ConsoleEvent& event);
+  // A click on the picture: the digit of the bar under it, where a question waits for one.
+  void PictureClicked(int x, int y);
   // Waits while frozen; returns the time it waited.
   Micros StayFrozen();
   // Waits for the next event, or until a frame can show what is still to be shown.

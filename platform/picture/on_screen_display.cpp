@@ -19,6 +19,13 @@ std::string PanelTextNotice(int step, int percent) {
 
 std::string ListingNotice(bool pseudocode) { return pseudocode ? "cod pseudocod" : "cod C++"; }
 
+int BarUnderColumn(int x) {
+  // Bar p stands in columns 50p + 30 to 50p + 40, its middle 50p + 35.
+  const int position = (x - 35 + 25) / 50;
+  if (x < 10 || position < 1 || position > 10) return 0;
+  return position;
+}
+
 std::string ScoreWords(int right, int asked) {
   return "corecte " + std::to_string(right) + " din " + std::to_string(asked);
 }

@@ -67,6 +67,10 @@ std::string ListingNotice(bool pseudocode);
 // the heading.
 inline constexpr int kBadgeLines = 5;
 inline constexpr int kScoreLines = 2;
+// The bar an exercise's pick takes for a click on the picture's column `x` (of 640): the one
+// whose column it is on, or half a gap beside; 0 for none.
+int BarUnderColumn(int x);
+
 // "corecte 3 din 4".
 std::string ScoreWords(int right, int asked);
 std::vector<std::string> BadgeLines(const OnScreenDisplay& display);

@@ -86,6 +86,9 @@ class SdlConsoleImpl final : public Console {
     presenter_.SetWindow(window_);
     presenter_.SetLessonPanel(&TheSdlLessonPanel());
     events_.SetWindowOpen(true);
+    events_.SetPicturePoint([this](int windowX, int windowY, int& x, int& y) {
+      return presenter_.PicturePoint(windowX, windowY, x, y);
+    });
     core_.ScreenOpened(frameInterval);
     return true;
   }

@@ -10,6 +10,7 @@
 
 #include "app/menu_session.h"
 #include "app/program.h"
+#include "platform/console/console_event.h"
 #include "platform/keys/hid_usages.h"
 #include "tests/harness/console_events.h"
 #include "tests/harness/exit_code.h"
@@ -108,6 +109,24 @@ TEST(ExerciseMenu, HomeAtTheSummaryGoesBackAndAsksNothingTwice) {
   }
   ASSERT_GE(seen.boxes.size(), 2u);
   EXPECT_EQ(seen.boxes[seen.boxes.size() - 2][0], "Exercițiu încheiat: corecte 6 din 6");
+}
+
+TEST(ExerciseMenu, AClickOnThePictureAtTheMenuTypesNothing) {
+  Harness h(Harness::Screen::Closed);
+  ConsoleEvent click;
+  click.kind = ConsoleEvent::Kind::PictureClick;
+  click.x = 86;  // over where bar 1 stands in a demonstration
+  click.y = 150;
+  const Seen seen = RunOn312(h.console, [&](TestConsole& console, int wait) {
+    if (wait == 0) {
+      console.PressNow({click});
+      console.Type("P");  // read after the click: a digit typed by it would come first
+      return;
+    }
+    console.Type("\x1b");
+  });
+  EXPECT_EQ(seen.highlighted, (std::vector<int>{1, 2}));
+  EXPECT_EQ(h.console.Display().notice, "");
 }
 
 TEST(ExerciseMenu, EOnAnItemWithoutAMethodDoesNothing) {

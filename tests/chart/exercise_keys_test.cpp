@@ -8,6 +8,7 @@
 
 #include "chart/exercise.h"
 #include "platform/console/animation_leave.h"
+#include "platform/console/console_event.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -103,6 +104,32 @@ TEST(ExerciseKeys, AWrongAnswerMarksAndNamesTheRightOne) {
   EXPECT_EQ(shown.picked, (std::vector<int>{3, 4}));
   EXPECT_EQ(shown.lines[1], "Răspunsul corect: a[1] și a[2].");
   EXPECT_EQ(BadgeLines(h.console.Display()), (std::vector<std::string>{"corecte 0", "din 1"}));
+}
+
+ConsoleEvent ClickAt(int x, int y) {
+  ConsoleEvent click;
+  click.kind = ConsoleEvent::Kind::PictureClick;
+  click.x = x;
+  click.y = y;
+  return click;
+}
+
+TEST(ExerciseKeys, AClickOnABarPicksItAndOneBesideEveryBarPicksNothing) {
+  Harness h;
+  // Bar 1 stands in columns 80 to 90, bar 2 in 130 to 140; column 20 is left of every bar.
+  h.console.PressNow({ClickAt(86, 150), ClickAt(20, 150), ClickAt(134, 470)});
+  Exercise exercise;
+  exercise.Ask(Posed(LessonAsk::kPair, 1, 2));
+  EXPECT_EQ(exercise.Right(), 1);
+  EXPECT_EQ(h.console.KeysLeft(), 0u);
+}
+
+TEST(ExerciseKeys, AClickTakesTheBarWhoseColumnOrHalfGapItIsOn) {
+  const struct {
+    int x, bar;
+  } cases[] = {{0, 0},   {9, 0},    {60, 1},   {85, 1},  {109, 1},
+               {110, 2}, {535, 10}, {559, 10}, {560, 0}, {639, 0}};
+  for (const auto& c : cases) EXPECT_EQ(BarUnderColumn(c.x), c.bar) << "column " << c.x;
 }
 
 TEST(ExerciseKeys, EscLeavesAsItLeavesADemonstration) {

@@ -2,7 +2,8 @@
 # An exercise in the real window: E on "Bule" with the vector 3 1 2, every question answered
 # right by the keys (Space and the arrows over the bars, digits, D and N) as it appears
 # over the picture; the summary says "corecte 6 din 6", the picture beneath is the
-# harness's for the same keys, and the result's line comes on standard output.
+# harness's for the same keys, and the result's line comes on standard output. Then again,
+# the bars picked by clicks of the mouse.
 source "$(dirname "$0")/lib.sh"
 
 OUT="$BUILD/test-output"
@@ -60,7 +61,39 @@ diff=$(differing_pixels "$WORK/expected-masked.png" "$WORK/actual-masked.png")
 press space Escape
 wait_exit 10
 [ "$EXIT_CODE" = "0" ] && pass "exit code 0" || fail "exit code $EXIT_CODE"
-line=$(grep "corecte" "$WORK/stdout")
-[ "$line" = "Metoda bulelor: corecte 6 din 6, în ${line##*, în }" ] && [[ "$line" =~ s$ ]] &&
-  pass "the result: \"$line\"" || fail "the result's line is \"$line\""
+expect_result() {
+  local line
+  line=$(grep "corecte" "$WORK/stdout")
+  [ "$line" = "Metoda bulelor: corecte 6 din 6, în ${line##*, în }" ] && [[ "$line" =~ s$ ]] &&
+    pass "$1: the result is \"$line\"" || fail "$1: the result's line is \"$line\""
+}
+expect_result "by keys"
+
+# A click on bar p of the picture, where the window lays the picture out.
+click_bar() {
+  local size rect width height left top
+  size=$(window_size)
+  rect=$(picture_rect "${size%x*}" "${size#*x}") || return 1
+  width=${rect%%x*}
+  height=${rect#*x}
+  height=${height%%+*}
+  left=$(echo "$rect" | cut -d+ -f2)
+  top=$(echo "$rect" | cut -d+ -f3)
+  xdotool mousemove --window "$WINDOW" $((left + (50 * $1 + 35) * width / 640)) $((top + 150 * height / 480)) click 1
+  sleep 0.05
+}
+
+start_program --vector 3,1,2
+keys=()
+press Down Down Down e
+wait_question click-1 && click_bar 1 && click_bar 2
+answer click-exchange-1 d
+wait_question click-2 && click_bar 2 && click_bar 3
+answer click-exchange-2 d
+wait_question click-3 && click_bar 2 && click_bar 1
+answer click-exchange-3 n
+wait_question click-summary
+press space Escape
+wait_exit 10
+expect_result "by clicks"
 finish
