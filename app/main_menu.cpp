@@ -1,10 +1,8 @@
 #include "app/main_menu.h"
 
-#include <cstdio>
-
+#include "app/exercise_run.h"
 #include "app/menu_painting.h"
 #include "app/menu_table.h"
-#include "chart/exercise.h"
 #include "chart/lesson_listener.h"
 #include "platform/base/flag_scope.h"
 #include "platform/bgi/graphics.h"
@@ -77,17 +75,7 @@ class MenuLevel {
   // The highlighted item, its demonstration asking before each move, the score over the
   // picture until it ends.
   void RunCurrentItemAsExercise() {
-    Exercise exercise;
-    {
-      const Exercising asking(exercise);
-      RunCurrentItem();
-    }
-    ShowExercise(ExerciseDisplay{});
-    // The result in one line on standard output, for a teacher who collects them.
-    if (exercise.Finished()) {
-      std::printf("%s\n", exercise.ResultLine().c_str());
-      std::fflush(stdout);
-    }
+    RunAsExercise([this] { RunCurrentItem(); });
   }
 
   // The highlighted item, on the screen cleared for it.

@@ -60,7 +60,7 @@ diff=$(differing_pixels "$WORK/expected-masked.png" "$WORK/actual-masked.png")
 
 press space Escape
 wait_exit 10
-[ "$EXIT_CODE" = "0" ] && pass "exit code 0" || fail "exit code $EXIT_CODE"
+[ "$EXIT_CODE" = "0" ] && pass "exit code 0" || fail "exit code $EXIT_CODE: $(cat "$WORK/stderr")"
 expect_result() {
   local line
   line=$(grep "corecte" "$WORK/stdout")

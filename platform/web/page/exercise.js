@@ -57,6 +57,7 @@ export class PageExercise {
       if (i === 0) kind = state.summary ? 'heading' : state.wrong ? 'wrong' : state.lines.length === 1 ? 'right' : 'heading';
       rows.push(this.row(line, kind));
     });
+    if (state.answers === 'bars') rows.push(this.row('Sau atinge barele pe imagine.', 'earlier'));
     const buttons = BUTTONS[state.answers] || [];
     if (buttons.length) {
       const row = document.createElement('div');
