@@ -1,5 +1,6 @@
 #include "app/main_menu.h"
 
+#include "app/exercise_run.h"
 #include "app/menu_painting.h"
 #include "app/menu_table.h"
 #include "app/other_methods_table.h"
@@ -57,6 +58,12 @@ class MenuLevel {
         RunCurrentItem();
         return LevelEnd::RanItem;
       }
+      // E runs a method's item as an exercise; on the other items it is a letter as any.
+      if ((key == 'e' || key == 'E') && !scan && page_.ItemAt(session_.currentItem).action != nullptr &&
+          page_.ItemAt(session_.currentItem).lesson != nullptr) {
+        RunCurrentItemAsExercise();
+        return LevelEnd::RanItem;
+      }
       if (key >= '1' && key < '1' + kReadyVectors && !scan) {
         const ReadyVector kind = ReadyVectorAt(key - '1');
         MakeReadyVector(session_.vector, kind);
@@ -71,6 +78,12 @@ class MenuLevel {
       if (scan && key == kScanRight) return LevelEnd::Right;
       if (scan && key == kScanLeft) return LevelEnd::Left;
     }
+  }
+
+  // The highlighted item, its demonstration asking before each move, the score over the
+  // picture until it ends.
+  void RunCurrentItemAsExercise() {
+    RunAsExercise([this] { RunCurrentItem(); });
   }
 
   // The highlighted item, on the screen cleared for it.

@@ -32,6 +32,12 @@ void ConsoleCore::ShowNotice(std::string text) {
   ShowStatusIfChanged();
 }
 
+void ConsoleCore::ShowExercise(const ExerciseDisplay& display) {
+  if (replay_.CatchingUp()) return;
+  exercise_ = display;
+  ShowStatusIfChanged();
+}
+
 void ConsoleCore::GoFullScreenIfAsked() {
   if (!std::exchange(fullScreenAtOpen_, false)) return;
   presenter_.ToggleFullScreen();
@@ -216,6 +222,7 @@ OnScreenDisplay ConsoleCore::Display() const {
     display.stepKeys = animating_;
   }
   display.notice = notice_;
+  display.exercise = exercise_;
   return display;
 }
 
@@ -255,6 +262,7 @@ void ConsoleCore::Dispatch(const ConsoleEvent& event) {
     case ConsoleEvent::Kind::WindowChanged: refresh_.WholeScreenDue(); return;
     case ConsoleEvent::Kind::KeyDown: KeyDown(event.key); return;
     case ConsoleEvent::Kind::Text: TypeText(event); return;
+    case ConsoleEvent::Kind::PictureClick: PictureClicked(event.x, event.y); return;
   }
 }
 
@@ -358,6 +366,15 @@ void ConsoleCore::KeyDownFrozen(Control control, const KeyPress& key) {
   SetFrozen(false);
 }
 
+void ConsoleCore::PictureClicked(int x, int y) {
+  // Only an exercise's question that waits for a bar takes a click: elsewhere the picture
+  // is no button.
+  if (exercise_.answers != "bars" || frozen_ || animating_ || y < 0 || y >= 480) return;
+  const int bar = BarUnderColumn(x);
+  if (bar == 0) return;
+  typeAhead_.Push(Keystroke{static_cast<uint8_t>('0' + bar % 10), 0});
+}
+
 void ConsoleCore::TypeText(const ConsoleEvent& event) {
   if (frozen_ || swallowText_ || animating_) return;
   // The key whose text this is goes with its first character only: taken back in an
@@ -378,7 +395,9 @@ bool ConsoleCore::ReplayControl(Control control, const KeyPress& key) {
     return false;
   // Outside a replayable demonstration's animation these are keys as any other (the menu's
   // arrows, the number entry's Backspace, the closing prompt's any key).
-  if (!animating_ || !replay_.Ready() || replay_.CatchingUp()) return false;
+  // An exercise's summary stands at the closing prompt, to reach its wrong moves again.
+  const bool reviewing = exercise_.summary && !frozen_;
+  if (!(animating_ || reviewing) || !replay_.Ready() || replay_.CatchingUp()) return false;
   swallowText_ = true;
   if (key.repeat) return true;
   switch (control) {

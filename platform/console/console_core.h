@@ -65,6 +65,9 @@ class ConsoleCore {
   // Console::ShowNotice: the notice over the picture that a change of pace shows, saying
   // `text` for as long; none in a catch-up, which shows nothing.
   void ShowNotice(std::string text);
+  // Console::ShowExercise: what an exercise shows over the picture, from now on; nothing of it
+  // in a catch-up. While its summary stands, the replay's keys act at the closing prompt too.
+  void ShowExercise(const ExerciseDisplay& display);
 
   // Console::Pause, Console::WaitForKeystroke and Console::MarkMoveBegins.
   void Pause(uint16_t ms);
@@ -110,6 +113,8 @@ class ConsoleCore {
   // A catch-up reached its move: the picture of that move's start, frozen.
   void FreezeWhereCaughtUp();
   void TypeText(const ConsoleEvent& event);
+  // A click on the picture: the digit of the bar under it, where a question waits for one.
+  void PictureClicked(int x, int y);
   // Waits while frozen; returns the time it waited.
   Micros StayFrozen();
   // Waits for the next event, or until a frame can show what is still to be shown.
@@ -153,6 +158,7 @@ class ConsoleCore {
   OnScreenDisplay shownDisplay_;
   std::string notice_;
   Micros noticeUntil_ = 0;
+  ExerciseDisplay exercise_;
   bool helpOpen_ = false;
   bool frozenBeforeHelp_ = false;
   // Asked for before the screen opened: full screen once it does.

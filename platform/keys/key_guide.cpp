@@ -4,12 +4,31 @@
 
 namespace {
 
-constexpr std::array<KeyGuideEntry, 24> kGuide = {{
+constexpr std::array<KeyGuideEntry, 30> kGuide = {{
     {"↑ ↓ (sau H, P)", "meniu", "mută selecția, de la un capăt la celălalt",  //
      "Up and Down arrows, or capital \"H\" and \"P\"", "menu",
      "move the highlight (it wraps around at both ends)"},
     {"Enter", "meniu", "pornește opțiunea selectată",  //
      "Enter", "menu", "runs the highlighted item"},
+    {"E", "meniu", "exersează metoda selectată: o întrebare înaintea fiecărei mișcări",  //
+     "E", "menu",
+     "runs the highlighted method as an exercise: before each move a question over the picture, answered "
+     "with the keys below, the score \"corecte k din q\" beside the picture"},
+    {"← →, Spațiu, Enter, 1–9, 0", "întrebare", "alege o bară (0 e a zecea); aleasă din nou, renunță",  //
+     "Left and Right arrows, Space or Enter, 1 to 9 and 0", "exercise question",
+     "move the marker under the bars and pick the bar it stands under, or pick a position at once (0 for "
+     "the tenth); a bar picked again is taken back"},
+    {"D, N", "întrebare", "da, nu",  //
+     "D and N", "exercise question", "answer yes and no"},
+    {"0–9, Backspace, Enter", "întrebare", "scrie un număr, șterge o cifră, răspunde",  //
+     "0 to 9, Backspace, Enter", "exercise question", "type a count, remove its last digit, answer with it"},
+    {"←, →, Enter", "întrebare", "căutarea merge la stânga, la dreapta, se încheie aici",  //
+     "Left arrow, Right arrow, Enter", "exercise question",
+     "where a search goes on: in the left half, in the right half, or nowhere, as it ends here"},
+    {"Home, End, ←, →", "sfârșitul exercițiului", "revezi pașii, oprit acolo; altă tastă: meniul",  //
+     "Home, End, Left and Right arrows", "end of an exercise",
+     "reach its moves again, frozen, as in an animation (the summary names the moves answered wrong); any "
+     "other key returns to the menu"},
     {"Esc", "meniu", "încheie programul",  //
      "Esc", "menu", "ends the program (from anywhere in the menu, however many items were run)"},
     {"→", "meniu", "deschide „Alte metode”",  //

@@ -137,3 +137,14 @@ void SdlWindowPresenter::ShowStatus(const std::string& status) {
   std::string title = status.empty() ? baseTitle_ : baseTitle_ + " - " + status;
   SDL_SetWindowTitle(window_, title.c_str());
 }
+
+bool SdlWindowPresenter::PicturePoint(int windowX, int windowY, int& x, int& y) const {
+  const PictureRect& picture = layout_.picture;
+  if (picture.width <= 0 || picture.height <= 0) return false;
+  if (windowX < picture.left || windowY < picture.top || windowX >= picture.left + picture.width ||
+      windowY >= picture.top + picture.height)
+    return false;
+  x = (windowX - picture.left) * kScreenWidth / picture.width;
+  y = (windowY - picture.top) * kScreenHeight / picture.height;
+  return true;
+}

@@ -28,6 +28,9 @@ class SdlWindowPresenter final : public ScreenPresenter {
   void ShowStatus(const std::string& status) override;
   // Drawn over the picture at once, and again whenever the picture under it changes.
   void ShowDisplay(const OnScreenDisplay& display) override;
+  // The point of the picture's own 640 by 480 at the window's point (windowX, windowY);
+  // false where the picture is not there.
+  bool PicturePoint(int windowX, int windowY, int& x, int& y) const;
 
  private:
   SDL_Window* window_ = nullptr;

@@ -69,6 +69,16 @@ program_row "program: frozen" 5
 kill -TERM "$APP_PID"
 wait_exit 5
 
+# An exercise's question waiting for its answer (bubble sort of 3 1 2, the first question,
+# which comes after the bars' 2.8 s): a key wait like any other.
+start_program --vector 3,1,2
+sleep 1
+send_keys Down Down Down e
+sleep 4
+program_row "program: exercise question" 5
+kill -TERM "$APP_PID"
+wait_exit 5
+
 # Start-up: from the program's start to the first pixel of its menu in the window (five
 # runs after one unmeasured, the median); and the whole process of the first-menu probe,
 # which ends as the menu is shown, its shutdown included.

@@ -268,6 +268,60 @@ try {
       await context.close();
     });
 
+  await check('an exercise by taps: "Exersează" on Bule of 3 1 2, the bars and the answers tapped, every answer right, the result copied',
+    async () => {
+      const { context, page, errors, program } = await openTouchPage('#v=3,1,2');
+      for (let i = 0; i < 3; i++) {
+        await program.untilWaiting();
+        await tapButton(page, 'down');
+      }
+      await program.untilWaiting();
+      await page.touchscreen.tap(...Object.values(await buttonCentreOf(page, '#exercise-button')));
+      const question = (n) => page.waitForFunction((k) => {
+        const lines = window.algoritmiPage.exercise.state.lines;
+        return window.algoritmi.waitingForKey && lines.length > 0 && lines[0].startsWith(`Întrebarea ${k} `);
+      }, { timeout: 30000, polling: 10 }, n).catch(() => { throw new Error(`question ${n} did not come`); });
+      const tapAnswer = async (label) => {
+        const button = (await page.evaluateHandle((l) => [...document.querySelectorAll('#exercise button')].find((b) => b.textContent === l), label)).asElement();
+        const box = button && await button.boundingBox();
+        if (!box) {
+          await page.screenshot({ path: join(outDir, 'touch-exercise-no-button.png') });
+          throw new Error(`no button "${label}" in ${await page.$eval('#exercise', (el) => el.outerHTML)}`);
+        }
+        await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+      };
+      // Bubble sort of 3 1 2: the bars 1 and 2, exchanged; 2 and 3, exchanged; 1 and 2, kept.
+      const bar = (position) => 50 * position + 35;
+      await question(1);
+      await tapPicture(page, bar(1), 150);
+      await tapPicture(page, bar(2), 150);
+      await question(2);
+      await tapAnswer('Da');
+      await question(3);
+      await tapPicture(page, bar(2), 150);
+      await tapPicture(page, bar(3) + 4, 150);
+      await question(4);
+      await tapAnswer('Da');
+      await question(5);
+      await tapPicture(page, bar(1) - 4, 150);
+      await tapPicture(page, bar(2), 150);
+      await question(6);
+      await tapAnswer('Nu');
+      await page.waitForFunction(() => window.algoritmiPage.exercise.state.summary, { timeout: 30000, polling: 10 })
+        .catch(() => { throw new Error('no summary came'); });
+      const shown = await page.evaluate(() => ({ box: document.getElementById('exercise').innerText,
+        badge: document.getElementById('badge').innerText }));
+      if (!shown.box.includes('Exercițiu încheiat: corecte 6 din 6')) throw new Error(`the box reads "${shown.box}"`);
+      if (!shown.badge.includes('corecte 6') || !shown.badge.includes('din 6')) throw new Error(`the badge reads "${shown.badge}"`);
+      await tapAnswer('Copiază rezultatul');
+      await page.waitForFunction(() => document.getElementById('exercise').innerText.includes('Copiat.'), { timeout: 5000 })
+        .catch(() => { throw new Error('the result was not copied'); });
+      const copied = await page.evaluate(() => navigator.clipboard.readText());
+      if (!/^Metoda bulelor: corecte 6 din 6, în \d+ s$/.test(copied)) throw new Error(`the clipboard holds "${copied}"`);
+      if (errors.length) throw new Error(errors.join('; '));
+      await context.close();
+    });
+
   await check('a bad link is named in one line under the picture, and a link opened in the page starts it anew', async () => {
     const { context, page, errors } = await openTouchPage('#v=5,abc,300&x=1');
     const line = () => page.$eval('#link-note', (el) => el.textContent);
