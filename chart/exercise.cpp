@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr uint8_t kScanLeft = 75;
-constexpr uint8_t kScanRight = 77;
-
 long long HundredthsOfDay(const TimeOfDay& time) {
   return ((time.hours * 60LL + time.minutes) * 60 + time.seconds) * 100 + time.hundredths;
 }
