@@ -1,7 +1,10 @@
 #include "app/main_menu.h"
 
+#include <utility>
+
 #include "app/menu_painting.h"
 #include "app/menu_table.h"
+#include "app/method_comparison.h"
 #include "chart/lesson_listener.h"
 #include "platform/base/flag_scope.h"
 #include "platform/bgi/graphics.h"
@@ -12,6 +15,10 @@
 namespace {
 
 const MenuSession* running = nullptr;
+
+// Compares every sorting method on the vector in the lesson panel: a digit the menu's own
+// keys leave free beside the ready vectors' 1 to 5.
+constexpr uint8_t kCompareKey = '6';
 
 // The highlight wraps around at both ends.
 int16_t ItemBelow(int16_t item) { return item < kMenuItems ? static_cast<int16_t>(item + 1) : int16_t{1}; }
@@ -37,7 +44,8 @@ class MenuLevel {
   // level follows. Codes are tested as ReadKey gives them: an arrow's leading 0 matches
   // nothing and its scan code 72 or 80 is the same as "H" or "P". The digits 1 to 5 make a
   // ready vector, saying which over the picture and drawing nothing (a scan code that
-  // equals a digit, as Alt+N's, is none of them); every other code does nothing at all.
+  // equals a digit, as Alt+N's, is none of them), and 6 compares every method on the vector
+  // in the lesson panel; every other code does nothing at all.
   bool RunKeyLoop() {
     for (;;) {
       {
@@ -53,6 +61,13 @@ class MenuLevel {
         const ReadyVector kind = ReadyVectorAt(key - '1');
         MakeReadyVector(session_.vector, kind);
         ShowNotice(ReadyVectorNotice(kind));
+        // A comparison in the panel was of the vector before.
+        if (std::exchange(comparing_, false)) PreviewLesson(MenuItemAt(session_.currentItem).lesson);
+      }
+      if (key == kCompareKey && !LastKeyWasScanCode()) {
+        CompareEveryMethod(session_.vector, false);
+        comparing_ = true;
+        ShowNotice("metode comparate");
       }
       if (key == kScanDown || key == kScanUp) {
         PaintCurrentItem(false);
@@ -93,9 +108,12 @@ class MenuLevel {
     ShowStatusLine(session_.statusText, repaintStrip);
     // Beside the picture, never in it: the highlighted method's code and cost, else the keys.
     PreviewLesson(item.lesson);
+    comparing_ = false;
   }
 
   MenuSession& session_;
+  // The panel shows every method compared (6), on the vector as it was then.
+  bool comparing_ = false;
 };
 
 }  // namespace

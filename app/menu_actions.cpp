@@ -23,17 +23,17 @@ void ShowTheVector(const MenuItem&, MenuSession& session) {
 
 void DemonstrateSorting(const MenuItem& item, MenuSession& session) {
   if (item.demonstration != nullptr)
-    RunDemonstrationBracket(item.demonstration, session.vector, session.demonstrationCopy);
+    RunDemonstrationBracket(item.demonstration, session.vector, session.demonstrationCopy, item.label);
 }
 
-void SearchForAValue(const MenuItem&, MenuSession& session) {
+void SearchForAValue(const MenuItem& item, MenuSession& session) {
   OutTextXY(2, 12, " Introduceti elementul care va fi cautat(1-99):");
   EnterSearchValue(session.searchValue);
   ClearDevice();
   const uint8_t searched = session.searchValue;
   RunDemonstrationBracket(
       [searched](uint8_t n, ElementBuffer& elements) { BinarySearchDemo(n, elements, searched); },
-      session.vector, session.demonstrationCopy);
+      session.vector, session.demonstrationCopy, item.label);
 }
 
 void ShowInformation(const MenuItem&, MenuSession&) {

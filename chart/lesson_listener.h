@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "chart/bar_heights.h"
 #include "chart/lesson_script.h"
@@ -41,6 +43,10 @@ class LessonListener {
   // Between demonstrations: the method the menu highlights (nullptr for an item that runs
   // none, or a screen other than the menu).
   virtual void Preview(const LessonScript* /*script*/) {}
+  // Every method compared on the vector in play, as lines of text: with `atTheEnd`, shown
+  // with the end of the demonstration about to run (or running); else, between
+  // demonstrations, at once, until the next preview.
+  virtual void Compare(std::vector<std::string> /*lines*/, bool /*atTheEnd*/) {}
 };
 
 LessonListener& ActiveLessonListener();

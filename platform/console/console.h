@@ -61,6 +61,9 @@ class Console {
   // Says `text` over the picture for a while, as the pace's and the music's notices do,
   // never in the framebuffer; a console with nothing to draw over says nothing.
   virtual void ShowNotice(const std::string& text) = 0;
+  // The pace in force, in PauseSpeed's halvings (positive: faster); 0 for a console that
+  // keeps none.
+  virtual int SpeedHalvings() = 0;
 
   // Ends the process (or, in tests, the run) with this exit code. The exit hooks have run.
   [[noreturn]] virtual void Terminate(int exitCode) = 0;

@@ -278,6 +278,7 @@ class PanelLayoutRun {
       Title(out, sizes);
       leftOver = CodeAndRoom(out, rows, window, codePixels, sizes, [&] {
         Cost(out, sizes);
+        if (view_.listing.empty()) return;  // every method compared: nothing to start
         out.Gap(sizes.small / 2);
         out.From(PanelField::Hint);
         out.Paragraph(PanelFace::Sans, sizes.text, kPanelStartHint, kDimGrey);
@@ -363,10 +364,16 @@ class PanelLayoutRun {
     out.Gap(4);
   }
 
+  // The cost, then every method compared, which gives up its size with it.
   void Cost(Writer& out, const PanelTextSizes& sizes) {
     for (size_t i = 0; i < view_.cost.size(); ++i) {
       out.From(PanelField::Cost, static_cast<int>(i));
       out.Paragraph(PanelFace::Sans, sizes.small, view_.cost[i], i == 0 ? kWhite : kGrey);
+    }
+    if (!view_.comparison.empty() && !view_.cost.empty()) out.Gap(sizes.small / 2);
+    for (size_t i = 0; i < view_.comparison.size(); ++i) {
+      out.From(PanelField::Comparison, static_cast<int>(i));
+      out.Paragraph(PanelFace::Sans, sizes.small, view_.comparison[i], i == 0 ? kWhite : kCyan);
     }
   }
 

@@ -108,6 +108,7 @@ class SdlConsoleImpl final : public Console {
   bool SetAnimationLeavable(bool leavable) override { return core_.SetAnimationLeavable(leavable); }
   void UseStartingControls(const StartingControls& controls) override { core_.UseStartingControls(controls); }
   void ShowNotice(const std::string& text) override { core_.ShowNotice(text); }
+  int SpeedHalvings() override { return core_.Speed().Halvings(); }
   TimeOfDay Now() override { return WallClockTimeOfDay(); }
 
   void Terminate(int exitCode) override {

@@ -58,6 +58,10 @@ class RecordingConsole final : public Console {
                     (controls.muted ? " muted" : "") + (controls.fullScreen ? " full screen" : ""));
   }
   void ShowNotice(const std::string& text) override { calls.push_back("ShowNotice " + text); }
+  int SpeedHalvings() override {
+    calls.push_back("SpeedHalvings");
+    return 2;
+  }
   [[noreturn]] void Terminate(int exitCode) override {
     calls.push_back("Terminate " + std::to_string(exitCode));
     throw Terminated{exitCode};
@@ -80,6 +84,7 @@ TEST(ForwardingConsole, HandsEveryCallOnWithItsArgumentsAndAnswer) {
   EXPECT_TRUE(console.SetAnimationLeavable(false));
   console.UseStartingControls({.speedHalvings = -2, .muted = true, .fullScreen = true});
   console.ShowNotice("valori egale");
+  EXPECT_EQ(console.SpeedHalvings(), 2);
   console.CloseScreen();
   try {
     console.Terminate(3);
@@ -92,11 +97,11 @@ TEST(ForwardingConsole, HandsEveryCallOnWithItsArgumentsAndAnswer) {
   EXPECT_EQ(now.minutes, 7);
   EXPECT_EQ(now.seconds, 42);
   EXPECT_EQ(now.hundredths, 99);
-  EXPECT_EQ(real.calls, (std::vector<std::string>{"OpenScreen", "Pause 250", "WaitForKeystroke", "TypeAhead",
-                                                  "Now", "MarkMoveBegins", "Replay",
-                                                  "SetAnimationLeavable true", "SetAnimationLeavable false",
-                                                  "UseStartingControls -2 muted full screen",
-                                                  "ShowNotice valori egale", "CloseScreen", "Terminate 3"}));
+  EXPECT_EQ(real.calls, (std::vector<std::string>{
+                            "OpenScreen", "Pause 250", "WaitForKeystroke", "TypeAhead", "Now",
+                            "MarkMoveBegins", "Replay", "SetAnimationLeavable true",
+                            "SetAnimationLeavable false", "UseStartingControls -2 muted full screen",
+                            "ShowNotice valori egale", "SpeedHalvings", "CloseScreen", "Terminate 3"}));
 }
 
 struct BracketRun {
