@@ -25,8 +25,9 @@ class ListenerInForce {
 }  // namespace
 
 RecordedRun RecordDemonstration(const BoundDemonstration& demo, const WorkingVector& vector,
-                                const PauseSpeed& speed, int fromMove, const RecordingConsole::Picture& onPause,
-                                LessonListener* listener, Framebuffer::Pixels* closing) {
+                                const PauseSpeed& speed, int fromMove,
+                                const RecordingConsole::Picture& onPause, LessonListener* listener,
+                                Framebuffer::Pixels* closing) {
   const GraphicsSnapshot screen = TakeGraphicsSnapshot();
   // The picture with its count of changes and its changed box: as it was, nothing changed
   // for the presenter to show again.

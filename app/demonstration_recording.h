@@ -19,5 +19,6 @@ struct RecordedRun {
 // gets every pause from `fromMove` on (0: from the start), as RecordingConsole gives them;
 // `closing`, where given, the picture as the run ended, at its closing prompt.
 RecordedRun RecordDemonstration(const BoundDemonstration& demo, const WorkingVector& vector,
-                                const PauseSpeed& speed, int fromMove, const RecordingConsole::Picture& picture,
-                                LessonListener* listener = nullptr, Framebuffer::Pixels* closing = nullptr);
+                                const PauseSpeed& speed, int fromMove,
+                                const RecordingConsole::Picture& picture, LessonListener* listener = nullptr,
+                                Framebuffer::Pixels* closing = nullptr);

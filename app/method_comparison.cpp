@@ -46,8 +46,8 @@ std::vector<MethodCounts> CountEveryMethod(const WorkingVector& vector, const Pa
   for (const ComparedMethod& method : ComparedMethods()) {
     Lesson lesson;
     const RecordedRun run = RecordDemonstration(method.demonstration, vector, speed, 0, nullptr, &lesson);
-    counts.push_back(
-        {method.label, method.lesson, lesson.Comparisons(), lesson.Moves(), method.lesson->moves, run.elapsed});
+    counts.push_back({method.label, method.lesson, lesson.Comparisons(), lesson.Moves(), method.lesson->moves,
+                      run.elapsed});
   }
   return counts;
 }

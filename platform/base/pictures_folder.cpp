@@ -32,7 +32,7 @@ std::string Unquoted(std::string_view value) {
 }
 
 bool IsFolder(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
@@ -79,7 +79,8 @@ std::string PicturesFolder() {
   if (!config.empty()) {
     constexpr size_t kLargestUserDirs = 64 * 1024;
     std::vector<uint8_t> bytes;
-    if (ReadRegularFile(config + "/user-dirs.dirs", kLargestUserDirs, bytes)) userDirs.assign(bytes.begin(), bytes.end());
+    if (ReadRegularFile(config + "/user-dirs.dirs", kLargestUserDirs, bytes))
+      userDirs.assign(bytes.begin(), bytes.end());
   }
   return ChoosePicturesFolder(home, userDirs, IsFolder);
 }

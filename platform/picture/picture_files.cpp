@@ -30,13 +30,14 @@ std::string ShortPath(const std::string& path) {
   if (!home || home[0] != '/') return path;
   const std::string prefix = home;
   if (path == prefix) return "~";
-  if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0 && path[prefix.size()] == '/')
+  if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0 &&
+      path[prefix.size()] == '/')
     return "~" + path.substr(prefix.size());
   return path;
 }
 
-std::string WritePictureFile(const std::string& folder, const std::string& name, std::span<const uint8_t> bytes,
-                             std::string_view kind) {
+std::string WritePictureFile(const std::string& folder, const std::string& name,
+                             std::span<const uint8_t> bytes, std::string_view kind) {
   const std::string path = (folder.empty() || folder == ".") ? name : folder + "/" + name;
   std::string error;
   if (!WriteFileInPlace(path, bytes, error))

@@ -17,8 +17,8 @@ std::string PictureFileNameNow(std::string_view name, std::string_view extension
 // Writes `bytes` to `folder`/`name`, whole or not at all (platform/base/file_in_place.h).
 // The notice's words: "GIF scris: ~/Pictures/Bule-....gif" (the home folder as ~), or
 // "Nu pot scrie în ~/Pictures: Permission denied". `kind` is "GIF" or "PNG".
-std::string WritePictureFile(const std::string& folder, const std::string& name, std::span<const uint8_t> bytes,
-                             std::string_view kind);
+std::string WritePictureFile(const std::string& folder, const std::string& name,
+                             std::span<const uint8_t> bytes, std::string_view kind);
 
 // `path` with the home folder written as ~.
 std::string ShortPath(const std::string& path);

@@ -30,14 +30,14 @@ TEST(MethodComparison, EachColumnsLeastIsMarkedTiesIncluded) {
       {"InsertieDir", nullptr, 20, 1, kShifts, 4'200'000},
   };
   const std::string nb = "\u00a0";
-  EXPECT_EQ(ComparisonLines(counts, x2),
-            (std::vector<std::string>{
-                "Toate metodele pe acest vector (viteza x2):",
-                "Bule: 3" + nb + "comparații" + nb + "★, 2" + nb + "interschimbări, 4,2" + nb + "s" + nb + "★",
-                "Numarare: 3" + nb + "comparații" + nb + "★, 6,8" + nb + "s",
-                "InsertieDir: 20" + nb + "de" + nb + "comparații, 1" + nb + "deplasare" + nb + "★, 4,2" + nb +
-                    "s" + nb + "★",
-            }));
+  EXPECT_EQ(ComparisonLines(counts, x2), (std::vector<std::string>{
+                                             "Toate metodele pe acest vector (viteza x2):",
+                                             "Bule: 3" + nb + "comparații" + nb + "★, 2" + nb +
+                                                 "interschimbări, 4,2" + nb + "s" + nb + "★",
+                                             "Numarare: 3" + nb + "comparații" + nb + "★, 6,8" + nb + "s",
+                                             "InsertieDir: 20" + nb + "de" + nb + "comparații, 1" + nb +
+                                                 "deplasare" + nb + "★, 4,2" + nb + "s" + nb + "★",
+                                         }));
 }
 
 TEST(MethodComparison, TheMenusSortingMethodsAreComparedInItsOrder) {
@@ -91,7 +91,9 @@ TEST(MethodComparison, SixAtTheMenuShowsEveryMethodUntilTheHighlightMoves) {
   RecordLessonViews display;
   MainMenu menu;
   std::vector<LessonView> atWaits;
-  h.console.onKeyWait = [&] { atWaits.push_back(display.views.empty() ? LessonView{} : display.views.back()); };
+  h.console.onKeyWait = [&] {
+    atWaits.push_back(display.views.empty() ? LessonView{} : display.views.back());
+  };
   // Three values typed, 6, then Down.
   h.console.Type("\r3\r40\r10\r30\r6P\x1b");
   menu.Run();

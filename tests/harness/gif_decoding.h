@@ -3,13 +3,13 @@
 // nothing with the program's encoder: each frame as a player shows it, in palette indices,
 // and its delay.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/picture/framebuffer.h"
 #include "tests/harness/scratch_directory.h"
@@ -32,7 +32,8 @@ inline std::vector<DecodedFrame> DecodedGif(const std::vector<uint8_t>& gif) {
     std::ofstream out("made.gif", std::ios::binary);
     out.write(reinterpret_cast<const char*>(gif.data()), static_cast<std::streamsize>(gif.size()));
   }
-  const std::string command = "/usr/bin/python3 " ALGORITMI_SOURCE_DIR "/tests/tools/gif_frames.py made.gif .";
+  const std::string command =
+      "/usr/bin/python3 " ALGORITMI_SOURCE_DIR "/tests/tools/gif_frames.py made.gif .";
   std::vector<DecodedFrame> frames;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return frames;
@@ -51,4 +52,3 @@ inline std::vector<DecodedFrame> DecodedGif(const std::vector<uint8_t>& gif) {
   }
   return frames;
 }
-

@@ -16,7 +16,8 @@ namespace {
 
 std::vector<std::string> Entries(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -39,7 +40,8 @@ TEST(PictureFiles, AWrittenFileHoldsEveryByteAndTheNoticeSaysWhere) {
   ScratchDirectory scratch;
   const std::string folder = scratch.Path().string();
   const std::vector<uint8_t> bytes(100000, 7);
-  EXPECT_EQ(WritePictureFile(folder, "Bule.gif", bytes, "GIF"), "GIF scris: " + ShortPath(folder + "/Bule.gif"));
+  EXPECT_EQ(WritePictureFile(folder, "Bule.gif", bytes, "GIF"),
+            "GIF scris: " + ShortPath(folder + "/Bule.gif"));
   EXPECT_EQ(Entries(scratch.Path()), std::vector<std::string>{"Bule.gif"});
   EXPECT_EQ(std::filesystem::file_size(scratch.Path() / "Bule.gif"), bytes.size());
 }

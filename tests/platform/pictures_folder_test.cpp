@@ -17,7 +17,9 @@ TEST(PicturesFolder, TheUserDirsValueThenPicturesThenHome) {
     std::set<std::string> folders;  // those that exist
     std::string chosen;
   } cases[] = {
-      {"XDG_PICTURES_DIR=\"$HOME/Imagini\"\n", {"/home/ana/Imagini", "/home/ana/Pictures"}, "/home/ana/Imagini"},
+      {"XDG_PICTURES_DIR=\"$HOME/Imagini\"\n",
+       {"/home/ana/Imagini", "/home/ana/Pictures"},
+       "/home/ana/Imagini"},
       {"# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
        "XDG_PICTURES_DIR=\"/srv/poze\"\n",
        {"/srv/poze"},
@@ -41,14 +43,17 @@ TEST(PicturesFolder, TheUserDirsValueThenPicturesThenHome) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.userDirs);
-    EXPECT_EQ(ChoosePicturesFolder(home, c.userDirs, [&](const std::string& path) { return c.folders.count(path) > 0; }),
+    EXPECT_EQ(ChoosePicturesFolder(home, c.userDirs,
+                                   [&](const std::string& path) { return c.folders.count(path) > 0; }),
               c.chosen);
   }
   // No home known: the current folder, unless the file names an absolute one.
-  EXPECT_EQ(ChoosePicturesFolder("", "XDG_PICTURES_DIR=\"$HOME/Imagini\"\n", [](const std::string&) { return true; }),
+  EXPECT_EQ(ChoosePicturesFolder("", "XDG_PICTURES_DIR=\"$HOME/Imagini\"\n",
+                                 [](const std::string&) { return true; }),
             ".");
-  EXPECT_EQ(ChoosePicturesFolder("", "XDG_PICTURES_DIR=\"/srv/poze\"\n", [](const std::string&) { return true; }),
-            "/srv/poze");
+  EXPECT_EQ(
+      ChoosePicturesFolder("", "XDG_PICTURES_DIR=\"/srv/poze\"\n", [](const std::string&) { return true; }),
+      "/srv/poze");
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+// The GIF of every sorting demonstration on ten falling values, as --export writes it: the
+// time to make it (the demonstration run unseen and every frame encoded), its size and its
+// frames, and how long it plays. No window: run from the build's data folder (`make bench`).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "app/demonstration_gif.h"
+#include "app/driver_directory.h"
+#include "app/menu_table.h"
+#include "platform/bgi/graphics.h"
+
+namespace {
+
+WorkingVector FallingValues() {
+  WorkingVector vector;
+  vector.count = 10;
+  for (int p = 1; p <= 10; ++p) vector.elements[p] = static_cast<uint8_t>(p == 1 ? 99 : 110 - 10 * p);
+  return vector;
+}
+
+void GifExport(benchmark::State& state, Demonstration demo) {
+  const WorkingVector vector = FallingValues();
+  const PauseSpeed speed;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const DemonstrationGif gif = MakeDemonstrationGif(demo, vector, speed, 0);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (!gif.bytes) {
+      state.SkipWithError("no GIF");
+      return;
+    }
+    state.counters["wall_ms"] = ms;
+    state.counters["nominal_ms"] = static_cast<double>(gif.recorded + kClosingHoldMicros) / 1000.0;
+    state.counters["gif_kib"] = static_cast<double>(gif.bytes->size()) / 1024.0;
+    state.counters["frames"] = gif.frames;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RecordingConsole screen(PauseSpeed{}, 0, nullptr);
+  UseConsole(screen);
+  int16_t driver = 0, mode = 0;
+  InitGraph(driver, mode, DriverDirectory());
+  ClearDevice();
+  for (int item = 1; item <= kMenuItems; ++item) {
+    const MenuItem& entry = MenuItemAt(item);
+    if (!entry.demonstration) continue;
+    benchmark::RegisterBenchmark(("GifExport/" + std::string(entry.label)).c_str(), GifExport, entry.demonstration)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  CloseGraph();
+  UseHeadlessConsole();
+  return 0;
+}
