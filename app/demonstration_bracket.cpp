@@ -1,5 +1,6 @@
 #include "app/demonstration_bracket.h"
 
+#include "app/demonstration_gif.h"
 #include "app/method_comparison.h"
 #include "app/music_tracks.h"
 #include "chart/lesson_listener.h"
@@ -8,11 +9,12 @@
 #include "platform/console/animation_leave.h"
 #include "platform/console/move_replay.h"
 #include "sound/background_music.h"
-
 #if ALGORITMI_WRITES_PICTURES
-#include "app/demonstration_gif.h"
 #include "platform/base/pictures_folder.h"
 #include "platform/picture/picture_files.h"
+#else
+#include "platform/picture/display_frames.h"
+#include "platform/ports/animation_export.h"
 #endif
 
 namespace {
@@ -27,9 +29,23 @@ GifWriter GifWriterFor(const BoundDemonstration& demo, const WorkingVector& star
     return WritePictureFile(PicturesFolder(), PictureFileNameNow(method, "gif"), *gif.bytes, "GIF");
   };
 #else
-  // The page offers its own download instead.
-  (void)demo, (void)start, (void)method;
-  return {};
+  // The page encodes the frames itself, where it can.
+  if (!ActiveAnimationExport().Writes()) return {};
+  return [&demo, &start, method](int fromMove, int speedHalvings) {
+    PauseSpeed speed;
+    speed.SetHalvings(speedHalvings);
+    AnimationExport& out = ActiveAnimationExport();
+    out.Begin(std::string(method));
+    DisplayFrames frames(
+        [&out](const Framebuffer::Pixels& pixels, int hundredths) { out.Frame(pixels.data(), hundredths); });
+    Framebuffer::Pixels closing{};
+    RecordDemonstration(
+        demo, start, speed, fromMove,
+        [&frames](const uint8_t* pixels, Micros length) { frames.Hold(pixels, length); }, nullptr, &closing);
+    frames.Hold(closing.data(), kClosingHoldMicros);
+    frames.Finish();
+    return out.End();
+  };
 #endif
 }
 

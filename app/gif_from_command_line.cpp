@@ -4,6 +4,7 @@
 
 #include "app/demonstration_gif.h"
 #include "app/driver_directory.h"
+#include "app/menu_painting.h"
 #include "app/menu_table.h"
 #include "platform/base/file_in_place.h"
 #include "platform/bgi/graphics.h"
@@ -19,7 +20,14 @@ int WriteGifOfStart(const ProgramStart& start, const std::string& path) {
   SetWorkingVector(vector, start.vector);
   int16_t driver = 0, mode = 0;
   InitGraph(driver, mode, DriverDirectory());
-  ClearDevice();  // as the menu leaves it for the item it runs
+  // The menu as the program paints it with the item highlighted, then cleared for the item:
+  // the drawing state the demonstration starts in is the menu's.
+  DrawMenuFrame();
+  DrawItemLabels();
+  DrawMenuTitle();
+  PaintItem(ItemLabelPoint(start.item).y, MenuText(MenuItemAt(start.item).label), true);
+  ShowStatusLine(MenuText(MenuItemAt(start.item).description), false);
+  ClearDevice();
   const DemonstrationGif gif = MakeDemonstrationGif(MenuItemAt(start.item).demonstration, vector, speed, 0);
   CloseGraph();
   UseHeadlessConsole();

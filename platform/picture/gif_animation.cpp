@@ -8,8 +8,6 @@
 namespace {
 
 constexpr int kColours = 16;
-// A GIF's delay is 16 bits of hundredths.
-constexpr int64_t kLongestDelay = 65535;
 
 int WriteToBytes(GifFileType* gif, const GifByteType* data, int length) {
   auto* bytes = static_cast<std::vector<uint8_t>*>(gif->UserData);
@@ -24,7 +22,9 @@ struct GifAnimation::Encoder {
   GifFileType* gif = nullptr;
 };
 
-GifAnimation::GifAnimation() : encoder_(new Encoder) {
+GifAnimation::GifAnimation()
+    : encoder_(new Encoder),
+      frames_([this](const Framebuffer::Pixels& pixels, int hundredths) { Write(pixels, hundredths); }) {
   int error = 0;
   encoder_->gif = EGifOpen(&encoder_->bytes, WriteToBytes, &error);
   if (!encoder_->gif) {
@@ -57,35 +57,16 @@ GifAnimation::~GifAnimation() {
   delete encoder_;
 }
 
-void GifAnimation::Hold(const uint8_t* pixels, int64_t micros) {
-  if (!encoder_->gif) return;
-  const int64_t from = heldMicros_, until = heldMicros_ + std::max<int64_t>(micros, 0);
-  heldMicros_ = until;
-  // The display's frames whose moment falls in [from, until): none for a picture replaced
-  // before the next frame, which no one sees.
-  const int64_t first = (from + kFrameMicros - 1) / kFrameMicros;
-  const int64_t frames = (until + kFrameMicros - 1) / kFrameMicros - first;
-  if (frames <= 0) return;
-  if (held_ && std::memcmp(held_->pixels.data(), pixels, Framebuffer::kPixelCount) == 0) {
-    held_->frames += frames;
-    return;
-  }
-  if (held_) Write(*held_);
-  if (!held_) held_.emplace();
-  std::memcpy(held_->pixels.data(), pixels, Framebuffer::kPixelCount);
-  held_->frames = frames;
-}
-
-void GifAnimation::Write(const Picture& picture) {
-  if (failed_) return;
+void GifAnimation::Write(const Framebuffer::Pixels& pixels, int hundredths) {
+  if (failed_ || !encoder_->gif) return;
   // The box that differs from what the GIF shows; the whole screen for the first frame.
   int left = kScreenWidth, top = kScreenHeight, right = -1, bottom = -1;
   for (int y = 0; y < kScreenHeight; ++y) {
-    const uint8_t* now = picture.pixels.data() + static_cast<size_t>(y) * kScreenWidth;
+    const uint8_t* now = pixels.data() + static_cast<size_t>(y) * kScreenWidth;
     const uint8_t* before = shown_.data() + static_cast<size_t>(y) * kScreenWidth;
-    if (frames_ > 0 && std::memcmp(now, before, kScreenWidth) == 0) continue;
+    if (written_ > 0 && std::memcmp(now, before, kScreenWidth) == 0) continue;
     int x1 = 0, x2 = kScreenWidth - 1;
-    if (frames_ > 0) {
+    if (written_ > 0) {
       while (now[x1] == before[x1]) ++x1;
       while (now[x2] == before[x2]) --x2;
     }
@@ -99,7 +80,7 @@ void GifAnimation::Write(const Picture& picture) {
   control.DisposalMode = DISPOSE_DO_NOT;
   control.UserInputFlag = false;
   control.TransparentColor = NO_TRANSPARENT_COLOR;
-  control.DelayTime = static_cast<int>(std::min(picture.frames * kFrameHundredths, kLongestDelay));
+  control.DelayTime = hundredths;
   GifByteType extension[4];
   const size_t length = EGifGCBToExtension(&control, extension);
   const int width = right - left + 1;
@@ -112,23 +93,22 @@ void GifAnimation::Write(const Picture& picture) {
   }
   for (int y = top; y <= bottom; ++y) {
     const size_t row = static_cast<size_t>(y) * kScreenWidth + static_cast<size_t>(left);
-    for (size_t x = 0; x < line.size(); ++x) line[x] = picture.pixels[row + x] & (kColours - 1);
+    for (size_t x = 0; x < line.size(); ++x) line[x] = pixels[row + x] & (kColours - 1);
     if (EGifPutLine(gif, line.data(), width) != GIF_OK) {
       failed_ = true;
       return;
     }
   }
-  shown_ = picture.pixels;
-  ++frames_;
+  shown_ = pixels;
+  ++written_;
 }
 
 std::optional<std::vector<uint8_t>> GifAnimation::Finish() {
   if (!encoder_->gif) return std::nullopt;
-  if (held_) Write(*held_);
-  held_.reset();
+  frames_.Finish();
   int error = 0;
   const bool closed = EGifCloseFile(encoder_->gif, &error) == GIF_OK;
   encoder_->gif = nullptr;
-  if (failed_ || !closed || frames_ == 0) return std::nullopt;
+  if (failed_ || !closed || written_ == 0) return std::nullopt;
   return std::move(encoder_->bytes);
 }

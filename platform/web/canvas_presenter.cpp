@@ -40,9 +40,19 @@ EM_JS(void, PutPageTitle, (const char* status), {
 EM_JS(void, PutPageDisplay, (const char* badge, int frozen, const char* help), {
   if (window.algoritmiDisplay) window.algoritmiDisplay(UTF8ToString(badge), frozen != 0, UTF8ToString(help));
 });
+// The page saves the canvas; it says in the notice's words what it did.
+EM_JS(void, SavePagePicture, (const char* name, char* words, int size), {
+  stringToUTF8((window.algoritmiSavePicture ? window.algoritmiSavePicture(UTF8ToString(name)) : "") || "", words, size);
+});
 // clang-format on
 
 }  // namespace
+
+std::string CanvasPresenter::SaveShownScreen(const std::string& name) {
+  char words[512] = {};
+  SavePagePicture(name.c_str(), words, static_cast<int>(sizeof words));
+  return words;
+}
 
 CanvasPresenter::CanvasPresenter() : rgba_(kRgbaBytes) {}
 

@@ -9,6 +9,7 @@
 
 #include "app/demonstration_gif.h"
 #include "app/driver_directory.h"
+#include "app/menu_painting.h"
 #include "app/menu_table.h"
 #include "platform/bgi/graphics.h"
 
@@ -47,11 +48,14 @@ int main(int argc, char** argv) {
   UseConsole(screen);
   int16_t driver = 0, mode = 0;
   InitGraph(driver, mode, DriverDirectory());
+  // The state the menu leaves for a demonstration: the status line's font, size and colour.
+  ShowStatusLine("", false);
   ClearDevice();
   for (int item = 1; item <= kMenuItems; ++item) {
     const MenuItem& entry = MenuItemAt(item);
     if (!entry.demonstration) continue;
-    benchmark::RegisterBenchmark(("GifExport/" + std::string(entry.label)).c_str(), GifExport, entry.demonstration)
+    benchmark::RegisterBenchmark(("GifExport/" + std::string(entry.label)).c_str(), GifExport,
+                                 entry.demonstration)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

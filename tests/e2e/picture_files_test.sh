@@ -55,14 +55,24 @@ fi
 kill -TERM "$APP_PID"
 wait_exit 5
 
+# Each frame of a GIF as Pillow gives it: a digest of its pixels, and its delay.
+frames_of() {
+  /usr/bin/python3 -c 'import hashlib, sys
+from PIL import Image, ImageSequence
+for frame in ImageSequence.Iterator(Image.open(sys.argv[1])):
+    print(hashlib.sha1(frame.convert("RGB").tobytes()).hexdigest(), frame.info.get("duration", 0))' "$1" 2>/dev/null
+}
+
+# F9 before the first move: the whole demonstration, the very GIF --export makes of it.
 start_program --vector 30,10,20 --method Bule
 sleep 1
 send_keys F9
 if made=$(picture_named 'Bule-*.gif'); then
-  frames=$(/usr/bin/python3 -c 'import sys
-from PIL import Image, ImageSequence
-print(sum(1 for _ in ImageSequence.Iterator(Image.open(sys.argv[1]))))' "$made" 2>/dev/null)
-  [ "${frames:-0}" -gt 10 ] && pass "F9 wrote $(basename "$made"), $frames frames" || fail "F9's GIF has ${frames:-no} frames"
+  (cd "$DATA" && env -u DISPLAY "$PROGRAM" --vector 30,10,20 --method Bule --export "$WORK/exported.gif")
+  frames=$(frames_of "$made" | wc -l)
+  [ "$frames" -gt 10 ] && [ "$(frames_of "$made")" = "$(frames_of "$WORK/exported.gif")" ] &&
+    pass "F9 wrote $(basename "$made"), $frames frames, those of --export" ||
+    fail "F9's GIF has $frames frames, or not those of --export"
 else
   fail "F9 wrote no GIF into $HOME/Pictures"
 fi
