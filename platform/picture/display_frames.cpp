@@ -21,7 +21,8 @@ void DisplayFrames::Hold(const uint8_t* pixels, int64_t micros) {
     held_->frames += frames;
     return;
   }
-  if (held_) frame_(held_->pixels, static_cast<int>(std::min(held_->frames * kFrameHundredths, kLongestHundredths)));
+  if (held_)
+    frame_(held_->pixels, static_cast<int>(std::min(held_->frames * kFrameHundredths, kLongestHundredths)));
   if (!held_) held_.emplace();
   std::memcpy(held_->pixels.data(), pixels, Framebuffer::kPixelCount);
   held_->frames = frames;

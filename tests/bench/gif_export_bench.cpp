@@ -1,6 +1,7 @@
 // The GIF of every sorting demonstration on ten falling values, as --export writes it: the
 // time to make it (the demonstration run unseen and every frame encoded), its size and its
-// frames, and how long it plays. No window: run from the build's data folder (`make bench`).
+// frames, and how long it plays; and the time of the comparison of every method on the same
+// vector. No window: run from the build's data folder (`make bench`).
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include "app/driver_directory.h"
 #include "app/menu_painting.h"
 #include "app/menu_table.h"
+#include "app/method_comparison.h"
 #include "platform/bgi/graphics.h"
 
 namespace {
@@ -41,6 +43,18 @@ void GifExport(benchmark::State& state, Demonstration demo) {
   }
 }
 
+// What every demonstration's start costs besides: every method counted on its vector for
+// the comparison shown at its end.
+void Comparison(benchmark::State& state) {
+  const WorkingVector vector = FallingValues();
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(CountEveryMethod(vector, PauseSpeed{}));
+    state.counters["wall_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,6 +74,10 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
   }
+  benchmark::RegisterBenchmark("Comparison/every method", Comparison)
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

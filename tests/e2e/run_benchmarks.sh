@@ -107,6 +107,7 @@ printf "%-28s %12s %12s %10s %9s\n" "GIF of" "plays ms" "export ms" "KiB" "frame
   /^name,/ { for (i = 1; i <= NF; i++) { h = $i; gsub(/"/, "", h); col[h] = i }; next }
   /^"/ {
     name = $1; gsub(/"/, "", name); sub(/\/iterations:.*/, "", name)
-    printf "%-28s %12.0f %12.0f %10.1f %9d\n", name, $col["nominal_ms"], $col["wall_ms"], $col["gif_kib"],
+    if ($col["gif_kib"] == "") printf "%-28s %12s %12.1f\n", name, "-", $col["wall_ms"]
+    else printf "%-28s %12.0f %12.0f %10.1f %9d\n", name, $col["nominal_ms"], $col["wall_ms"], $col["gif_kib"],
       $col["frames"]
   }'
