@@ -14,6 +14,10 @@ const VGA = [
   [255, 255, 255],
 ];
 
+// The palette of the frames after the first: the 16 colours, then one for "as it was".
+const KEPT = 16;
+const PALETTE_KEPT = [...VGA, [0, 0, 0]];
+
 function download(blob, name) {
   const link = element('a', { download: name, href: URL.createObjectURL(blob) });
   document.body.append(link);
@@ -116,15 +120,26 @@ export function wireHandout({ panel, canvas, screen }) {
     document.getElementById('link-note').textContent = savePicture('');
   });
 
-  // The program's frames of a demonstration, as it makes them for its GIF.
+  // The program's frames of a demonstration, as it makes them for its GIF. After the first,
+  // a pixel as the frame before left it is transparent, the frame before kept under it: the
+  // same pictures, in a fraction of the bytes and the time.
   let gif = null;
   window.algoritmiGif = {
     begin(name) {
-      gif = { encoder: GIFEncoder(), name, frames: 0 };
+      gif = { encoder: GIFEncoder(), name, frames: 0, shown: null };
     },
     frame(indices, delayMs) {
       if (!gif) return;
-      gif.encoder.writeFrame(indices, 640, 480, { palette: VGA, delay: delayMs, repeat: gif.frames === 0 ? 0 : undefined });
+      if (!gif.shown) {
+        gif.encoder.writeFrame(indices, 640, 480, { palette: VGA, delay: delayMs, repeat: 0 });
+        gif.shown = indices;
+      } else {
+        const changed = new Uint8Array(indices.length);
+        for (let i = 0; i < indices.length; i++) changed[i] = indices[i] === gif.shown[i] ? KEPT : indices[i];
+        gif.encoder.writeFrame(changed, 640, 480, { palette: PALETTE_KEPT, delay: delayMs, transparent: true,
+          transparentIndex: KEPT, dispose: 1 });
+        gif.shown = indices;
+      }
       gif.frames++;
     },
     end() {
