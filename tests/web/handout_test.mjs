@@ -1,6 +1,7 @@
 // What a lesson takes away from the page, in headless Chromium: "Descarcă GIF" gives, from a
 // demonstration's start, a GIF that decodes (by Pillow) to the very frames and delays of the
-// desktop's `--export` for the same vector; "Imagine PNG" gives the canvas's pixels; and
+// desktop's `--export` for the same vector, and for the longest demonstration one under
+// 2 MB; "Imagine PNG" gives the canvas's pixels; and
 // the page printed (its print media, and a PDF of it) shows the sheet alone: no button, the
 // method's code as the panel shows it, the vector and a row for each round to fill in.
 //   node tests/web/handout_test.mjs <build-web> <build>
@@ -56,7 +57,8 @@ async function downloaded(page, type) {
 }
 
 // The frames of a GIF as Pillow gives them: a digest of each frame's pixels, and its delay.
-function framesOf(file) {
+function framesOf(file, bytes = null) {
+  if (bytes) writeFileSync(file, bytes);
   const script = `import hashlib, sys
 from PIL import Image, ImageSequence
 for frame in ImageSequence.Iterator(Image.open(sys.argv[1])):
@@ -91,6 +93,21 @@ try {
     if (errors.length) throw new Error(errors.join('; '));
     await page.close();
     if (notice && !/GIF\s*descărcat: Bule-/.test(notice)) throw new Error(`the notice says "${notice}"`);
+  });
+
+  await check('the longest demonstration\'s GIF, direct insertion of ten falling values, stays under 2 MB', async () => {
+    const { page, errors } = await openPage(browser, `${base}#v=99,90,80,70,60,50,40,30,20,10`);
+    await keepDownloads(page);
+    const program = new PageProgram(page);
+    await program.press('Down', 'Down', 'Down', 'Down', 'Down', 'Return');
+    await page.waitForFunction(() => !window.algoritmi.waitingForKey, { timeout: 10000, polling: 10 });
+    await page.evaluate(() => document.getElementById('save-gif').dispatchEvent(new PointerEvent('pointerdown')));
+    const gif = await downloaded(page, 'image/gif');
+    const frames = framesOf(join(outDir, 'handout-longest.gif'), gif);
+    if (frames.length < 1000) throw new Error(`${frames.length} frames`);
+    if (gif.length >= 2 * 1024 * 1024) throw new Error(`${gif.length} bytes`);
+    if (errors.length) throw new Error(errors.join('; '));
+    await page.close();
   });
 
   const { page, errors } = await openPage(browser, `${base}#v=30,10,20,50`);

@@ -14,9 +14,35 @@ const VGA = [
   [255, 255, 255],
 ];
 
-// The palette of the frames after the first: the 16 colours, then one for "as it was".
-const KEPT = 16;
-const PALETTE_KEPT = [...VGA, [0, 0, 0]];
+// The box of 640 by 480 indices where `now` differs from `before`; one pixel where nothing does.
+function changedBox(before, now) {
+  let left = 640, top = 480, right = -1, bottom = -1;
+  for (let y = 0; y < 480; y++) {
+    const row = y * 640;
+    let x1 = 0;
+    while (x1 < 640 && now[row + x1] === before[row + x1]) x1++;
+    if (x1 === 640) continue;
+    let x2 = 639;
+    while (now[row + x2] === before[row + x2]) x2--;
+    left = Math.min(left, x1);
+    right = Math.max(right, x2);
+    if (top === 480) top = y;
+    bottom = y;
+  }
+  if (right < 0) return { left: 0, top: 0, width: 1, height: 1 };
+  return { left, top, width: right - left + 1, height: bottom - top + 1 };
+}
+
+// gifenc puts every frame at the screen's corner: its image descriptor, after the 8 bytes
+// of the frame's graphic control extension, gets the box's place.
+function placeFrame(bytes, start, box) {
+  const at = start + 8;
+  if (bytes[at] !== 0x2c) throw new Error('no image descriptor where gifenc puts it');
+  bytes[at + 1] = box.left & 0xff;
+  bytes[at + 2] = box.left >> 8;
+  bytes[at + 3] = box.top & 0xff;
+  bytes[at + 4] = box.top >> 8;
+}
 
 function download(blob, name) {
   const link = element('a', { download: name, href: URL.createObjectURL(blob) });
@@ -121,8 +147,8 @@ export function wireHandout({ panel, canvas, screen }) {
   });
 
   // The program's frames of a demonstration, as it makes them for its GIF. After the first,
-  // a pixel as the frame before left it is transparent, the frame before kept under it: the
-  // same pictures, in a fraction of the bytes and the time.
+  // each holds only the box that changed, the frame before left standing around it, as the
+  // desktop's GIF does: the same pictures in a fraction of the bytes and the time.
   let gif = null;
   window.algoritmiGif = {
     begin(name) {
@@ -131,15 +157,19 @@ export function wireHandout({ panel, canvas, screen }) {
     frame(indices, delayMs) {
       if (!gif) return;
       if (!gif.shown) {
-        gif.encoder.writeFrame(indices, 640, 480, { palette: VGA, delay: delayMs, repeat: 0 });
-        gif.shown = indices;
+        gif.encoder.writeFrame(indices, 640, 480, { palette: VGA, delay: delayMs, repeat: 0, colorDepth: 4 });
       } else {
-        const changed = new Uint8Array(indices.length);
-        for (let i = 0; i < indices.length; i++) changed[i] = indices[i] === gif.shown[i] ? KEPT : indices[i];
-        gif.encoder.writeFrame(changed, 640, 480, { palette: PALETTE_KEPT, delay: delayMs, transparent: true,
-          transparentIndex: KEPT, dispose: 1 });
-        gif.shown = indices;
+        const box = changedBox(gif.shown, indices);
+        const sub = new Uint8Array(box.width * box.height);
+        for (let y = 0; y < box.height; y++) {
+          const from = (box.top + y) * 640 + box.left;
+          sub.set(indices.subarray(from, from + box.width), y * box.width);
+        }
+        const before = gif.encoder.bytesView().length;
+        gif.encoder.writeFrame(sub, box.width, box.height, { delay: delayMs, dispose: 1, colorDepth: 4 });
+        placeFrame(gif.encoder.bytesView(), before, box);
       }
+      gif.shown = indices;
       gif.frames++;
     },
     end() {
