@@ -23,7 +23,7 @@ struct GifAnimation::Encoder {
 };
 
 GifAnimation::GifAnimation()
-    : encoder_(new Encoder),
+    : encoder_(std::make_unique<Encoder>()),
       frames_([this](const Framebuffer::Pixels& pixels, int hundredths) { Write(pixels, hundredths); }) {
   int error = 0;
   encoder_->gif = EGifOpen(&encoder_->bytes, WriteToBytes, &error);
@@ -54,7 +54,6 @@ GifAnimation::~GifAnimation() {
     int error = 0;
     EGifCloseFile(encoder_->gif, &error);
   }
-  delete encoder_;
 }
 
 void GifAnimation::Write(const Framebuffer::Pixels& pixels, int hundredths) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,7 +37,7 @@ class GifAnimation {
   void Write(const Framebuffer::Pixels& pixels, int hundredths);
 
   struct Encoder;
-  Encoder* encoder_;
+  std::unique_ptr<Encoder> encoder_;
   DisplayFrames frames_;
   Framebuffer::Pixels shown_{};  // what the GIF shows after the frames written
   int written_ = 0;
