@@ -1,8 +1,11 @@
 #include "app/main_menu.h"
 
+#include <utility>
+
 #include "app/exercise_run.h"
 #include "app/menu_painting.h"
 #include "app/menu_table.h"
+#include "app/method_comparison.h"
 #include "app/other_methods_table.h"
 #include "chart/lesson_listener.h"
 #include "platform/base/flag_scope.h"
@@ -22,6 +25,10 @@ enum class LevelEnd {
   Right,    // the Right arrow
   Left,     // the Left arrow
 };
+
+// Compares every sorting method on the vector in the lesson panel: a digit the menu's own
+// keys leave free beside the ready vectors' 1 to 5.
+constexpr uint8_t kCompareKey = '6';
 
 // One menu level of a page: its keys read into the session, its highlight painted where the
 // session's item lies. The highlight wraps around at both ends.
@@ -45,7 +52,8 @@ class MenuLevel {
   // the same as "H" or "P". The sideways arrows count only as scan codes: their 75 and 77
   // are also "K" and "M", which stay letters that do nothing. The digits 1 to 5 make a ready
   // vector, saying which over the picture and drawing nothing (a scan code that equals a
-  // digit, as Alt+N's, is none of them); every other code does nothing at all.
+  // digit, as Alt+N's, is none of them), and 6 compares every method on the vector in the
+  // lesson panel; every other code does nothing at all.
   LevelEnd RunKeyLoop() {
     for (;;) {
       {
@@ -68,6 +76,13 @@ class MenuLevel {
         const ReadyVector kind = ReadyVectorAt(key - '1');
         MakeReadyVector(session_.vector, kind);
         ShowNotice(ReadyVectorNotice(kind));
+        // A comparison in the panel was of the vector before.
+        if (std::exchange(comparing_, false)) PreviewLesson(page_.ItemAt(session_.currentItem).lesson);
+      }
+      if (key == kCompareKey && !scan) {
+        CompareEveryMethod(session_.vector, false);
+        comparing_ = true;
+        ShowNotice("metode comparate");
       }
       if (key == kScanDown || key == kScanUp) {
         const int16_t count = page_.ItemCount(), item = session_.currentItem;
@@ -114,10 +129,13 @@ class MenuLevel {
     ShowStatusLine(session_.statusText, repaintStrip);
     // Beside the picture, never in it: the highlighted method's code and cost, else the keys.
     PreviewLesson(item.lesson);
+    comparing_ = false;
   }
 
   MenuSession& session_;
   const MenuPage& page_;
+  // The panel shows every method compared (6), on the vector as it was then.
+  bool comparing_ = false;
 };
 
 // "Alte metode" until Esc or the Left arrow. After an item it comes back with that item

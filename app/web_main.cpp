@@ -14,8 +14,10 @@
 #include "app/other_methods_table.h"
 #include "app/program.h"
 #include "platform/console/console.h"
+#include "platform/ports/animation_export.h"
 #include "platform/ports/lesson_view.h"
 #include "platform/ports/music_kit.h"
+#include "platform/web/web_animation_export.h"
 #include "platform/web/web_console.h"
 #include "platform/web/web_lesson_display.h"
 #include "platform/web/web_music_kit.h"
@@ -105,5 +107,6 @@ int main() {
   UseConsole(WebConsole());
   UseMusicKit(WebMusicKit());
   UseLessonDisplay(WebLessonDisplay());
+  UseAnimationExport(WebAnimationExport());
   RunProgramStartingWith(link.values);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "platform/console/control_status.h"
 #include "platform/console/move_replay.h"
@@ -126,14 +127,27 @@ void Lesson::Hear(const LessonScript& script, int step, const LessonMarks& marks
     view_.sentence += " În total: " + view_.counts + ".";
     WriteCost(*script_, n_);
     if (asker_ != nullptr) asker_->Ended();
+    view_.comparison = comparison_;
   }
   ActiveLessonDisplay().Show(view_);
 }
 
 void Lesson::Close() {
+  comparison_.clear();
   if (script_ == nullptr) return;
   script_ = nullptr;
   view_.active = false;
+  ActiveLessonDisplay().Show(view_);
+}
+
+void Lesson::Compare(std::vector<std::string> lines, bool atTheEnd) {
+  comparison_ = std::move(lines);
+  if (atTheEnd || script_ != nullptr) return;  // shown with the end of the demonstration
+  // Between demonstrations: at once, until the menu previews a method again.
+  view_ = LessonView{};
+  view_.preview = true;
+  view_.title = "Metodele comparate";
+  view_.comparison = std::exchange(comparison_, {});
   ActiveLessonDisplay().Show(view_);
 }
 

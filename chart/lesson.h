@@ -20,6 +20,7 @@ class Lesson final : public LessonListener {
   void Close() override;
   void Preview(const LessonScript* script) override;
   void AskWith(QuestionAsker* asker) override { asker_ = asker; }
+  void Compare(std::vector<std::string> lines, bool atTheEnd) override;
 
   const LessonView& View() const { return view_; }
   int Comparisons() const { return comparisons_; }
@@ -53,6 +54,8 @@ class Lesson final : public LessonListener {
     std::array<uint8_t, kBarPositions> elements;
   };
   std::optional<Outcome> outcome_;
+  // The comparison told for the demonstration that runs, shown with its end.
+  std::vector<std::string> comparison_;
   LessonView view_;
 };
 

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "chart/bar_heights.h"
 #include "chart/lesson_question.h"
@@ -45,6 +47,10 @@ class LessonListener {
   // An exercise: `asker` asks the script's questions before their moves, until nullptr
   // ends it. A listener that poses none ignores it.
   virtual void AskWith(QuestionAsker* /*asker*/) {}
+  // Every method compared on the vector in play, as lines of text: with `atTheEnd`, shown
+  // with the end of the demonstration about to run (or running); else, between
+  // demonstrations, at once, until the next preview.
+  virtual void Compare(std::vector<std::string> /*lines*/, bool /*atTheEnd*/) {}
 };
 
 LessonListener& ActiveLessonListener();

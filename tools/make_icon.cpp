@@ -40,6 +40,7 @@ class DrawingOnlyConsole final : public Console {
   void UseStartingControls(const StartingControls&) override {}
   void ShowNotice(const std::string&) override {}
   void ShowExercise(const ExerciseDisplay&) override {}
+  int SpeedHalvings() override { return 0; }
   [[noreturn]] void Terminate(int exitCode) override { std::exit(exitCode); }
 
  private:

@@ -65,6 +65,9 @@ class Console {
   // What an exercise shows over the picture from now on (its score, its question, its
   // markers), never in the framebuffer; a console with nothing to draw over shows nothing.
   virtual void ShowExercise(const ExerciseDisplay& display) = 0;
+  // The pace in force, in PauseSpeed's halvings (positive: faster); 0 for a console that
+  // keeps none.
+  virtual int SpeedHalvings() = 0;
 
   // Ends the process (or, in tests, the run) with this exit code. The exit hooks have run.
   [[noreturn]] virtual void Terminate(int exitCode) = 0;

@@ -10,6 +10,7 @@
 #include "platform/console/exit_hooks.h"
 #include "platform/keys/break_request.h"
 #include "platform/keys/control_keys.h"
+#include "platform/keys/hid_usages.h"
 #include "platform/keys/pc_keys.h"
 #include "platform/picture/lesson_panel_layout.h"
 #include "platform/ports/music_kit.h"
@@ -147,6 +148,7 @@ void ConsoleCore::FreezeWhereCaughtUp() {
   FlagScope atStart(atMoveStart_);
   stepsLeft_ = 0;
   refresh_.WholeScreenDue();
+  if (std::string notice = replay_.TakeNotice(); !notice.empty()) Notice(std::move(notice));
   SetFrozen(true);
   StayFrozen();
   pace_.StartsAt(clock_.Now());  // the pace's chain starts afresh from this move
@@ -327,6 +329,8 @@ void ConsoleCore::KeyDown(const KeyPress& key) {
   }
   if (AnyTimeControl(control, key)) return;
   if (ReplayControl(control, key)) return;
+  if (GifControl(control, key)) return;
+  if (PictureControl(control, key)) return;
   if (IsFullScreenKey(key)) {  // frozen or not: a freeze stays
     if (!key.repeat) {
       presenter_.ToggleFullScreen();
@@ -427,6 +431,35 @@ bool ConsoleCore::ReplayControl(Control control, const KeyPress& key) {
     default: break;
   }
   return true;
+}
+
+bool ConsoleCore::PictureControl(Control control, const KeyPress& key) {
+  if (control != Control::SavePicture) return false;
+  // F10 only where every key is dropped: elsewhere it is a key as any other. Print Screen
+  // gives no keystroke at all, so it is taken anywhere.
+  if (key.usage != hid::kPrintScreen && !animating_) return false;
+  swallowText_ = true;
+  if (key.repeat) return true;
+  if (std::string words = presenter_.SaveShownScreen(replay_.Active() ? replay_.Name() : std::string());
+      !words.empty())
+    Notice(std::move(words));
+  ShowStatusIfChanged();
+  return true;
+}
+
+bool ConsoleCore::GifControl(Control control, const KeyPress& key) {
+  if (control != Control::WriteGif) return false;
+  // Elsewhere the key is one as any other, as the closing prompt's any key.
+  if (!animating_ || !replay_.Ready() || replay_.CatchingUp() || !replay_.WritesGifs()) return false;
+  swallowText_ = true;
+  if (key.repeat) return true;
+  // From the start of the move shown; the demonstration stands frozen there afterwards.
+  const int move = replay_.Move();
+  replay_.AskGif({move, speed_.Halvings()});
+  stepsLeft_ = 0;
+  frozen_ = false;
+  replay_.CatchUpTo(std::max(move, 1));
+  throw ReplayFromStart{};
 }
 
 void ConsoleCore::GoToMove(int move) {

@@ -108,6 +108,11 @@ class ConsoleCore {
   void KeyDownFrozen(Control control, const KeyPress& key);
   // The moves back and on of a replayable demonstration; true when the key was one of them.
   bool ReplayControl(Control control, const KeyPress& key);
+  // F9 in a demonstration that can write GIFs: one from the move shown to the end, then back
+  // at that move's start, frozen; true when the key was it.
+  bool GifControl(Control control, const KeyPress& key);
+  // Print Screen anywhere, F10 in an animation: the presenter writes the screen as shown.
+  bool PictureControl(Control control, const KeyPress& key);
   // To the start of move `move`, frozen there: on from here, or from the demonstration's start.
   void GoToMove(int move);
   // A catch-up reached its move: the picture of that move's start, frozen.

@@ -26,6 +26,7 @@ class HeadlessConsole final : public Console {
   void UseStartingControls(const StartingControls&) override {}
   void ShowNotice(const std::string&) override {}
   void ShowExercise(const ExerciseDisplay&) override {}
+  int SpeedHalvings() override { return 0; }
   void Terminate(int exitCode) override { std::exit(exitCode); }
 
  private:

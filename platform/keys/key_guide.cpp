@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<KeyGuideEntry, 30> kGuide = {{
+constexpr std::array<KeyGuideEntry, 33> kGuide = {{
     {"↑ ↓ (sau H, P)", "meniu", "mută selecția, de la un capăt la celălalt",  //
      "Up and Down arrows, or capital \"H\" and \"P\"", "menu",
      "move the highlight (it wraps around at both ends)"},
@@ -42,6 +42,10 @@ constexpr std::array<KeyGuideEntry, 30> kGuide = {{
      "3, 4 and 5", "menu",
      "the vector becomes all equal, with repeated values, or random values from 1 to 99 (a new draw each "
      "time)"},
+    {"6", "meniu", "toate metodele comparate pe acest vector",  //
+     "6", "menu",
+     "every sorting method compared on the vector, in the lesson panel: its comparisons, its exchanges, "
+     "shifts or assignments and its time at the pace in force, the least work marked"},
     {"0–9, Backspace, Enter", "număr", "cifră, șterge ultima cifră, acceptă numărul",  //
      "0 to 9, Backspace, Enter", "number entry",
      "type a number, remove its last digit, accept it (Enter needs a digit)"},
@@ -87,6 +91,14 @@ constexpr std::array<KeyGuideEntry, 30> kGuide = {{
     {"L", "animație", "codul din panou în C++ sau în pseudocod",  //
      "L", "animation",
      "the lesson panel's code in C++ or in the exam's pseudocode, with the same running line"},
+    {"F9", "animație", "GIF al demonstrației, de la mișcarea arătată",  //
+     "F9", "animation",
+     "writes the demonstration as an animated GIF, from the move shown to its end, into the Pictures "
+     "folder, and freezes at that move; a notice says where"},
+    {"Print Screen, F10", "oriunde (F10: animație)", "imaginea ecranului, ca PNG",  //
+     "Print Screen, or F10", "anywhere (F10 in an animation)",
+     "writes the screen as shown, the lesson panel included, as a PNG into the Pictures folder; a notice "
+     "says where"},
     {"F1", "oriunde", "acest ajutor; programul stă oprit",  //
      "F1", "anywhere", "shows every key over the picture, the program frozen; any key closes it"},
     {"Alt+Enter, F11", "oriunde", "ecran complet și înapoi",  //

@@ -117,6 +117,7 @@ std::string LessonViewJson(const LessonView& view) {
   AppendField(out, "sentence", view.sentence);
   AppendField(out, "finished", view.finished);
   AppendTexts(out, "cost", view.cost);
+  AppendTexts(out, "comparison", view.comparison);
   out += '}';
   return out;
 }

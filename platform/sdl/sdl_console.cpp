@@ -112,6 +112,7 @@ class SdlConsoleImpl final : public Console {
   void UseStartingControls(const StartingControls& controls) override { core_.UseStartingControls(controls); }
   void ShowNotice(const std::string& text) override { core_.ShowNotice(text); }
   void ShowExercise(const ExerciseDisplay& display) override { core_.ShowExercise(display); }
+  int SpeedHalvings() override { return core_.Speed().Halvings(); }
   TimeOfDay Now() override { return WallClockTimeOfDay(); }
 
   void Terminate(int exitCode) override {

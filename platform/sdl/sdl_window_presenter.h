@@ -22,6 +22,8 @@ class SdlWindowPresenter final : public ScreenPresenter {
   void ToggleLessonPanel() override;
   std::string SetLessonPanelText(int step) override;
   std::string ToggleLessonListing() override;
+  // The part of the window's surface it shows, as it stands, as an RGB PNG.
+  std::string SaveShownScreen(const std::string& name) override;
   bool Present(const ScreenBox& box, bool wholeScreen) override;
   void ToggleFullScreen() override;
   // The title the window was opened with, then " - " and the status.

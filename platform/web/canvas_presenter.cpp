@@ -47,6 +47,10 @@ EM_JS(void, PutPageDisplay, (const char* badge, int frozen, const char* help), {
 EM_JS(void, PutPageExercise, (const char* json), {
   if (window.algoritmiExercise) window.algoritmiExercise(JSON.parse(UTF8ToString(json)));
 });
+// The page saves the canvas; it says in the notice's words what it did.
+EM_JS(void, SavePagePicture, (const char* name, char* words, int size), {
+  stringToUTF8((window.algoritmiSavePicture ? window.algoritmiSavePicture(UTF8ToString(name)) : "") || "", words, size);
+});
 // clang-format on
 
 std::string Texts(const std::vector<std::string>& texts) {
@@ -70,6 +74,12 @@ std::string ExerciseJson(const ExerciseDisplay& e) {
 }
 
 }  // namespace
+
+std::string CanvasPresenter::SaveShownScreen(const std::string& name) {
+  char words[512] = {};
+  SavePagePicture(name.c_str(), words, static_cast<int>(sizeof words));
+  return words;
+}
 
 CanvasPresenter::CanvasPresenter() : rgba_(kRgbaBytes) {}
 

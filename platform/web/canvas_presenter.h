@@ -21,6 +21,8 @@ class CanvasPresenter final : public ScreenPresenter {
   // The badge and the help go to the page (page/badge.js), which draws them in HTML over
   // the canvas, and so does an exercise's box and markers (page/exercise.js), where changed.
   void ShowDisplay(const OnScreenDisplay& display) override;
+  // Print Screen (F10 in an animation): the page downloads the picture as a PNG.
+  std::string SaveShownScreen(const std::string& name) override;
 
  private:
   // The canvas's pixels, four bytes each (red, green, blue, opaque), as ImageData takes

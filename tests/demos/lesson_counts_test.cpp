@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/method_comparison.h"
 #include "chart/lesson.h"
 #include "demos/demos.h"
 #include "demos/lesson_costs.h"
@@ -278,6 +279,7 @@ struct LessonRun {
   int announcedMoves = 0;
   uint64_t marks = 0;
   std::vector<LessonView> views;
+  uint64_t elapsedMicros = 0;
 };
 
 // The demonstration run as the menu runs it, with a lesson listening.
@@ -289,8 +291,11 @@ LessonRun RunWithLesson(const std::function<void(uint8_t, ElementBuffer&)>& demo
   h.console.Type("ab");  // the closing prompt (the counting sort has two)
   ElementBuffer buffer = BufferOf(values);
   demo(static_cast<uint8_t>(values.size()), buffer);
-  return {
-      {lesson.Comparisons(), lesson.Moves()}, lesson.AnnouncedMoves(), h.console.markCount, display.views};
+  return {{lesson.Comparisons(), lesson.Moves()},
+          lesson.AnnouncedMoves(),
+          h.console.markCount,
+          display.views,
+          h.console.elapsedMicros};
 }
 
 // Checks what every run must show: each move announced once, every sentence filled in, the
@@ -342,6 +347,27 @@ TEST(LessonCounts, EverySortingMethodCountsAsItsPlainVariantOverTheTable) {
       EXPECT_EQ(run.counts, method.count(values)) << what;
       ExpectSoundLesson(method.script, run, static_cast<int>(values.size()), what,
                         method.casesBoundComparisons, method.casesBoundMoves);
+    }
+  }
+}
+
+// The table of every method compared on one vector holds, for each method, the counts of
+// its plain variant and the time of its demonstration.
+TEST(LessonCounts, TheComparisonOfEveryMethodHoldsEachMethodsOwnCountsAndTimeOverTheTable) {
+  for (const Values& values : VectorTable()) {
+    std::vector<MethodCounts> compared;
+    {
+      Harness h;
+      compared = CountEveryMethod(WorkingVectorOf(values), PauseSpeed{});
+    }
+    ASSERT_EQ(compared.size(), SortingMethods().size());
+    for (const Method& method : SortingMethods()) {
+      const std::string what = std::string(method.name) + " of " + Describe(values);
+      const auto row = std::find_if(compared.begin(), compared.end(),
+                                    [&](const MethodCounts& c) { return c.lesson == &method.script; });
+      ASSERT_NE(row, compared.end()) << what;
+      EXPECT_EQ((Counts{row->comparisons, row->moves}), method.count(values)) << what;
+      EXPECT_EQ(row->time, static_cast<Micros>(RunWithLesson(method.demo, values).elapsedMicros)) << what;
     }
   }
 }

@@ -4,6 +4,7 @@
 // try again.
 import { eventsOfButton, eventsOfKey, forgetHeldKeys, isFullScreenKey, noteKeyUp } from './keys.js';
 import { arrange, fit as fitArranged, freeRoom, touchScreen } from './layout.js';
+import { wireHandout } from './handout.js';
 import { wireLink } from './link.js';
 import { PageMusic } from './music.js';
 import './offline.js';
@@ -168,12 +169,22 @@ wireTouch({
   toggleFullScreen,
 });
 wireLink({ canvas });
+wireHandout({ panel: lessonPanel, canvas, screen });
 wireReadyVectors({
   canvas,
   press: (events) => {
     if (!ended) deliver(events);
   },
   gesture: firstGesture,
+});
+// "Descarcă GIF" is F9, which writes the GIF of the demonstration under way; away from an
+// animation (a key wait, which F9 would end) it does nothing.
+const gifButton = document.getElementById('save-gif');
+gifButton.addEventListener('pointerdown', (event) => {
+  event.preventDefault();  // the canvas keeps the focus
+  firstGesture();
+  if (!ended && window.algoritmi && !window.algoritmi.waitingForKey) deliver(eventsOfButton(gifButton));
+  else document.getElementById('link-note').textContent = 'GIF-ul se face în timpul unei demonstrații.';
 });
 helpButton.addEventListener('pointerdown', (event) => {
   event.preventDefault();  // the canvas keeps the focus
