@@ -10,6 +10,7 @@ import './offline.js';
 import { PageDisplay } from './badge.js';
 import { LessonPanel } from './panel.js';
 import { ProgramLoader } from './program_loader.js';
+import { wireOtherMethods } from './other_methods.js';
 import { wireReadyVectors } from './ready_vectors.js';
 import { wireTouch } from './touch.js';
 
@@ -163,6 +164,13 @@ wireTouch({
 });
 wireLink({ canvas });
 wireReadyVectors({
+  canvas,
+  press: (events) => {
+    if (!ended) deliver(events);
+  },
+  gesture: firstGesture,
+});
+wireOtherMethods({
   canvas,
   press: (events) => {
     if (!ended) deliver(events);
