@@ -142,3 +142,33 @@ TEST(OtherMethodsMenu, PreviewsTheHighlightedMethodsLesson) {
   EXPECT_EQ(expected[3], kQuickLesson.title);
   EXPECT_EQ(expected[6], kSequentialSearchLesson.title);
 }
+
+// A screen that reads one code of an arrow ("press any key", the information screen) leaves
+// its scan code to the menu: up and down move the highlight there as they always have, but a
+// sideways arrow pressed to leave the screen (as one steps through an animation by the
+// arrows) neither opens nor leaves "Alte metode".
+TEST(OtherMethodsMenu, ASidewaysArrowHalfReadByAScreenMovesNoMenu) {
+  struct Case {
+    const char* what;
+    std::vector<Keystroke> keys;  // the information screen's key among them
+    bool other;
+    int item;
+  };
+  const Case cases[] = {
+      {"Right leaving the information screen", {kUp, Letter('\r'), kRight}, false, 1},
+      {"Down leaving it moves the highlight, as it always has", {kUp, Letter('\r'), kDown}, false, 2},
+      {"Left leaving a method of Alte metode",
+       {kRight, kUp, Letter('\r'), Letter('5'), Letter('\r'), kLeft},
+       true,
+       4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h;
+    for (const Keystroke& key : c.keys) h.console.TypeKeystroke(key);
+    MainMenu menu;
+    EXPECT_THROW(menu.Run(), KeyScriptEnded);
+    EXPECT_EQ(menu.session.page == &OtherMethodsPage(), c.other);
+    EXPECT_EQ(menu.session.currentItem, c.item);
+  }
+}
