@@ -136,7 +136,8 @@ MainMenu::~MainMenu() { running = outer_; }
 
 // Each item run starts a new level in this loop rather than a nested call, so that any
 // number of item runs before the Esc takes no more stack than one. The session is shared by
-// all levels: the Esc that ends a level ends the menu.
+// all levels: the Esc that ends a main menu level ends the menu ("Alte metode" it only
+// leaves, for the main menu).
 void MainMenu::Run(int16_t startItem) {
   const bool startsWithItem = startItem >= 1 && startItem <= kMenuItems;
   if (startsWithItem) {
