@@ -49,12 +49,15 @@ class MenuLevel {
 
   // Reads keys until Enter runs an item, or Esc, or an arrow sideways. Codes are tested as
   // ReadKey gives them: an arrow's leading 0 matches nothing and its scan code 72 or 80 is
-  // the same as "H" or "P". The sideways arrows count only as scan codes: their 75 and 77
-  // are also "K" and "M", which stay letters that do nothing. The digits 1 to 5 make a ready
-  // vector, saying which over the picture and drawing nothing (a scan code that equals a
-  // digit, as Alt+N's, is none of them), and 6 compares every method on the vector in the
-  // lesson panel; every other code does nothing at all.
+  // the same as "H" or "P", even when a screen before read the 0. The sideways arrows count
+  // only as a whole arrow read here, its 0 and then its scan code: their 75 and 77 are also
+  // "K" and "M", which stay letters that do nothing, and an arrow that ended a screen's
+  // "press any key" has left only its scan code. The digits 1 to 5 make a ready vector,
+  // saying which over the picture and drawing nothing (a scan code that equals a digit, as
+  // Alt+N's, is none of them), and 6 compares every method on the vector in the lesson
+  // panel; every other code does nothing at all.
   LevelEnd RunKeyLoop() {
+    bool leadRead = false;  // the code before was an extended key's 0, read here
     for (;;) {
       {
         FlagScope reading(session_.readsKeys);
@@ -62,6 +65,8 @@ class MenuLevel {
       }
       const uint8_t key = session_.lastKey;
       const bool scan = LastKeyWasScanCode();
+      const bool wholeArrow = scan && leadRead;
+      leadRead = key == 0 && !scan;
       if (key == kKeyEnter && page_.ItemAt(session_.currentItem).action != nullptr) {
         RunCurrentItem();
         return LevelEnd::RanItem;
@@ -90,8 +95,8 @@ class MenuLevel {
                                          : (item > 1 ? static_cast<int16_t>(item - 1) : count));
       }
       if (key == kKeyEsc) return LevelEnd::Esc;
-      if (scan && key == kScanRight) return LevelEnd::Right;
-      if (scan && key == kScanLeft) return LevelEnd::Left;
+      if (wholeArrow && key == kScanRight) return LevelEnd::Right;
+      if (wholeArrow && key == kScanLeft) return LevelEnd::Left;
     }
   }
 
@@ -162,7 +167,8 @@ MainMenu::~MainMenu() { running = outer_; }
 
 // Each item run starts a new level in this loop rather than a nested call, so that any
 // number of item runs before the Esc takes no more stack than one. The session is shared by
-// all levels: the Esc that ends a level ends the menu.
+// all levels: the Esc that ends a main menu level ends the menu ("Alte metode" it only
+// leaves, for the main menu).
 void MainMenu::Run(int16_t startItem) {
   const bool startsWithItem = startItem >= 1 && startItem <= kMenuItems;
   if (startsWithItem) {

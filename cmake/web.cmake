@@ -44,7 +44,7 @@ set(SITE_FILES
   ${CMAKE_SOURCE_DIR}/platform/web/page/panel.js ${CMAKE_SOURCE_DIR}/platform/web/page/panel.css ${CMAKE_SOURCE_DIR}/platform/web/page/layout.js
   ${CMAKE_SOURCE_DIR}/platform/web/page/touch.js ${CMAKE_SOURCE_DIR}/platform/web/page/link.js ${CMAKE_SOURCE_DIR}/platform/web/page/offline.js
   ${CMAKE_SOURCE_DIR}/platform/web/page/manifest.webmanifest
-  ${CMAKE_SOURCE_DIR}/platform/web/page/ready_vectors.js
+  ${CMAKE_SOURCE_DIR}/platform/web/page/ready_vectors.js ${CMAKE_SOURCE_DIR}/platform/web/page/other_methods.js
   ${CMAKE_SOURCE_DIR}/platform/web/page/badge.js ${CMAKE_SOURCE_DIR}/platform/web/page/exercise.js
   ${CMAKE_SOURCE_DIR}/platform/web/page/handout.js ${CMAKE_SOURCE_DIR}/platform/web/page/handout.css)
 set(ICON_FILES algoritmi-48.png algoritmi-192.png algoritmi-512.png algoritmi.svg)

@@ -10,6 +10,8 @@
 #include "app/menu_painting.h"
 #include "app/menu_table.h"
 #include "app/other_methods_table.h"
+#include "chart/lesson.h"
+#include "demos/lessons.h"
 #include "platform/runtime/keyboard.h"
 #include "tests/harness/harness.h"
 
@@ -107,5 +109,66 @@ TEST(OtherMethodsMenu, RightOpensItLeftAndEscGoBackToTheItemTheMainMenuHad) {
     EXPECT_TRUE(outcome.shown.barOnlyOnItem);
     // Esc ends the program only from the main menu.
     EXPECT_EQ(outcome.ended, !c.shown.other);
+  }
+}
+
+// Beside the picture, "Alte metode" previews its highlighted method's lesson as the main menu
+// does, the keys on a row with none; back at the main menu, that menu's item's again.
+TEST(OtherMethodsMenu, PreviewsTheHighlightedMethodsLesson) {
+  Harness h;
+  Lesson lesson;
+  const LessonListening listening(lesson);
+  // From the main menu's third item: Right, down through every row and round to the first,
+  // then Left, and Esc to end.
+  const std::vector<Keystroke> keys = {kDown, kDown, kRight, kDown, kDown, kDown, kDown, kLeft, kEsc};
+  std::vector<LessonView> views;
+  h.console.onKeyWait = [&] {
+    views.push_back(lesson.View());
+    if (views.size() <= keys.size()) h.console.TypeKeystroke(keys[views.size() - 1]);
+  };
+  MainMenu().Run();
+  ASSERT_EQ(views.size(), keys.size());
+  const auto titleOf = [](const LessonScript* script) { return script ? std::string(script->title) : ""; };
+  std::vector<std::string> expected = {"", "", titleOf(MainMenuPage().ItemAt(3).lesson)};
+  for (int item : {1, 2, 3, 4, 1}) expected.push_back(titleOf(OtherMethodsPage().ItemAt(item).lesson));
+  expected.push_back(titleOf(MainMenuPage().ItemAt(3).lesson));
+  std::vector<std::string> previewed;
+  for (const LessonView& view : views) {
+    EXPECT_FALSE(view.active);
+    EXPECT_EQ(view.preview, !view.title.empty());
+    previewed.push_back(view.title);
+  }
+  EXPECT_EQ(previewed, expected);
+  EXPECT_EQ(expected[3], kQuickLesson.title);
+  EXPECT_EQ(expected[6], kSequentialSearchLesson.title);
+}
+
+// A screen that reads one code of an arrow ("press any key", the information screen) leaves
+// its scan code to the menu: up and down move the highlight there as they always have, but a
+// sideways arrow pressed to leave the screen (as one steps through an animation by the
+// arrows) neither opens nor leaves "Alte metode".
+TEST(OtherMethodsMenu, ASidewaysArrowHalfReadByAScreenMovesNoMenu) {
+  struct Case {
+    const char* what;
+    std::vector<Keystroke> keys;  // the information screen's key among them
+    bool other;
+    int item;
+  };
+  const Case cases[] = {
+      {"Right leaving the information screen", {kUp, Letter('\r'), kRight}, false, 1},
+      {"Down leaving it moves the highlight, as it always has", {kUp, Letter('\r'), kDown}, false, 2},
+      {"Left leaving a method of Alte metode",
+       {kRight, kUp, Letter('\r'), Letter('5'), Letter('\r'), kLeft},
+       true,
+       4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h;
+    for (const Keystroke& key : c.keys) h.console.TypeKeystroke(key);
+    MainMenu menu;
+    EXPECT_THROW(menu.Run(), KeyScriptEnded);
+    EXPECT_EQ(menu.session.page == &OtherMethodsPage(), c.other);
+    EXPECT_EQ(menu.session.currentItem, c.item);
   }
 }

@@ -200,18 +200,18 @@ int main(int argc, char** argv) {
   // The back-steps come first: the CSV's header holds the counters of the first run, and a
   // later run may leave some out but add none.
   // The sorting items of both menus.
-  std::vector<const MenuItem*> items;
-  for (int item = 1; item <= kMenuItems; ++item)
-    if (MenuItemAt(item).demonstration) items.push_back(&MenuItemAt(item));
-  for (const MenuItem& entry : OtherMethodsPage().items)
-    if (entry.demonstration) items.push_back(&entry);
-  for (const MenuItem* entry : items)
+  std::vector<const MenuItem*> sorts;
+  for (const MenuPage* page : {&MainMenuPage(), &OtherMethodsPage()})
+    for (const MenuItem& entry : page->items)
+      if (entry.demonstration) sorts.push_back(&entry);
+  for (const MenuItem* entry : sorts) {
     benchmark::RegisterBenchmark(("BackStep/" + std::string(entry->label)).c_str(), BackStep,
                                  entry->demonstration)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-  for (const MenuItem* entry : items)
+  }
+  for (const MenuItem* entry : sorts) {
     benchmark::RegisterBenchmark(("CountMoves/" + std::string(entry->label)).c_str(), CountMoves,
                                  entry->demonstration)
         ->Iterations(1)

@@ -417,7 +417,7 @@ inline const DemoScreen& QuickScreen() {
           {0, 360, "a[i] cu a[j] si numai daca a[i]>a[j] se interschimba, iar pasii di", kYellow},
           {0, 380, "si dj (la inceput 0 si 1) isi schimba valorile. Cand i=j, k=i. Apoi", kYellow},
           {0, 400, "se sorteaza la fel a[st..k-1] si a[k+1..dr]. In medie se fac circa", kYellow},
-          {0, 420, "1,39 n log n comparatii; pentru un vector sortat, n(n-1)/2.", kYellow},
+          {0, 420, "1,39 n log2 n comparatii; pentru un vector sortat, n(n-1)/2.", kYellow},
       },
       {0, 0, "", kWhite}};
   return screen;

@@ -201,7 +201,7 @@ try {
     await context.close();
   });
 
-  await check('a link\'s vector, a tapped item, a tap stepping a frozen animation, the Esc question, the copied link',
+  await check('a link\'s vector, a tapped item, a tap stepping a frozen animation, the Esc question, "Alte metode" by ▶ and a tapped row, the copied link',
     async () => {
       const { context, page, errors, program } = await openTouchPage('#v=30,10,20');
       const note = await page.$eval('#link-note', (el) => el.textContent);
@@ -250,6 +250,29 @@ try {
       await sleep(300);
       if (await page.evaluate(() => window.algoritmiPage.ended)) throw new Error('"Nu" ended the program');
       if (await page.$('#leave-question[open]')) throw new Error('the question stays open');
+
+      // The ▶ button opens "Alte metode", where a tapped row runs its method and Esc goes back
+      // to the main menu without a question.
+      await program.untilWaiting();
+      await tapButton(page, 'fwd');
+      program.keys.push('Right');
+      await program.untilWaiting();
+      if ((await page.evaluate(() => window.algoritmi._algoritmi_menu_page())) !== 2) throw new Error('▶ opened no "Alte metode"');
+      await tapPicture(page, 320, menuRowY(4));  // "CautareSecv": one up from the first row
+      program.keys.push('Up', 'Return');
+      await program.untilWaiting();
+      for (const area of ['d5', 'd0', 'enter']) await tapButton(page, area);
+      program.keys.push('5', '0', 'Return');
+      await expectScreen(program, 'touch-sequential-search');
+      await tapButton(page, 'd1');  // any key
+      program.keys.push('1');
+      await program.untilWaiting();
+      await tapButton(page, 'esc');
+      program.keys.push('Escape');
+      await page.waitForFunction(() => window.algoritmi.waitingForKey && window.algoritmi._algoritmi_menu_page() === 1,
+        { timeout: 10000, polling: 10 }).catch(() => { throw new Error('Esc in "Alte metode" went nowhere'); });
+      if (await page.$('#leave-question[open]')) throw new Error('the question came in "Alte metode"');
+      await expectScreen(program, 'touch-menu-after-other-methods');
 
       await page.evaluate(() => history.replaceState(null, '', '/'));
       await page.click('#copy-link');

@@ -12,6 +12,7 @@ import { PageDisplay } from './badge.js';
 import { PageExercise } from './exercise.js';
 import { LessonPanel } from './panel.js';
 import { ProgramLoader } from './program_loader.js';
+import { wireOtherMethods } from './other_methods.js';
 import { wireReadyVectors } from './ready_vectors.js';
 import { wireTouch } from './touch.js';
 
@@ -185,6 +186,13 @@ gifButton.addEventListener('pointerdown', (event) => {
   firstGesture();
   if (!ended && window.algoritmi && !window.algoritmi.waitingForKey) deliver(eventsOfButton(gifButton));
   else document.getElementById('link-note').textContent = 'GIF-ul se face în timpul unei demonstrații.';
+});
+wireOtherMethods({
+  canvas,
+  press: (events) => {
+    if (!ended) deliver(events);
+  },
+  gesture: firstGesture,
 });
 helpButton.addEventListener('pointerdown', (event) => {
   event.preventDefault();  // the canvas keeps the focus
