@@ -21,7 +21,9 @@ int16_t ItemAbove(int16_t item) { return item > 1 ? static_cast<int16_t>(item - 
 // item lies.
 class MenuLevel {
  public:
-  explicit MenuLevel(MenuSession& session) : session_(session) {}
+  explicit MenuLevel(MenuSession& session) : session_(session) {
+    session_.shownRows = {kMenuItems, MenuItemAt};
+  }
 
   // The level's entry: the full repaint, item 1 highlighted.
   void Paint() {

@@ -10,6 +10,15 @@
 #include "vector/element_buffer.h"
 #include "vector/working_vector.h"
 
+struct MenuItem;
+
+// The rows of a menu as one of its levels shows them: how many, and row `item` of them
+// (1 to count).
+struct MenuRows {
+  int count = 0;
+  const MenuItem& (*at)(int item) = nullptr;
+};
+
 struct MenuSession {
   // Always a whole vector: "Introducere" types into a copy, and hands it over at the end.
   WorkingVector vector;
@@ -26,6 +35,9 @@ struct MenuSession {
   // True while the menu waits for its next key, so that a tap on the picture can find the
   // highlighted item and the keys that reach another.
   bool readsKeys = false;
+  // The rows of the menu level that runs now, whichever menu it is, so that the page can
+  // offer them as buttons.
+  MenuRows shownRows;
 };
 
 // The session of the menu that runs now, for what the page asks while the program waits (the

@@ -19,7 +19,8 @@ std::optional<int> MenuItemAtPoint(int x, int y) {
   return item > kMenuItems ? kMenuItems : item;
 }
 
-int MenuStepsBetween(int from, int to) {
-  const int down = ((to - from) % kMenuItems + kMenuItems) % kMenuItems;
-  return down <= kMenuItems / 2 ? down : down - kMenuItems;
+int MenuStepsBetween(int from, int to, int count) {
+  if (count < 1 || from < 1 || from > count || to < 1 || to > count) return 0;
+  const int down = ((to - from) % count + count) % count;
+  return down <= count / 2 ? down : down - count;
 }

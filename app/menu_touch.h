@@ -4,11 +4,14 @@
 
 #include <optional>
 
+#include "app/menu_table.h"
+
 // The item whose row holds the picture's point (x, y), 1 to 10: the field is cut into the
 // items' rows, the first and the last taking the field's margins above and below; nothing
 // outside the field.
 std::optional<int> MenuItemAtPoint(int x, int y);
 
-// Down presses (positive) or up presses (negative) from item `from` to item `to`; the
-// highlight wraps at both ends, so never more than half the items.
-int MenuStepsBetween(int from, int to);
+// Down presses (positive) or up presses (negative) from item `from` to item `to` of a menu
+// of `count` items; the highlight wraps at both ends, so never more than half the items.
+// None for an item outside the menu.
+int MenuStepsBetween(int from, int to, int count = kMenuItems);

@@ -58,6 +58,12 @@ void AppendTexts(std::string& out, std::string_view key, const std::vector<std::
 
 }  // namespace
 
+std::string JsonText(std::string_view text) {
+  std::string out;
+  AppendString(out, text);
+  return out;
+}
+
 std::string KeyGuideJson() {
   std::string out = "[";
   for (const KeyGuideEntry& e : KeyGuide()) {

@@ -3,6 +3,7 @@
 // UTF-8 and stay so; quotes, backslashes and control characters are escaped.
 
 #include <string>
+#include <string_view>
 
 #include "platform/ports/lesson_view.h"
 
@@ -11,3 +12,6 @@ std::string LessonViewJson(const LessonView& view);
 // Every key of the key guide (platform/keys/key_guide.h) as the help screen words it: an
 // array of [keys, where, what], which the page's panel lists between lessons.
 std::string KeyGuideJson();
+
+// `text` as a JSON string, quoted and escaped as above.
+std::string JsonText(std::string_view text);

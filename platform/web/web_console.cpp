@@ -15,7 +15,7 @@ namespace {
 
 // The page's test and benchmark read how the program stands: how many key waits it has
 // begun, whether it waits for a key now, whether it is frozen, the framebuffer's version
-// and the milliseconds of pauses asked for.
+// and the milliseconds of pauses asked for; the page looks then at what changed.
 // clang-format off
 EM_JS(void, ReportToPage, (int keyWaits, int waiting, int frozen, double version, double pausedMs), {
   Module.pausedMs = pausedMs;
@@ -23,6 +23,7 @@ EM_JS(void, ReportToPage, (int keyWaits, int waiting, int frozen, double version
   Module.waitingForKey = waiting != 0;
   Module.frozen = frozen != 0;
   Module.framebufferVersion = version;
+  if (Module.onReport) Module.onReport();
 });
 
 // Tells the page the program has ended, then never returns: the page's next run is a new
