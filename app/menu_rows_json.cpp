@@ -11,7 +11,8 @@ std::string ShownMenuJson(const MenuSession& session) {
   for (int item = 1; item <= rows.count; ++item) {
     const MenuItem& row = rows.at(item);
     if (item > 1) out += ',';
-    out += "{\"label\":" + JsonText(MenuText(row.label)) + ",\"description\":" + JsonText(MenuText(row.description)) + '}';
+    out += "{\"label\":" + JsonText(MenuText(row.label)) +
+           ",\"description\":" + JsonText(MenuText(row.description)) + '}';
   }
   out += "]}";
   return out;
