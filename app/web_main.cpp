@@ -91,6 +91,10 @@ EMSCRIPTEN_KEEPALIVE const char* algoritmi_shown_menu() {
 // Whether an item waits for a number to be typed (the vector's, or the searched value).
 EMSCRIPTEN_KEEPALIVE int algoritmi_enters_number() { return NumberEntryLeavable() ? 1 : 0; }
 
+// The page's ◀ at a demonstration's closing prompt: 1 when it goes back a move there (at
+// the key wait's next look), 0 where the page gives its key instead.
+EMSCRIPTEN_KEEPALIVE int algoritmi_back_from_prompt() { return AskWebBackFromClosingPrompt() ? 1 : 0; }
+
 // The number typed now is left at the next key the page gives: the vector, or the searched
 // value, stays as it was.
 EMSCRIPTEN_KEEPALIVE void algoritmi_leave_number_entry() { AskToLeaveNumberEntry(); }

@@ -67,12 +67,20 @@ class WebConsoleImpl final : public Console {
     core_.WaitOutRunAhead();  // the wait the page is told of begins at its time
     if (core_.TypeAhead().Empty()) ++keyWaits_;
     ShowWebLessonIfChanged();  // what the lesson says as the program waits
+    // The wait ends with its key, or with a move back thrown through it.
+    struct Waiting {
+      WebConsoleImpl& console;
+      ~Waiting() {
+        console.waiting_ = false;
+        console.Report();
+      }
+    } waiting{*this};
     waiting_ = true;
     Report();
     core_.WaitForKeystroke();
-    waiting_ = false;
-    Report();
   }
+
+  bool AskBackFromClosingPrompt() { return core_.AskBackFromClosingPrompt(); }
 
   TimeOfDay Now() override { return WallClockTimeOfDay(); }
   void MarkMoveBegins() override { core_.MarkMoveBegins(); }
@@ -103,9 +111,13 @@ class WebConsoleImpl final : public Console {
   ConsoleCore core_{clock_, events_, presenter_};
 };
 
-}  // namespace
-
-Console& WebConsole() {
+WebConsoleImpl& ThePageConsole() {
   static WebConsoleImpl console;
   return console;
 }
+
+}  // namespace
+
+Console& WebConsole() { return ThePageConsole(); }
+
+bool AskWebBackFromClosingPrompt() { return ThePageConsole().AskBackFromClosingPrompt(); }

@@ -186,10 +186,14 @@ try {
     await page.waitForFunction(() => document.querySelector('#touch-keys [data-area="mute"]').getAttribute('aria-pressed') === 'true', { timeout: 5000 })
       .catch(() => { throw new Error('M pressed says it is not'); });
     await tap(page, '#touch-keys [data-area="full"]');
-    await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+    // The state follows the browser's, told once the change is made.
+    const full = '#touch-keys [data-area="full"]';
+    await page.waitForFunction((b) => document.fullscreenElement !== null && document.querySelector(b).getAttribute('aria-pressed') === 'true',
+      { timeout: 5000 }, full).catch(() => {});
     expectEqual(await pressed(), ['true', 'true'], 'M and full screen once pressed');
-    await tap(page, '#touch-keys [data-area="full"]');
-    await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
+    await tap(page, full);
+    await page.waitForFunction((b) => document.fullscreenElement === null && document.querySelector(b).getAttribute('aria-pressed') === 'false',
+      { timeout: 5000 }, full).catch(() => {});
     await tap(page, '#touch-keys [data-area="mute"]');
     await page.waitForFunction(() => document.querySelector('#touch-keys [data-area="mute"]').getAttribute('aria-pressed') === 'false', { timeout: 5000 });
     expectEqual(await pressed(), ['false', 'false'], 'M and full screen pressed again');
@@ -423,6 +427,25 @@ try {
     const badge = await page.$eval('#badge', (el) => ({ size: parseFloat(getComputedStyle(el).fontSize), text: el.innerText }));
     if (badge.size < 13) throw new Error(`the badge's letters are ${badge.size} px`);
     expectEqual(badge.text.split('\n').filter((l) => !/^(OPRIT|pasul|din)/.test(l)), ['▶ pas', '◀ înapoi'], 'the badge\'s buttons');
+    if (errors.length) throw new Error(errors.join('; '));
+    await context.close();
+  });
+
+  await check('◀ at the closing prompt goes back to the last move, frozen, and the prompt comes again after it', async () => {
+    const { context, page, errors } = await openAt(PHONE, '#v=3,1,2');
+    await startBubbleSort(page);
+    const atPrompt = () => page.waitForFunction(() => window.algoritmi.waitingForKey && window.algoritmi._algoritmi_at_menu() === 0
+      && !window.algoritmi.pageEvents.length, { timeout: 30000, polling: 10 });
+    await atPrompt();
+    await tap(page, '#touch-keys [data-area="back"]');
+    await page.waitForFunction(() => window.algoritmi.frozen, { timeout: 5000 })
+      .catch(() => { throw new Error('◀ at the prompt froze nothing'); });
+    const title = await page.evaluate(() => document.title);
+    const step = /pasul (\d+) din (\d+)$/.exec(title);
+    if (!step || step[1] !== step[2]) throw new Error(`◀ at the prompt stands at "${title}"`);
+    await tap(page, '#touch-keys [data-area="fwd"]');
+    await atPrompt().catch(() => { throw new Error('the last move did not run to the prompt again'); });
+    if (await page.evaluate(() => window.algoritmi._algoritmi_at_menu() === 1)) throw new Error('◀ left for the menu');
     if (errors.length) throw new Error(errors.join('; '));
     await context.close();
   });

@@ -1,7 +1,8 @@
 // The page on a touch screen: its buttons give the program's keys, a tap on a menu item
 // moves the highlight there and runs it with the same arrows and Enter a keyboard gives, a
 // tap on a frozen animation runs it one move on, a tap ends "press any key" and closes the
-// help, and Esc tapped at the menu asks first, since it ends the program. No button ever
+// help, ◀ at a closing prompt goes back a move, and Esc tapped at the menu asks first, since
+// it ends the program. No button ever
 // takes the focus from the picture.
 import { eventsOfButton, eventsOfPress } from './keys.js';
 
@@ -43,6 +44,13 @@ export function wireTouch({ canvas, press, gesture, toggleFullScreen }) {
     if (button.dataset.action) return;  // on its click: full screen, which only a click may ask, or a dialog
     if (button.dataset.code === 'Escape' && atMenu()) {
       question.showModal();
+      return;
+    }
+    // ◀ at a demonstration's closing prompt goes back a move, as Left does in its animation
+    // (the key Left ends the prompt, as any key does); the program hears of it at once.
+    const program = idleProgram();
+    if (button.dataset.area === 'back' && program && program._algoritmi_back_from_prompt?.() === 1) {
+      press([{ kind: 'window' }]);
       return;
     }
     press(eventsOfButton(button));
