@@ -9,8 +9,14 @@
 void EnterTheVector(const MenuItem&, MenuSession& session) {
   // Typed into a copy that becomes the vector once its last value is accepted: until then
   // the session holds the last vector typed whole, the one a link made meanwhile carries.
+  // Left half typed (the page's way out), the vector stays the one typed whole before.
   WorkingVector typed = session.vector;
-  EnterVector(typed.count, typed.elements);
+  try {
+    LeavableEntry leavable;
+    EnterVector(typed.count, typed.elements);
+  } catch (const NumberEntryLeft&) {
+    return;
+  }
   session.vector = typed;
   // The next menu level repaints the whole screen, so nothing is cleared here.
 }
@@ -33,7 +39,14 @@ using Search = void (*)(uint8_t n, ElementBuffer& elements, uint8_t x);
 // The value asked for, then `search` for it inside the bracket.
 void AskAndSearch(const MenuItem& item, MenuSession& session, Search search) {
   OutTextXY(2, 12, " Introduceti elementul care va fi cautat(1-99):");
-  EnterSearchValue(session.searchValue);
+  // Left (the page's way out), nothing is searched and the value stays the last one typed.
+  try {
+    LeavableEntry leavable;
+    EnterSearchValue(session.searchValue);
+  } catch (const NumberEntryLeft&) {
+    ClearDevice();
+    return;
+  }
   ClearDevice();
   const uint8_t searched = session.searchValue;
   RunDemonstrationBracket(

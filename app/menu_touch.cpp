@@ -20,7 +20,7 @@ std::optional<int> MenuItemAtPoint(int x, int y, int items) {
 }
 
 int MenuStepsBetween(int from, int to, int items) {
-  if (items < 1) return 0;
+  if (items < 1 || from < 1 || from > items || to < 1 || to > items) return 0;
   const int down = ((to - from) % items + items) % items;
   return down <= items / 2 ? down : down - items;
 }

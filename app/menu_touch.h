@@ -13,4 +13,5 @@ std::optional<int> MenuItemAtPoint(int x, int y, int items = kMenuItems);
 
 // Down presses (positive) or up presses (negative) from item `from` to item `to` of a menu
 // of `items`; the highlight wraps at both ends, so never more than half the items.
+// None for an item outside the menu.
 int MenuStepsBetween(int from, int to, int items = kMenuItems);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/menu_rows_json.h"
 #include "app/menu_session.h"
 #include "app/menu_touch.h"
 #include "app/other_methods_table.h"
@@ -21,6 +22,7 @@
 #include "platform/web/web_console.h"
 #include "platform/web/web_lesson_display.h"
 #include "platform/web/web_music_kit.h"
+#include "vector/number_entry.h"
 #include "vector/vector_link.h"
 
 namespace {
@@ -88,6 +90,26 @@ EMSCRIPTEN_KEEPALIVE int algoritmi_menu_page() {
   if (!algoritmi_at_menu()) return 0;
   return RunningMenuSession()->page == &OtherMethodsPage() ? 2 : 1;
 }
+
+// The menu level that waits for its key, as JSON: its rows and the highlighted one (see
+// app/menu_rows_json.h); null elsewhere.
+EMSCRIPTEN_KEEPALIVE const char* algoritmi_shown_menu() {
+  static std::string json;
+  const MenuSession* menu = RunningMenuSession();
+  json = menu ? ShownMenuJson(*menu) : "null";
+  return json.c_str();
+}
+
+// Whether an item waits for a number to be typed (the vector's, or the searched value).
+EMSCRIPTEN_KEEPALIVE int algoritmi_enters_number() { return NumberEntryLeavable() ? 1 : 0; }
+
+// The page's ◀ at a demonstration's closing prompt: 1 when it goes back a move there (at
+// the key wait's next look), 0 where the page gives its key instead.
+EMSCRIPTEN_KEEPALIVE int algoritmi_back_from_prompt() { return AskWebBackFromClosingPrompt() ? 1 : 0; }
+
+// The number typed now is left at the next key the page gives: the vector, or the searched
+// value, stays as it was.
+EMSCRIPTEN_KEEPALIVE void algoritmi_leave_number_entry() { AskToLeaveNumberEntry(); }
 
 // The fragment of a link that opens with the working vector: "v=5,3,8,1"; empty until the
 // program holds a vector.

@@ -46,7 +46,8 @@ set(SITE_FILES
   ${CMAKE_SOURCE_DIR}/platform/web/page/manifest.webmanifest
   ${CMAKE_SOURCE_DIR}/platform/web/page/ready_vectors.js ${CMAKE_SOURCE_DIR}/platform/web/page/other_methods.js
   ${CMAKE_SOURCE_DIR}/platform/web/page/badge.js ${CMAKE_SOURCE_DIR}/platform/web/page/exercise.js
-  ${CMAKE_SOURCE_DIR}/platform/web/page/handout.js ${CMAKE_SOURCE_DIR}/platform/web/page/handout.css)
+  ${CMAKE_SOURCE_DIR}/platform/web/page/handout.js ${CMAKE_SOURCE_DIR}/platform/web/page/handout.css
+  ${CMAKE_SOURCE_DIR}/platform/web/page/spoken.js ${CMAKE_SOURCE_DIR}/platform/web/page/thumb_menu.js)
 set(ICON_FILES algoritmi-48.png algoritmi-192.png algoritmi-512.png algoritmi.svg)
 set(DATA_FILES LITT.CHR LCOM.CHR atomix.mod circ.mod HERSHEY-FONTS.txt)
 set(PLAYER_FILES chiptune3.js chiptune3.worklet.js libopenmpt.worklet.js LICENSE)

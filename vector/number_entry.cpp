@@ -9,6 +9,21 @@
 
 namespace {
 
+// Whether an entry may be left now, and whether that was asked: the page asks from outside
+// the program's own calls, between two of its key reads.
+bool leavable = false;
+bool leaveAsked = false;
+
+// A key for the entry, or its end where leaving was asked.
+uint8_t EntryKey() {
+  const uint8_t key = ReadKey();
+  if (leavable && leaveAsked) {
+    leaveAsked = false;
+    throw NumberEntryLeft{};
+  }
+  return key;
+}
+
 struct EchoPoint {
   int x;
   int y;
@@ -36,7 +51,7 @@ uint8_t EnterTwoDigits(EchoPoint first, EchoPoint second) {
   char firstDigit = ' ';
   char secondDigit = ' ';
   for (;;) {
-    const uint8_t key = ReadKey();
+    const uint8_t key = EntryKey();
     if (IsDigitFrom(key, '0') && shown == 1) {
       secondDigit = static_cast<char>(key);
       DrawDigit(secondDigit, second);
@@ -63,6 +78,22 @@ uint8_t EnterTwoDigits(EchoPoint first, EchoPoint second) {
 
 }  // namespace
 
+LeavableEntry::LeavableEntry() : before_(leavable) {
+  leavable = true;
+  leaveAsked = false;
+}
+
+LeavableEntry::~LeavableEntry() {
+  leavable = before_;
+  leaveAsked = false;
+}
+
+bool NumberEntryLeavable() { return leavable; }
+
+void AskToLeaveNumberEntry() {
+  if (leavable) leaveAsked = true;
+}
+
 // The size has rules of its own: one digit from 1 to 9, or "1" followed by "0". The size
 // always holds the number shown, so Enter can take it as it stands.
 void EnterSize(uint8_t& size) {
@@ -72,7 +103,7 @@ void EnterSize(uint8_t& size) {
   int shown = 0;
   char firstDigit = ' ';
   for (;;) {
-    const uint8_t key = ReadKey();
+    const uint8_t key = EntryKey();
     if (IsDigitFrom(key, '1') && shown == 0) {
       firstDigit = static_cast<char>(key);
       DrawDigit(firstDigit, kFirst);

@@ -162,10 +162,19 @@ void ConsoleCore::WaitForKeystroke() {
     TakeEvents();
     if (frozen_) StayFrozen();
     if (!typeAhead_.Empty() || BreakRequested()) break;
+    if (std::exchange(backFromPromptAsked_, false) && replay_.Ready() && !replay_.CatchingUp()) {
+      GoToMove(replay_.Moves());
+    }
     ShowIfDue();
     WaitForEvent();
   }
+  backFromPromptAsked_ = false;  // a key came first: the prompt ends as ever
   pace_.StartsAt(clock_.Now());  // what the key begins keeps its pace from here
+}
+
+bool ConsoleCore::AskBackFromClosingPrompt() {
+  backFromPromptAsked_ = replay_.Ready() && !replay_.CatchingUp() && !animating_;
+  return backFromPromptAsked_;
 }
 
 void ConsoleCore::TakeEvents() {

@@ -79,6 +79,12 @@ class ConsoleCore {
   // wait may call it before it does.
   void WaitOutRunAhead();
 
+  // The page's ◀ at a replayable demonstration's closing prompt: back to the start of its
+  // last move, frozen there, as Left does in its animation (a key at the prompt, Left
+  // included, ends it as ever). Heard at the key wait's next look; nothing elsewhere. True
+  // when it applies now.
+  bool AskBackFromClosingPrompt();
+
   bool Frozen() const { return frozen_; }
   bool HelpOpen() const { return helpOpen_; }
   // A step is under way: the animation freezes again where a move begins, the next one or,
@@ -165,6 +171,7 @@ class ConsoleCore {
   Micros noticeUntil_ = 0;
   ExerciseDisplay exercise_;
   bool helpOpen_ = false;
+  bool backFromPromptAsked_ = false;
   bool frozenBeforeHelp_ = false;
   // Asked for before the screen opened: full screen once it does.
   bool fullScreenAtOpen_ = false;

@@ -3,6 +3,7 @@
 // UTF-8 and stay so; quotes, backslashes and control characters are escaped.
 
 #include <string>
+#include <string_view>
 
 #include "platform/ports/lesson_view.h"
 

@@ -15,7 +15,7 @@ namespace {
 
 // The page's test and benchmark read how the program stands: how many key waits it has
 // begun, whether it waits for a key now, whether it is frozen, the framebuffer's version
-// and the milliseconds of pauses asked for.
+// and the milliseconds of pauses asked for; the page looks then at what changed.
 // clang-format off
 EM_JS(void, ReportToPage, (int keyWaits, int waiting, int frozen, double version, double pausedMs), {
   Module.pausedMs = pausedMs;
@@ -23,6 +23,7 @@ EM_JS(void, ReportToPage, (int keyWaits, int waiting, int frozen, double version
   Module.waitingForKey = waiting != 0;
   Module.frozen = frozen != 0;
   Module.framebufferVersion = version;
+  if (Module.onReport) Module.onReport();
 });
 
 // Tells the page the program has ended, then never returns: the page's next run is a new
@@ -66,12 +67,20 @@ class WebConsoleImpl final : public Console {
     core_.WaitOutRunAhead();  // the wait the page is told of begins at its time
     if (core_.TypeAhead().Empty()) ++keyWaits_;
     ShowWebLessonIfChanged();  // what the lesson says as the program waits
+    // The wait ends with its key, or with a move back thrown through it.
+    struct Waiting {
+      WebConsoleImpl& console;
+      ~Waiting() {
+        console.waiting_ = false;
+        console.Report();
+      }
+    } waiting{*this};
     waiting_ = true;
     Report();
     core_.WaitForKeystroke();
-    waiting_ = false;
-    Report();
   }
+
+  bool AskBackFromClosingPrompt() { return core_.AskBackFromClosingPrompt(); }
 
   TimeOfDay Now() override { return WallClockTimeOfDay(); }
   void MarkMoveBegins() override { core_.MarkMoveBegins(); }
@@ -104,9 +113,13 @@ class WebConsoleImpl final : public Console {
   ConsoleCore core_{clock_, events_, presenter_};
 };
 
-}  // namespace
-
-Console& WebConsole() {
+WebConsoleImpl& ThePageConsole() {
   static WebConsoleImpl console;
   return console;
 }
+
+}  // namespace
+
+Console& WebConsole() { return ThePageConsole(); }
+
+bool AskWebBackFromClosingPrompt() { return ThePageConsole().AskBackFromClosingPrompt(); }

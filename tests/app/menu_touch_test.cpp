@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/main_menu.h"
+#include "app/menu_rows_json.h"
+#include "app/menu_table.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -53,6 +55,68 @@ TEST(MenuTouch, PressesTheShorterWayRound) {
   for (const Case& c : cases)
     EXPECT_EQ(MenuStepsBetween(c.from, c.to, c.items), c.steps)
         << c.from << " to " << c.to << " of " << c.items;
+}
+
+// Another menu's count: four items, and what no menu holds.
+TEST(MenuTouch, PressesInAMenuOfItsOwnSize) {
+  struct Case {
+    int from, to, count, steps;
+  };
+  const Case cases[] = {{1, 4, 4, -1}, {4, 1, 4, 1}, {1, 3, 4, 2}, {2, 3, 4, 1}, {3, 1, 4, 2},
+                        {1, 5, 4, 0},  {0, 2, 4, 0}, {1, 2, 0, 0}, {1, 1, 1, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(MenuStepsBetween(c.from, c.to, c.count), c.steps)
+        << c.from << " to " << c.to << " of " << c.count;
+}
+
+std::string RowJson(std::string_view label, std::string_view description) {
+  return "{\"label\":\"" + std::string(label) + "\",\"description\":\"" + std::string(description) + "\"}";
+}
+
+std::string MainMenuJson(int current) {
+  std::string out = "{\"current\":" + std::to_string(current) + ",\"items\":[";
+  for (int item = 1; item <= kMenuItems; ++item)
+    out += (item > 1 ? "," : "") + RowJson(MenuItemAt(item).label, MenuItemAt(item).description);
+  return out + "]}";
+}
+
+// What the page builds its buttons from: the rows of the level that reads its keys, as the
+// screen shows them, and the highlighted one; null while no level reads keys.
+TEST(MenuTouch, TheShownMenuAsTheScreenShowsIt) {
+  Harness h;
+  MainMenu menu;
+  EXPECT_EQ(ShownMenuJson(menu.session), "null");
+  std::vector<std::string> seen;
+  int wait = 0;
+  h.console.onKeyWait = [&] {
+    seen.push_back(ShownMenuJson(menu.session));
+    switch (wait++) {
+      case 0: h.console.TypeExtended(kScanDown); break;
+      case 1: h.console.Type("\r"); break;  // "Afisare"
+      case 2: h.console.Type(" "); break;   // its "press any key"
+      default: h.console.Type("\x1b");
+    }
+  };
+  menu.Run();
+  EXPECT_EQ(seen, (std::vector<std::string>{MainMenuJson(1), MainMenuJson(2), "null", MainMenuJson(1)}));
+  EXPECT_TRUE(
+      MainMenuJson(1).starts_with("{\"current\":1,\"items\":[{\"label\":\"Introducere\",\"description\":"
+                                  "\"Introducere elemente in vector\"},"));
+  EXPECT_EQ(ShownMenuJson(menu.session), "null");
+}
+
+// Another menu's rows, a quote and a backslash among their texts.
+const MenuItem kOtherRows[] = {{"Unu \"1\"", "a\\b", nullptr}, {"Doi", "", nullptr}};
+const MenuPage kOtherPage{"Alte", kOtherRows, 50};
+
+TEST(MenuTouch, AnotherMenusRowsEscaped) {
+  MenuSession session;
+  session.page = &kOtherPage;
+  session.currentItem = 2;
+  EXPECT_EQ(ShownMenuJson(session), "null");  // no level reads keys
+  session.readsKeys = true;
+  EXPECT_EQ(ShownMenuJson(session), "{\"current\":2,\"items\":[" + RowJson("Unu \\\"1\\\"", "a\\\\b") + "," +
+                                        RowJson("Doi", "") + "]}");
 }
 
 // The taps' presses, given to the real menu, leave the tapped item highlighted.

@@ -326,4 +326,71 @@ TEST(MoveReplay, EscTheBreakKeysAndAQuitStillEndWhatTheyEndAfterGoingBack) {
   }
 }
 
+// The page's ◀ at the closing prompt: back to the start of the last move, frozen there on
+// the very screen that move showed going forward; a key then runs the move to the same
+// prompt again. Asked anywhere but at a closing prompt, it does nothing.
+TEST(MoveReplay, BackFromTheClosingPromptStandsOnTheLastMove) {
+  ForEveryDemonstrationOn(kVectors, [](const Method& method, const std::vector<int>& values) {
+    Harness h;
+    EXPECT_FALSE(h.console.AskBackFromClosingPrompt()) << "outside a demonstration";
+    const WorkingVector vector = WorkingVectorOf(values);
+    std::vector<std::vector<uint8_t>> atMarks, frozen, prompts;
+    int moves = 0;
+    bool asked = false;
+    h.console.onMark = [&](uint64_t) { atMarks.push_back(Snapshot()); };
+    h.console.onFrozen = [&] { frozen.push_back(Snapshot()); };
+    h.console.onKeyWait = [&] {
+      prompts.push_back(Snapshot());
+      if (prompts.size() == 1) {
+        moves = h.console.Core().Replay().Moves();
+        asked = h.console.AskBackFromClosingPrompt();
+        return;  // no key: the move back ends the wait
+      }
+      h.console.Type(" ");
+    };
+    h.console.PressWhenFrozen(PressOfLetter('q'));  // ends the freeze: the last move runs on
+    ElementBuffer buffer;
+    try {
+      RunDemonstrationBracket(method.Searching(kSearchedValue), vector, buffer);
+    } catch (const KeyScriptEnded&) {
+      ADD_FAILURE() << "the prompt was not left by the move back";
+    }
+    EXPECT_TRUE(asked);
+    ASSERT_GE(moves, 1);
+    ASSERT_GE(atMarks.size(), static_cast<size_t>(moves));
+    ASSERT_EQ(frozen.size(), 1u);
+    EXPECT_EQ(frozen[0], atMarks[static_cast<size_t>(moves) - 1]) << "the last move's start";
+    ASSERT_GE(prompts.size(), 2u);
+    EXPECT_EQ(prompts[1], prompts[0]) << "the prompt again";
+  });
+}
+
+// A key that comes with the request ends the prompt as ever, and the request counts for
+// nothing at the next demonstration's prompt.
+TEST(MoveReplay, BackFromTheClosingPromptYieldsToAKeyThere) {
+  const Method insertion{"DirectInsertion", DirectInsertionScreen().run};
+  Harness h;
+  int waits = 0;
+  int frozen = 0;
+  h.console.onFrozen = [&] { ++frozen; };
+  h.console.onKeyWait = [&] {
+    if (waits++ == 0) {
+      EXPECT_TRUE(h.console.AskBackFromClosingPrompt());
+      h.console.PressNow(PressOfLetter('q'));  // pressed with it: taken before the request
+      return;
+    }
+    h.console.Type(" ");
+  };
+  ElementBuffer buffer;
+  try {
+    for (int run = 0; run < 2; ++run) {
+      RunDemonstrationBracket(insertion.Searching(kSearchedValue), WorkingVectorOf(kVectors[0]), buffer);
+    }
+  } catch (const KeyScriptEnded&) {
+    ADD_FAILURE() << "a prompt went back a move, after " << waits << " key waits";
+  }
+  EXPECT_EQ(waits, 2);
+  EXPECT_EQ(frozen, 0);
+}
+
 }  // namespace

@@ -85,6 +85,8 @@ class TestConsole final : public Console {
   size_t PressesLeft() const;
 
   const ConsoleCore& Core() const { return core_; }
+  // The page's ◀ at a closing prompt (ConsoleCore::AskBackFromClosingPrompt).
+  bool AskBackFromClosingPrompt() { return core_.AskBackFromClosingPrompt(); }
   // The status the core last told its presenter ("" at start).
   const std::string& ControlStatus() const { return presenter_.status; }
   // What the core last asked the presenter to draw over the picture.

@@ -223,17 +223,19 @@ try {
       window.addEventListener('keydown', note);
       window.noteDefaults = () => { window.removeEventListener('keydown', note); return seen; };
     });
-    for (const key of ['ArrowUp', 'ArrowDown', 'Tab', 'Space', 'Backspace']) await page.keyboard.press(key);
+    // Tab is the page's, as in any page: it moves the focus off the picture, which takes it back.
+    for (const key of ['ArrowUp', 'ArrowDown', 'Space', 'Backspace', 'Tab']) await page.keyboard.press(key);
+    await page.focus('#screen');
     await page.keyboard.down('Control');
     await page.keyboard.press('KeyC');
     await page.keyboard.up('Control');
     const seen = await page.evaluate(() => window.noteDefaults());
-    const want = { ArrowUp: true, ArrowDown: true, Tab: true, Space: true, Backspace: true, 'Ctrl+KeyC': false };
+    const want = { ArrowUp: true, ArrowDown: true, Space: true, Backspace: true, Tab: false, 'Ctrl+KeyC': false };
     for (const [key, value] of Object.entries(want)) {
       if (seen[key] !== value) throw new Error(`${key}: default prevented ${seen[key]}, wanted ${value}`);
     }
   });
-  program.keys.push('Up', 'Down', 'Tab', 'space', 'BackSpace');
+  program.keys.push('Up', 'Down', 'space', 'BackSpace');
   await check('Ctrl+C is no break in the page, and the buttons under the picture give keys', async () => {
     await page.evaluate(() => {
       const button = document.querySelector('#touch-keys button[data-code="ArrowDown"]');

@@ -1,7 +1,7 @@
 // The lesson panel in headless Chromium: at the menu it previews the highlighted method's
 // code and cost; after the bubble sort of 3, 1, 2 it shows the line
 // that ran last, 3 comparisons and 2 exchanges, the move it stands on as the title does, and
-// the closing sentence, it said every step in its live region, a step through the frozen
+// the closing sentence, which its live region says last, it showed every step, a step through the frozen
 // animation shows the move it stops on as the title does, it stands beside the picture
 // in a wide window and below it in an upright one, and C and its button show and hide it
 // without the key reaching the program.
@@ -47,7 +47,8 @@ function panelState(page) {
       replayStep: document.getElementById('lesson-replay-step').textContent,
       pageTitle: document.title,
       sentence: document.getElementById('lesson-sentence').textContent,
-      live: document.getElementById('lesson-sentence').getAttribute('aria-live'),
+      live: document.getElementById('spoken').getAttribute('aria-live'),
+      spoken: document.getElementById('spoken').textContent,
       cost: [...document.querySelectorAll('#lesson-cost li')].map((el) => el.textContent),
       vector: [...document.querySelectorAll('#lesson-vector li')].map((el) => el.textContent),
       panel: box(panel),
@@ -129,7 +130,7 @@ try {
     expectEqual('title, cost shown', [keys.title, keys.costShown], ['Lecția', false]);
   });
 
-  // Every sentence the live region is given, in order.
+  // Every sentence the panel shows, in order.
   await page.evaluate(() => {
     window.saidSentences = [];
     const sentence = document.getElementById('lesson-sentence');
@@ -169,12 +170,15 @@ try {
     if (!step || step[1] !== step[2]) throw new Error(`the step reads "${state.replayStep}"`);
     if (!state.pageTitle.endsWith(` - ${state.replayStep}`)) throw new Error(`the title reads "${state.pageTitle}"`);
     expectEqual('sentence', state.sentence, SENTENCES_312.at(-1));
+    // The sentence is spoken from the page's one live region, the last one within its gap.
     expectEqual('live region', state.live, 'polite');
+    await page.waitForFunction((s) => document.getElementById('spoken').textContent === s, { timeout: 5000, polling: 20 },
+      SENTENCES_312.at(-1)).catch(() => { throw new Error(`the live region says "${state.spoken}"`); });
     expectEqual('vector', state.vector, ['1', '2', '3']);
     expectEqual('cost heading', state.cost[0], 'Costul pentru n = 3:');
     if (state.cost.length !== 4) throw new Error(`${state.cost.length} cost lines`);
   });
-  await check('the live region said every step of the sort', async () => {
+  await check('the panel showed every step of the sort', async () => {
     expectEqual('sentences', await page.evaluate(() => window.saidSentences), SENTENCES_312);
   });
   await check('in a wide window the panel stands right of the whole picture', async () => {
@@ -182,8 +186,9 @@ try {
     if (panel.left < picture.right) throw new Error(`panel at x ${panel.left}, picture ends at ${picture.right}`);
     if (panel.width < 280 || panel.right > view.width + 0.5) throw new Error(`panel ${panel.left} to ${panel.right}`);
     if (Math.abs(picture.width * 3 - picture.height * 4) > 4) throw new Error(`picture ${picture.width}×${picture.height}`);
-    // As large as the window's height allows, less the room kept for the lines under it.
-    if (picture.height < view.height - 60) throw new Error(`picture only ${picture.height} high in ${view.height}`);
+    // As large as the window's height allows, less the room kept for the lines under it (a
+    // note, the link's buttons, a line about the link: 70 pixels).
+    if (picture.height < view.height - 72) throw new Error(`picture only ${picture.height} high in ${view.height}`);
   });
   await page.screenshot({ path: join(outDir, 'panel-landscape.png') });
 

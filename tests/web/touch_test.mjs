@@ -133,8 +133,9 @@ try {
       expectEqual(fromButton, fromKeyboard, `the ${area} button (${code})`);
       if (!fromButton.length || fromButton[0].code !== code) throw new Error(`the ${area} button gave ${JSON.stringify(fromButton)}`);
     }
-    const labels = await page.$$eval('#touch-keys button', (buttons) => buttons.filter((b) => !b.getAttribute('aria-label')).length);
-    if (labels) throw new Error(`${labels} buttons have no label`);
+    // Named by a label, or by its text alone where that says it all (a digit).
+    const labels = await page.$$eval('#touch-keys button', (buttons) => buttons.filter((b) => !(b.getAttribute('aria-label') || b.textContent.trim())).length);
+    if (labels) throw new Error(`${labels} buttons have no name`);
     const focused = await page.evaluate(() => document.activeElement.id);
     if (focused !== 'screen') throw new Error(`the focus went to "${focused}"`);
     if (errors.length) throw new Error(errors.join('; '));

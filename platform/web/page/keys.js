@@ -9,7 +9,7 @@ const NUM_LOCK = 64;
 // going back.
 const PROGRAM_KEYS = new Set([
   'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown', 'Home', 'End',
-  'Space', 'Backspace', 'Tab', 'Enter', 'NumpadEnter', 'Escape', 'Insert', 'Delete', 'Pause', 'F1',
+  'Space', 'Backspace', 'Enter', 'NumpadEnter', 'Escape', 'Insert', 'Delete', 'Pause', 'F1',
   'F9', 'F10', 'PrintScreen',
 ]);
 

@@ -2,13 +2,17 @@
 // picture keeps 4:3 and is as large as the arrangement that fits it best allows: on a touch
 // screen the buttons go under it (upright, or in two rows on a wide and short screen) or
 // beside it (a phone lying down); without one, the picture stands alone, centred. Room for
-// two lines under the picture is kept whether they show or not, so a line that goes away
-// never moves the picture.
+// the lines under the picture (a note, the link's buttons, what the link held) is kept
+// whether they show or not, so a line that comes or goes never moves the picture, and none
+// falls below the window.
 
 const KEY = 52;       // a button's side, in CSS pixels (48 at least, as touch screens want)
 const GAP = 6;        // between buttons, and between the picture and the buttons
 const PAD = 8;        // from the window's edges, around the buttons
-const LINES = 52;     // the room kept under the picture for its two lines
+// The room kept under the picture for its lines: a note of 20 pixels, the row of the link's
+// buttons (48 pixels high on a touch screen, as a finger wants) and one line about the link.
+const NOTE_LINE = 20;
+const linesRoom = (withKeys) => 2 + NOTE_LINE + (withKeys ? 52 : 28) + NOTE_LINE;
 const TALL_MAX = 480; // the upright grid's widest, so that keys stay near square
 
 const GRIDS = {
@@ -20,44 +24,48 @@ const GRIDS = {
 function span(count) { return count * KEY + (count - 1) * GAP; }
 
 // The picture's width within a box of this width and height (lines under it included).
-function pictureWidth(width, height) {
-  return Math.max(0, Math.floor(Math.min(width, ((height - LINES) * 4) / 3)));
+function pictureWidth(width, height, lines) {
+  return Math.max(0, Math.floor(Math.min(width, ((height - lines) * 4) / 3)));
 }
 
 // The arrangement of the page for a window of `width` by `height`, with or without the
 // buttons: the picture's box, the buttons' box, and the grid's name.
 export function arrange(width, height, withKeys) {
+  const LINES = linesRoom(withKeys);
   if (!withKeys) {
-    const w = Math.max(160, pictureWidth(width, height));
+    const w = Math.max(160, pictureWidth(width, height, LINES));
     const h = Math.floor((w * 3) / 4);
-    return { grid: null, picture: { left: Math.floor((width - w) / 2), top: Math.max(0, Math.floor((height - h - LINES) / 2)), width: w, height: h } };
+    return { grid: null, lines: LINES,
+      picture: { left: Math.floor((width - w) / 2), top: Math.max(0, Math.floor((height - h - LINES) / 2)), width: w, height: h } };
   }
   const options = [];
   {
     const keysHeight = span(GRIDS.tall.rows);
-    const w = pictureWidth(width, height - keysHeight - GAP - PAD);
-    const keysWidth = Math.min(width - 2 * PAD, TALL_MAX);
+    const w = pictureWidth(width, height - keysHeight - GAP - PAD, LINES);
+    // Six keys of 48 a row at the least, nearer the edges on the narrowest phones.
+    const keysWidth = Math.max(Math.min(width - 2 * PAD, TALL_MAX), Math.min(width, 6 * 48 + 5 * GAP));
     options.push({ grid: 'tall', w, top: 0, left: Math.floor((width - w) / 2),
       keys: { left: Math.floor((width - keysWidth) / 2), top: height - PAD - keysHeight, width: keysWidth, height: keysHeight } });
   }
   if (width - 2 * PAD >= span(GRIDS.wide.columns)) {
     const keysHeight = span(GRIDS.wide.rows), keysWidth = span(GRIDS.wide.columns);
-    const w = pictureWidth(width - 2 * PAD, height - 2 * PAD - keysHeight - GAP);
+    const w = pictureWidth(width - 2 * PAD, height - 2 * PAD - keysHeight - GAP, LINES);
     const top = Math.max(PAD, Math.floor((height - ((w * 3) / 4 + LINES + GAP + keysHeight)) / 2));
     options.push({ grid: 'wide', w, top, left: Math.floor((width - w) / 2),
       keys: { left: Math.floor((width - keysWidth) / 2), top: top + Math.floor((w * 3) / 4) + LINES + GAP, width: keysWidth, height: keysHeight } });
   }
   {
     const keysWidth = span(GRIDS.side.columns), keysHeight = span(GRIDS.side.rows);
-    const w = pictureWidth(width - 3 * PAD - keysWidth, height - 2 * PAD);
+    const w = pictureWidth(width - 3 * PAD - keysWidth, height - 2 * PAD, LINES);
     const left = Math.max(PAD, Math.floor((width - (w + PAD + keysWidth)) / 2));
     const top = Math.max(PAD, Math.floor((height - ((w * 3) / 4 + LINES)) / 2));
     options.push({ grid: 'side', w, top, left,
       keys: { left: left + w + PAD, top: Math.max(PAD, Math.floor((height - keysHeight) / 2)), width: keysWidth, height: keysHeight } });
   }
   const best = options.reduce((a, b) => (b.w > a.w ? b : a));
-  const w = Math.max(160, best.w);
-  return { grid: best.grid, keys: best.keys, picture: { left: best.left, top: best.top, width: w, height: Math.floor((w * 3) / 4) } };
+  // However small the window, the picture never runs under the buttons.
+  const w = Math.max(96, best.w);
+  return { grid: best.grid, lines: LINES, keys: best.keys, picture: { left: best.left, top: best.top, width: w, height: Math.floor((w * 3) / 4) } };
 }
 
 function place(element, box) {
@@ -80,28 +88,35 @@ export function freeRoom(layout, width, height) {
   const boxes = [layout.picture, ...(layout.keys ? [layout.keys] : [])];
   const left = Math.min(...boxes.map((box) => box.left));
   const right = Math.max(...boxes.map((box) => box.left + box.width));
-  const linesBottom = layout.picture.top + layout.picture.height + LINES;
-  const floor = layout.grid === 'tall' ? layout.keys.top - GAP : height;
+  const linesBottom = layout.picture.top + layout.picture.height + layout.lines;
+  const floor = layout.grid === 'tall' || layout.grid === 'wide' ? layout.keys.top - GAP : height;
   return { beside: width - (right - left), under: floor - linesBottom, above: layout.picture.top };
 }
 
 // Lays the page out for the window as it is now, less the room `taken` by the lesson panel
 // ({ width, height }: at the right, or between the picture's lines and the buttons below).
-export function fit(taken = { width: 0, height: 0 }) {
+export function fit(taken = { width: 0, height: 0 }, more = 0) {
   const canvas = document.getElementById('screen');
   const keys = document.getElementById('touch-keys');
-  const layout = arrange(window.innerWidth - taken.width, window.innerHeight - taken.height, touchScreen());
-  // Upright, the buttons stay at the bottom, within the thumb's reach, below the panel.
-  if (layout.grid === 'tall') layout.keys.top += taken.height;
+  const layout = arrange(window.innerWidth - taken.width, window.innerHeight - taken.height - more, touchScreen());
+  // The buttons under the picture stay at the bottom, within the thumb's reach, below the panel.
+  if (layout.grid === 'tall' || layout.grid === 'wide') layout.keys.top += taken.height + more;
   place(canvas, layout.picture);
   keys.className = layout.grid ? `shown ${layout.grid}` : '';
   if (layout.grid) place(keys, layout.keys);
-  // The lines stack under the picture, as wide as it.
+  // The lines stack under the picture, as wide as it; upright, as wide as the window, so
+  // that a small picture's lines wrap less.
+  const across = layout.grid === 'tall' ? { left: PAD, width: window.innerWidth - 2 * PAD } : { left: layout.picture.left, width: layout.picture.width };
   let top = layout.picture.top + layout.picture.height + 2;
   for (const line of document.querySelectorAll('#stage > p')) {
     if (line.hidden) continue;
-    place(line, { left: layout.picture.left, top, width: layout.picture.width });
+    place(line, { ...across, top });
     top += line.offsetHeight;
   }
+  // Lines that wrap more than their room allows take it from the picture, never running
+  // under the buttons or out of the window.
+  const floor = layout.grid === 'tall' || layout.grid === 'wide' ? layout.keys.top - GAP : window.innerHeight;
+  if (top > floor + 0.5 && more === 0) return fit(taken, Math.ceil(top - floor));
+  layout.lines += more;
   return layout;
 }

@@ -14,6 +14,8 @@ import { LessonPanel } from './panel.js';
 import { ProgramLoader } from './program_loader.js';
 import { wireOtherMethods } from './other_methods.js';
 import { wireReadyVectors } from './ready_vectors.js';
+import { Spoken } from './spoken.js';
+import { ThumbMenu } from './thumb_menu.js';
 import { wireTouch } from './touch.js';
 
 const TITLE = 'Algoritmi de sortare';
@@ -35,7 +37,13 @@ const screen = canvas.transferControlToOffscreen
   ? canvas.transferControlToOffscreen().getContext('2d', { alpha: false })
   : canvas.getContext('2d', { alpha: false });
 const display = new PageDisplay(document.getElementById('stage'), canvas);
-window.algoritmiDisplay = (badge, frozen, help) => display.show(badge, frozen, help);
+const spoken = new Spoken(document.body, () => Boolean(program && !program.frozen && !program.waitingForKey));
+window.algoritmiDisplay = (badge, frozen, help) => {
+  display.show(badge, frozen, help);
+  spoken.display(badge, frozen);
+};
+const muteButton = document.querySelector('#touch-keys [data-area="mute"]');
+const fullScreenButton = document.querySelector('#touch-keys [data-area="full"]');
 const exercise = new PageExercise(document.getElementById('stage'), canvas, (events) => deliver(events));
 window.algoritmiExercise = (state) => exercise.show(state);
 
@@ -47,6 +55,8 @@ const music = new PageMusic((file) => {
 });
 const loader = new ProgramLoader();
 const lessonPanel = new LessonPanel();
+const thumbMenu = new ThumbMenu({ canvas, press: (events) => deliver(events), onChange: () => fit(), spoken });
+lessonPanel.onPlaced = () => thumbMenu.place(lessonPanel.thumbBox());
 let program = null;
 let ended = false;
 
@@ -59,6 +69,7 @@ async function start() {
   failedLine.hidden = true;
   document.title = TITLE;
   music.reset();
+  muteButton.setAttribute('aria-pressed', 'false');
   fit();
   canvas.focus();
   program = {
@@ -67,8 +78,15 @@ async function start() {
     pageEvents: [],
     playMusic: (bytes, loops) => music.play(bytes, loops),
     stopMusic: () => music.stop(),
-    muteMusic: (muted) => music.setMuted(muted),
-    showLesson: (lesson) => lessonPanel.show(lesson),
+    muteMusic: (muted) => {
+      music.setMuted(muted);
+      muteButton.setAttribute('aria-pressed', String(muted));
+    },
+    showLesson: (lesson) => {
+      lessonPanel.show(lesson);
+      spoken.lesson(lesson);
+    },
+    onReport: () => followProgram(),
     showKeyGuide: (guide) => lessonPanel.showKeyGuide(guide),
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
@@ -94,11 +112,21 @@ function end() {
   exercise.show({ active: false, lines: [], earlier: [], answers: '', picked: [], answer: [], marker: 0, summary: false, result: '' });
   music.stop();
   lessonPanel.show({ active: false });
+  thumbMenu.showNothing();
   screen.fillStyle = '#000';
   screen.fillRect(0, 0, 640, 480);
   endedLine.hidden = false;
   fit();
   again.focus();
+}
+
+// At each key wait begun or ended, the thumb's menu follows what the program shows.
+let seen = '';
+function followProgram() {
+  const now = `${program?.keyWaits}:${program?.waitingForKey}`;
+  if (now === seen) return;
+  seen = now;
+  thumbMenu.update();
 }
 
 function deliver(events) {
@@ -126,14 +154,29 @@ function toggleFullScreen() {
 function fit() {
   const touch = touchScreen();
   const free = freeRoom(arrange(window.innerWidth, window.innerHeight, touch), window.innerWidth, window.innerHeight);
-  fitArranged(lessonPanel.room(free));
+  const room = lessonPanel.keepPicture(lessonPanel.room(free),
+    (width) => arrange(window.innerWidth - width, window.innerHeight, touch).picture.height);
+  fitArranged(room);
   lessonPanel.place();
   display.place();
   exercise.place();
 }
 
+// A page control that has the focus takes its own keys: Enter and Space press it.
+function onPageControl(event) {
+  const target = event.target;
+  return target instanceof Element && target !== canvas && target.closest('button, a, input, select, textarea, [tabindex]') !== null;
+}
+
 window.addEventListener('keydown', (event) => {
   firstGesture();
+  // Tab and Shift+Tab move the focus between the picture and the page's controls, as in
+  // any page; the program never hears them.
+  if (event.code === 'Tab' || event.key === 'Tab') {
+    document.body.classList.add('keyboard-focus');
+    return;
+  }
+  if (onPageControl(event) && ['Enter', 'NumpadEnter', 'Space'].includes(event.code)) return;
   if (isFullScreenKey(event)) {
     event.preventDefault();
     if (!event.repeat) toggleFullScreen();
@@ -154,7 +197,12 @@ window.addEventListener('keydown', (event) => {
 window.addEventListener('keyup', noteKeyUp);
 window.addEventListener('blur', forgetHeldKeys);
 window.addEventListener('resize', fit);
-document.addEventListener('fullscreenchange', fit);
+document.addEventListener('fullscreenchange', () => {
+  fullScreenButton.setAttribute('aria-pressed', String(document.fullscreenElement !== null));
+  fit();
+});
+// A pointer's press shows no focus ring on the picture; a Tab shows it again.
+window.addEventListener('pointerdown', () => document.body.classList.remove('keyboard-focus'), true);
 
 canvas.addEventListener('pointerdown', () => {
   firstGesture();
@@ -181,11 +229,17 @@ wireReadyVectors({
 // "Descarcă GIF" is F9, which writes the GIF of the demonstration under way; away from an
 // animation (a key wait, which F9 would end) it does nothing.
 const gifButton = document.getElementById('save-gif');
-gifButton.addEventListener('pointerdown', (event) => {
-  event.preventDefault();  // the canvas keeps the focus
+const saveGif = () => {
   firstGesture();
   if (!ended && window.algoritmi && !window.algoritmi.waitingForKey) deliver(eventsOfButton(gifButton));
   else document.getElementById('link-note').textContent = 'GIF-ul se face în timpul unei demonstrații.';
+};
+gifButton.addEventListener('pointerdown', (event) => {
+  event.preventDefault();  // the canvas keeps the focus
+  saveGif();
+});
+gifButton.addEventListener('click', (event) => {
+  if (event.detail === 0) saveGif();  // a keyboard's or a screen reader's press
 });
 wireOtherMethods({
   canvas,
@@ -194,11 +248,17 @@ wireOtherMethods({
   },
   gesture: firstGesture,
 });
-helpButton.addEventListener('pointerdown', (event) => {
-  event.preventDefault();  // the canvas keeps the focus
+const askForHelp = () => {
   firstGesture();
   if (ended) start();
   else deliver(eventsOfButton(helpButton));
+};
+helpButton.addEventListener('pointerdown', (event) => {
+  event.preventDefault();  // the canvas keeps the focus
+  askForHelp();
+});
+helpButton.addEventListener('click', (event) => {
+  if (event.detail === 0) askForHelp();  // a keyboard's or a screen reader's press
 });
 // "Exersează": E at the menu, the highlighted method as an exercise.
 exerciseButton.addEventListener('pointerdown', (event) => {
@@ -236,6 +296,8 @@ window.algoritmiPage = {
   liveMemories: () => loader.liveMemories(),
   lessonPanel,
   exercise,
+  thumbMenu,
+  spoken,
   start,
 };
 

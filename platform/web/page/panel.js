@@ -11,10 +11,19 @@
 // the panel goes on below it, indented, and a listing too long for the room scrolls inside
 // its box, always to the lines that run.
 
-// The narrowest panel worth showing beside the picture, and the lowest one under it.
+// The narrowest panel worth showing beside the picture.
 const MIN_WIDTH = 280;
 const MAX_WIDTH = 640;
-const MIN_HEIGHT = 180;
+// Under the picture, a panel lower than this shows only what a move needs at once: the
+// lines around the running one, the sentence and the counts; the rest comes on a tap.
+const COMPACT_BELOW = 300;
+// The lowest panel under the picture, compact: a few lines of code, the counts and a
+// sentence of two lines.
+const COMPACT_LEAST = 150;
+// A tablet held upright shows the panel from the start, however little room it leaves.
+const TABLET_WIDTH = 600;
+// Lying down, a phone's picture keeps at least this share of the window's height.
+const LEAST_PICTURE_SHARE = 0.6;
 // The steps of the text: 0, as the panel has always had it, to the largest, where a capital
 // letter stands 2.6 % of the window's height (DejaVu's capitals are 0.729 of their size).
 export const LARGEST_STEP = 4;
@@ -62,7 +71,7 @@ export class LessonPanel {
     // The panel under the picture starts where the picture and its lines end, and the
     // button keeps to the black beside the picture.
     this.watcher = new ResizeObserver(() => this.place());
-    for (const id of ['screen', 'note', 'ended', 'touch-keys']) {
+    for (const id of ['screen', 'note', 'ended', 'touch-keys', 'link-note', 'link-row', 'silent', 'failed']) {
       const el = document.getElementById(id);
       if (el) this.watcher.observe(el);
     }
@@ -74,7 +83,8 @@ export class LessonPanel {
     this.title = element('h2', { id: 'lesson-title' });
     this.tools = element('div', { id: 'lesson-tools' });
     const tool = (id, text, label, action) => {
-      const button = element('button', { id, type: 'button', tabindex: '-1', 'aria-label': label, title: label }, text);
+      // Named by its text, as it reads; the title tells more.
+      const button = element('button', { id, type: 'button', title: label }, text);
       button.addEventListener('pointerdown', (event) => event.preventDefault());  // the canvas keeps the focus
       button.addEventListener('click', action);
       this.tools.append(button);
@@ -85,14 +95,16 @@ export class LessonPanel {
     this.language = tool('lesson-language', 'Pseudocod (L)', 'Codul în pseudocod sau în C++ (L)',
       () => this.toggleListing());
     this.code = element('code', { id: 'lesson-code' });
-    const pre = element('pre');
+    // Focusable, so that a keyboard can scroll a listing taller than its box.
+    const pre = element('pre', { tabindex: '0', 'aria-label': 'Codul metodei' });
     pre.append(this.code);
     this.variables = element('p', { id: 'lesson-variables' });
     this.vector = element('ol', { id: 'lesson-vector', 'aria-label': 'Vectorul' });
     this.legend = element('p', { id: 'lesson-legend' });
     this.counts = element('p', { id: 'lesson-counts' });
     this.replayStep = element('p', { id: 'lesson-replay-step' });
-    this.sentence = element('p', { id: 'lesson-sentence', role: 'status', 'aria-live': 'polite' });
+    // A screen reader hears the sentence from spoken.js, at a pace it can speak.
+    this.sentence = element('p', { id: 'lesson-sentence' });
     this.cost = element('ul', { id: 'lesson-cost', 'aria-label': 'Costul metodei' });
     this.comparison = element('ul', { id: 'lesson-comparison', 'aria-label': 'Toate metodele comparate' });
     this.keys = element('dl', { id: 'lesson-keys' });
@@ -101,7 +113,16 @@ export class LessonPanel {
     this.button = element('button', { id: 'lesson-toggle', type: 'button', 'aria-controls': 'lesson' }, 'Lecția (C)');
     this.button.addEventListener('pointerdown', (event) => event.preventDefault());  // the canvas keeps the focus
     this.button.addEventListener('click', () => this.toggle());
-    document.body.append(this.root, this.button);
+    // The compact panel's whole view, and back.
+    this.expanded = false;
+    this.more = element('button', { id: 'lesson-more', type: 'button', 'aria-controls': 'lesson', 'aria-expanded': 'false',
+      hidden: '' }, 'Tot');
+    this.more.addEventListener('pointerdown', (event) => event.preventDefault());
+    this.more.addEventListener('click', () => {
+      this.expanded = !this.expanded;
+      this.place();
+    });
+    document.body.append(this.root, this.button, this.more);
     this.showStep();
   }
 
@@ -165,12 +186,12 @@ export class LessonPanel {
     let mode;
     let room = { width: 0, height: 0 };
     if (upright) {
-      const shown = this.chosen ?? free.under >= MIN_HEIGHT;
+      const shown = this.chosen ?? (free.under >= COMPACT_LEAST || width >= TABLET_WIDTH);
       mode = shown ? 'below' : 'hidden';
       // All the height above and under the picture, which then stands at the top; taken from
       // the picture where that is less than the panel needs. (Two pixels are left to the
       // picture, which its rounding needs to keep its whole width.)
-      const least = Math.min(Math.round(MIN_HEIGHT * ratio), Math.round(height / 2));
+      const least = Math.min(Math.round(COMPACT_LEAST * ratio), Math.round(height / 2));
       const spare = Math.floor(free.under + (free.above || 0)) - 2;
       if (shown) room = { width: 0, height: Math.max(0, spare, least) };
     } else {
@@ -201,6 +222,32 @@ export class LessonPanel {
     return room;
   }
 
+  // Lying down, a phone keeps its picture at least LEAST_PICTURE_SHARE of the window high:
+  // `pictureHeight(width)` is the picture's height where the panel takes `width`. Gives the
+  // room the panel takes then.
+  keepPicture(room, pictureHeight) {
+    if (this.mode !== 'beside' || window.innerHeight > window.innerWidth) return room;
+    const least = window.innerHeight * LEAST_PICTURE_SHARE;
+    let width = room.width;
+    while (width > 160 && pictureHeight(width) < least) width -= 4;
+    if (width === room.width) return room;
+    document.body.style.setProperty('--lesson-width', `${width}px`);
+    return { width, height: room.height };
+  }
+
+  // The box the thumb's menu takes in the panel's place: the panel's, below its button
+  // where the button stands in it; none while the panel is hidden.
+  thumbBox() {
+    if (this.root.hidden) return null;
+    const box = this.root.getBoundingClientRect();
+    const button = this.button.getBoundingClientRect();
+    let top = box.top;
+    if (button.bottom > box.top && button.top < box.bottom && button.left < box.right && button.right > box.left) {
+      top = Math.ceil(button.bottom) + 6;
+    }
+    return { left: box.left, top, width: box.width, height: Math.max(0, box.bottom - top) };
+  }
+
   place() {
     // Under the picture, the panel starts where the picture and its lines end and stops
     // above the buttons that stand below it.
@@ -216,6 +263,12 @@ export class LessonPanel {
     } else {
       this.root.style.top = this.root.style.bottom = '';
     }
+    const low = this.mode === 'below' && this.root.clientHeight < COMPACT_BELOW;
+    const compact = low && !this.expanded;
+    if (this.root.classList.contains('compact') !== compact) this.root.classList.toggle('compact', compact);
+    this.more.hidden = !low;
+    this.more.textContent = this.expanded ? 'Pe scurt' : 'Tot';
+    this.more.setAttribute('aria-expanded', String(this.expanded));
     // The button stands in the panel's corner, or where the picture leaves black: at the
     // right, under the picture and its lines, or above it.
     this.fit();
@@ -223,7 +276,27 @@ export class LessonPanel {
     style.top = style.bottom = '';
     const help = document.getElementById('help-button');
     if (help) help.style.top = help.style.bottom = help.style.left = help.style.right = '';
-    if (this.mode === 'below') {
+    const row = document.getElementById('link-row');
+    const rowBox = row && !row.hidden ? row.getBoundingClientRect() : null;
+    if (low && rowBox && rowBox.height >= this.button.offsetHeight) {
+      // A low panel keeps all its height: its buttons stand at the ends of the link's row.
+      const top = `${Math.round(rowBox.top + (rowBox.height - this.button.offsetHeight) / 2)}px`;
+      Object.assign(style, { top, bottom: 'auto' });
+      Object.assign(this.more.style, { top, left: `${Math.round(rowBox.left)}px` });
+      this.root.classList.add('buttons-outside');
+      if (help && !help.hidden && help.offsetWidth > 0) {
+        // The help's "?" beside one of them, where the row's own buttons leave room.
+        const rowButtons = [...row.querySelectorAll('button')].filter((b) => b.offsetWidth > 0).map((b) => b.getBoundingClientRect());
+        const first = Math.min(...rowButtons.map((b) => b.left));
+        const last = Math.max(...rowButtons.map((b) => b.right));
+        const atRight = window.innerWidth - this.button.offsetWidth - 12 - help.offsetWidth;
+        const atLeft = rowBox.left + this.more.offsetWidth + 6;
+        if (atRight >= last + 6) Object.assign(help.style, { top, bottom: 'auto', left: `${atRight}px` });
+        else if (atLeft + help.offsetWidth + 6 <= first) Object.assign(help.style, { top, bottom: 'auto', left: `${atLeft}px` });
+      }
+    } else if (this.mode === 'below') {
+      this.root.classList.remove('buttons-outside');
+      Object.assign(this.more.style, { top: `${Math.ceil(bottom) + 10}px`, left: '' });
       style.top = `${Math.ceil(bottom) + 10}px`;
       // The help's button beside this one, off the panel's texts.
       if (help) {
@@ -233,9 +306,15 @@ export class LessonPanel {
     } else if (this.mode === 'hidden' && picture) {
       const { offsetWidth: w, offsetHeight: h } = this.button;
       const rightFree = window.innerWidth - picture.right >= w + 12;
-      if (!rightFree && window.innerHeight - bottom >= h + 4) [style.top, style.bottom] = ['auto', '2px'];
+      const copy = document.getElementById('copy-link')?.getBoundingClientRect();
+      const rowFree = rowBox && copy && rowBox.height >= h && rowBox.right - copy.right >= w + 12;
+      if (!rightFree && rowFree) {
+        // At the end of the link's row, clear of the buttons below.
+        Object.assign(style, { top: `${Math.round(rowBox.top + (rowBox.height - h) / 2)}px`, bottom: 'auto' });
+      } else if (!rightFree && window.innerHeight - bottom >= h + 4) [style.top, style.bottom] = ['auto', '2px'];
       else if (!rightFree && picture.top >= h + 4) style.top = '2px';
     }
+    if (this.onPlaced) this.onPlaced();
   }
 
   // The keys of the program, as its help screen has them: [keys, where, what] each.

@@ -1,7 +1,9 @@
 // The page on a touch screen: its buttons give the program's keys, a tap on a menu item
 // moves the highlight there and runs it with the same arrows and Enter a keyboard gives, a
-// tap on a frozen animation runs it one move on, and Esc tapped at the main menu asks first,
-// since it ends the program (in "Alte metode" it goes back to the main menu). No button ever takes the focus from the picture.
+// tap on a frozen animation runs it one move on, a tap ends "press any key" and closes the
+// help, ◀ at a closing prompt goes back a move, and Esc tapped at the main menu asks first,
+// since it ends the program (in "Alte metode" it goes back to the main menu). No button ever
+// takes the focus from the picture.
 import { eventsOfButton, eventsOfPress } from './keys.js';
 
 // The program as the page runs it, and whether it waits for a key with nothing queued: a
@@ -52,6 +54,13 @@ export function wireTouch({ canvas, press, gesture, toggleFullScreen }) {
       question.showModal();
       return;
     }
+    // ◀ at a demonstration's closing prompt goes back a move, as Left does in its animation
+    // (the key Left ends the prompt, as any key does); the program hears of it at once.
+    const program = idleProgram();
+    if (button.dataset.area === 'back' && program && program._algoritmi_back_from_prompt?.() === 1) {
+      press([{ kind: 'window' }]);
+      return;
+    }
     press(eventsOfButton(button));
   };
   for (const button of keys.querySelectorAll('button')) {
@@ -79,11 +88,29 @@ export function wireTouch({ canvas, press, gesture, toggleFullScreen }) {
       return;
     }
     if (!idleProgram()) return;
+    if (program._algoritmi_at_menu() !== 1) {
+      // "Press any key" and the information screen end at a tap, as at a key; a number's
+      // entry takes its digits from the buttons only.
+      if (program._algoritmi_enters_number?.() !== 1) press(eventsOfPress('Space', ' '));
+      return;
+    }
     const x = Math.floor((event.offsetX * 640) / canvas.clientWidth);
     const y = Math.floor((event.offsetY * 480) / canvas.clientHeight);
     const events = menuTapPresses(program, x, y);
     if (events.length) press(events);
   });
+
+  // The help over the picture closes at a tap, as at any key (F1 is one the program swallows).
+  // Only a tap that begins on the help: the one that opened it ends on it too.
+  const help = document.getElementById('help');
+  if (help) {
+    let begun = false;
+    help.addEventListener('pointerdown', () => { begun = true; });
+    help.addEventListener('click', () => {
+      if (begun && !help.hidden) press(eventsOfPress('F1', ''));
+      begun = false;
+    });
+  }
 
   // The question keeps its keys to itself; Esc or "Nu" closes it, "Da" ends the program.
   question.addEventListener('keydown', (event) => event.stopPropagation());
