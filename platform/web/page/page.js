@@ -6,7 +6,7 @@ import { eventsOfButton, eventsOfKey, forgetHeldKeys, isFullScreenKey, noteKeyUp
 import { arrange, fit as fitArranged, freeRoom, touchScreen } from './layout.js';
 import { wireLink } from './link.js';
 import { PageMusic } from './music.js';
-import './offline.js';
+import { afterFirstMenu } from './offline.js';
 import { PageDisplay } from './badge.js';
 import { LessonPanel } from './panel.js';
 import { ProgramLoader } from './program_loader.js';
@@ -43,6 +43,9 @@ const loader = new ProgramLoader();
 const lessonPanel = new LessonPanel();
 let program = null;
 let ended = false;
+let laterAsked = false;
+const offlineNote = document.getElementById('offline-note');
+const loading = document.getElementById('loading');
 
 // One program at a time: a start while one runs or is starting is ignored. Each run begins
 // from the defaults, in the title and the player as in the program.
@@ -59,7 +62,9 @@ async function start() {
     canvas,
     screenContext: screen,
     pageEvents: [],
-    playMusic: (bytes, loops) => music.play(bytes, loops),
+    // A track's bytes, or the path of a file the page is still fetching.
+    playMusic: (track, loops) => music.play(typeof track === 'string' ? loader.comingFile(track) : track, loops),
+    fileComing: (path) => loader.comingFile(path) !== null,
     stopMusic: () => music.stop(),
     muteMusic: (muted) => music.setMuted(muted),
     showLesson: (lesson) => lessonPanel.show(lesson),
@@ -70,9 +75,20 @@ async function start() {
   window.algoritmi = program;
   try {
     await loader.start(program, () => end());
+    loading.hidden = true;
+    if (!laterAsked) {
+      // The first menu shows: what the page needs only after it comes now.
+      laterAsked = true;
+      // The player comes through the worker that keeps it; without one, at the first key.
+      afterFirstMenu(() => { offlineNote.hidden = false; }).then((throughWorker) => {
+        loader.loadLater();
+        if (throughWorker) music.load();
+      });
+    }
   } catch (failure) {
     program = null;
     window.algoritmi = null;
+    loading.hidden = true;
     failedLine.querySelector('span').textContent = failure.file;
     failedLine.hidden = false;
     note.hidden = true;
@@ -106,6 +122,7 @@ function firstGesture() {
     fit();
   }
   music.unlock();  // again after a touch that began before the browser let the page sound
+  loader.loadLater();
 }
 
 function toggleFullScreen() {
@@ -122,6 +139,7 @@ function fit() {
   fitArranged(lessonPanel.room(free));
   lessonPanel.place();
   display.place();
+  document.body.classList.add('laid-out');
 }
 
 window.addEventListener('keydown', (event) => {
@@ -194,6 +212,8 @@ window.algoritmiPage = {
   get playing() { return music.wanted !== null; },
   get muted() { return music.muted; },
   get soundRunning() { return music.context?.state === 'running'; },
+  get musicPort() { return music.player?.processNode?.port || null; },  // the player's worklet's
+  get musicReady() { return music.ready; },  // the player has come and made its worklet
   get phase() { return loader.phase; },
   get instances() { return loader.instances; },
   get ends() { return loader.ends; },

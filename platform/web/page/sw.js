@@ -1,6 +1,14 @@
 // The site kept for working offline: every file of one build, in a cache named by that
 // build's version, so that a page is served from one build only. The build writes the
-// version (a digest of every file) and the list of files in.
+// version (a digest of every file), the list of files and each one's digest in.
+//
+// A first visit keeps what the page has already loaded: the worker is registered once the
+// first menu shows, and takes the program, the page and the fonts from the browser's own
+// cache (each checked against its digest, else fetched again), so that the page works
+// offline at once, without music. The player and the music, which the page needs only at a
+// first key, come after: the page asks for them through the worker, which keeps each as it
+// passes, and asks the worker to keep the rest; each file comes over the line once, whoever
+// asks first. The page is told when the copy is whole.
 //
 // A new build is found by the browser at a load with a network; it is fetched whole into a
 // cache of its own while the page goes on with the old one. At the next load of a page, if
@@ -15,7 +23,11 @@
 // the server meanwhile, only not offline, and a file put up later is found by the next
 // day's try. A line that dropped midway leaves no note, so the next load tries again.
 const VERSION = '@SITE_VERSION@';
-const FILES = [@SITE_FILES@];
+const DIGESTS = new Map([@SITE_FILES@]);  // each file's SHA-256, by its name
+const FILES = [...DIGESTS.keys()];
+// What the page needs only once a key was pressed: kept after the rest on a first visit.
+const LATER = FILES.filter((file) => file.startsWith('chiptune3/') || file.endsWith('.mod'));
+const FIRST = FILES.filter((file) => !LATER.includes(file));
 const PREFIX = 'algoritmi-';
 const CACHE = `${PREFIX}${VERSION}`;
 const INDEX = new URL('index.html', self.registration.scope).href;
@@ -36,18 +48,50 @@ async function failedLately() {
   }
 }
 
-async function keepBuild() {
+async function digestOf(response) {
+  const bytes = await response.arrayBuffer();
+  return [...new Uint8Array(await crypto.subtle.digest('SHA-256', bytes))].map((b) => b.toString(16).padStart(2, '0')).join('');
+}
+
+// A file of this build from the browser's cache, where the page's own load left it, when its
+// digest is this build's; else straight from the server, never an older build's copy.
+async function fetchFile(file, signal) {
+  // The page itself was most likely opened by the site's address, not by index.html.
+  for (const address of file === 'index.html' ? [self.registration.scope, file] : [file]) {
+    try {
+      const cached = await fetch(new Request(address, { cache: 'only-if-cached', mode: 'same-origin', signal }));
+      if (cached.ok && (await digestOf(cached.clone())) === DIGESTS.get(file)) return cached;
+    } catch (error) {
+      if (signal?.aborted) throw error;
+    }
+  }
+  const response = await fetch(new Request(file, { cache: 'reload', signal }));
+  if (!response.ok) throw Object.assign(new Error(`${file}: ${response.status}`), { answered: true });
+  return response;
+}
+
+const keeping = new Map();  // the files being kept, each once, whoever asked first
+
+// Keeps one file in this build's cache, fetched once however many ask for it meanwhile.
+function keepFile(cache, file, signal) {
+  if (!keeping.has(file)) {
+    keeping.set(file, (async () => {
+      if (await cache.match(file)) return;
+      await cache.put(new Request(file), await fetchFile(file, signal));
+    })().finally(() => keeping.delete(file)));
+  }
+  return keeping.get(file);
+}
+
+// Keeps `files` before it resolves, and begins to keep `later`, which it does not wait for;
+// a build given up stops both.
+async function keepBuild(files, later = []) {
   if (await failedLately()) throw new Error(`build ${VERSION} could not be fetched whole lately`);
   const cache = await caches.open(CACHE);
   const stop = new AbortController();
   try {
-    await Promise.all(FILES.map(async (file) => {
-      // Straight from the server, never from the browser's own cache of an older build.
-      const request = new Request(file, { cache: 'reload', signal: stop.signal });
-      const response = await fetch(request);
-      if (!response.ok) throw Object.assign(new Error(`${file}: ${response.status}`), { answered: true });
-      await cache.put(request, response);
-    }));
+    for (const file of later) keepFile(cache, file, stop.signal).catch(() => {});
+    await Promise.all(files.map((file) => keepFile(cache, file, stop.signal)));
   } catch (error) {
     stop.abort();  // the rest would be fetched for nothing
     // A worker changed alone keeps the version, and so the cache the old one serves from.
@@ -64,8 +108,16 @@ async function keepBuild() {
   await caches.delete(FAILED).catch(() => {});
 }
 
+// Whether every file of this build is kept.
+async function whole() {
+  const cache = await caches.open(CACHE);
+  return (await Promise.all(FILES.map((file) => cache.match(file)))).every(Boolean);
+}
+
 self.addEventListener('install', (event) => {
-  event.waitUntil(keepBuild());
+  // A build that replaces another comes whole before it serves; a first one serves as soon
+  // as what the page loaded is kept.
+  event.waitUntil(self.registration.active ? keepBuild(FILES) : keepBuild(FIRST, LATER));
 });
 
 self.addEventListener('activate', (event) => {
@@ -78,10 +130,20 @@ self.addEventListener('activate', (event) => {
 });
 
 // The old worker asks a newer one, once it is installed, for its cache's name, then lets it
-// take over.
+// take over. The page asks for the rest of its build to be kept, and is answered once the
+// copy is whole (true) or could not be made (false).
 self.addEventListener('message', (event) => {
   if (event.data === 'cache-name' && event.ports[0]) event.ports[0].postMessage(CACHE);
   if (event.data === 'take-over') self.skipWaiting();
+  if (event.data === 'keep-all' && event.ports[0]) {
+    const answer = event.ports[0];
+    event.waitUntil((async () => {
+      if (handedTo) return answer.postMessage(false);  // this build is on its way out
+      const cache = await caches.open(CACHE);
+      await Promise.all(FILES.map((file) => keepFile(cache, file)));
+      answer.postMessage(await whole());
+    })().catch(() => answer.postMessage(false)));
+  }
 });
 
 function cacheOf(worker) {
@@ -120,7 +182,17 @@ async function respond(event) {
   }
   const cache = await caches.open(handedTo || CACHE);
   const kept = await cache.match(isPage ? INDEX : request, { ignoreSearch: true });
-  return kept || fetch(request);
+  if (kept) return kept;
+  // A file of this build not kept yet is kept as it passes, so that it comes over the line once.
+  const file = address.startsWith(self.registration.scope) ? address.slice(self.registration.scope.length) : null;
+  if (!handedTo && DIGESTS.has(file)) {
+    try {
+      await keepFile(cache, file);
+      const now = await cache.match(file);
+      if (now) return now;
+    } catch { /* as the server answers it */ }
+  }
+  return fetch(request);
 }
 
 self.addEventListener('fetch', (event) => {
