@@ -31,7 +31,8 @@ export class PageMusic {
       this.fail(PLAYER_SCRIPT, error);
       return null;
     });
-    this.context = new AudioContext();
+    // Music needs no short latency: larger blocks wake the audio thread less than half as often.
+    this.context = new AudioContext({ latencyHint: 'playback' });
     if (!this.gestured || this.unavailable) this.context.suspend().catch(() => {});
     // The output is tapped, so a test hears what the page plays.
     this.analyser = this.context.createAnalyser();

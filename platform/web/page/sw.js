@@ -25,8 +25,13 @@
 const VERSION = '@SITE_VERSION@';
 const DIGESTS = new Map([@SITE_FILES@]);  // each file's SHA-256, by its name
 const FILES = [...DIGESTS.keys()];
-// What the page needs only once a key was pressed: kept after the rest on a first visit.
-const LATER = FILES.filter((file) => file.startsWith('chiptune3/') || file.endsWith('.mod'));
+// What the page does not load before its first menu (the music and its player, needed only
+// once a key was pressed, the installed app's icons and manifest, the fonts' notice): kept
+// after the rest on a first visit, the player first, the largest.
+const LATER_FILES = [/^chiptune3\//, /^data\/[^/]+\.mod$/, /^icons\/[^/]+\.png$/, /^manifest\.webmanifest$/,
+  /^data\/HERSHEY-FONTS\.txt$/];
+const LATER = FILES.filter((file) => LATER_FILES.some((name) => name.test(file)))
+  .sort((a, b) => Number(b.startsWith('chiptune3/')) - Number(a.startsWith('chiptune3/')));
 const FIRST = FILES.filter((file) => !LATER.includes(file));
 const PREFIX = 'algoritmi-';
 const CACHE = `${PREFIX}${VERSION}`;
@@ -53,11 +58,13 @@ async function digestOf(response) {
   return [...new Uint8Array(await crypto.subtle.digest('SHA-256', bytes))].map((b) => b.toString(16).padStart(2, '0')).join('');
 }
 
-// A file of this build from the browser's cache, where the page's own load left it, when its
-// digest is this build's; else straight from the server, never an older build's copy.
+// A file the page loads before its first menu from the browser's cache, where the page's own
+// load left it, when its digest is this build's; else, and every later file, straight from
+// the server, never an older build's copy.
 async function fetchFile(file, signal) {
   // The page itself was most likely opened by the site's address, not by index.html.
-  for (const address of file === 'index.html' ? [self.registration.scope, file] : [file]) {
+  const addresses = LATER.includes(file) ? [] : file === 'index.html' ? [self.registration.scope, file] : [file];
+  for (const address of addresses) {
     try {
       const cached = await fetch(new Request(address, { cache: 'only-if-cached', mode: 'same-origin', signal }));
       if (cached.ok && (await digestOf(cached.clone())) === DIGESTS.get(file)) return cached;
@@ -72,27 +79,36 @@ async function fetchFile(file, signal) {
 
 const keeping = new Map();  // the files being kept, each once, whoever asked first
 
-// Keeps one file in this build's cache, fetched once however many ask for it meanwhile.
-function keepFile(cache, file, signal) {
+// Keeps one file in this build's cache, fetched once however many ask for it meanwhile;
+// `onAnswer` is told once the file is there or the server has answered for it (or failed to).
+function keepFile(cache, file, signal, onAnswer = () => {}) {
   if (!keeping.has(file)) {
     keeping.set(file, (async () => {
       if (await cache.match(file)) return;
-      await cache.put(new Request(file), await fetchFile(file, signal));
+      const response = fetchFile(file, signal);
+      response.then(onAnswer, onAnswer);
+      await cache.put(new Request(file), await response);
     })().finally(() => keeping.delete(file)));
   }
-  return keeping.get(file);
+  const kept = keeping.get(file);
+  kept.then(onAnswer, onAnswer);
+  return kept;
 }
 
 // Keeps `files` before it resolves, and begins to keep `later`, which it does not wait for;
-// a build given up stops both.
+// a build given up stops both, once the server has answered for each file of `later`, so that
+// each try of a build asks for every file of it once.
 async function keepBuild(files, later = []) {
   if (await failedLately()) throw new Error(`build ${VERSION} could not be fetched whole lately`);
   const cache = await caches.open(CACHE);
   const stop = new AbortController();
+  const answers = later.map((file) => new Promise((answered) => {
+    keepFile(cache, file, stop.signal, answered).catch(() => {});
+  }));
   try {
-    for (const file of later) keepFile(cache, file, stop.signal).catch(() => {});
     await Promise.all(files.map((file) => keepFile(cache, file, stop.signal)));
   } catch (error) {
+    await Promise.race([Promise.all(answers), new Promise((done) => setTimeout(done, 10000))]);
     stop.abort();  // the rest would be fetched for nothing
     // A worker changed alone keeps the version, and so the cache the old one serves from.
     const inUse = await Promise.all([self.registration.active, self.registration.waiting].filter(Boolean).map(cacheOf));
