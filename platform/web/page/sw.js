@@ -58,13 +58,12 @@ async function digestOf(response) {
   return [...new Uint8Array(await crypto.subtle.digest('SHA-256', bytes))].map((b) => b.toString(16).padStart(2, '0')).join('');
 }
 
-// A file the page loads before its first menu from the browser's cache, where the page's own
-// load left it, when its digest is this build's; else, and every later file, straight from
-// the server, never an older build's copy.
-async function fetchFile(file, signal) {
+// A file the page loads before its first menu, from the browser's cache where the page's own
+// load left it, when its digest is this build's; else null.
+async function cachedCopy(file, signal) {
+  if (LATER.includes(file)) return null;
   // The page itself was most likely opened by the site's address, not by index.html.
-  const addresses = LATER.includes(file) ? [] : file === 'index.html' ? [self.registration.scope, file] : [file];
-  for (const address of addresses) {
+  for (const address of file === 'index.html' ? [self.registration.scope, file] : [file]) {
     try {
       const cached = await fetch(new Request(address, { cache: 'only-if-cached', mode: 'same-origin', signal }));
       if (cached.ok && (await digestOf(cached.clone())) === DIGESTS.get(file)) return cached;
@@ -72,6 +71,14 @@ async function fetchFile(file, signal) {
       if (signal?.aborted) throw error;
     }
   }
+  return null;
+}
+
+// A file of this build, from the browser's cache as above, else (and every later file)
+// straight from the server, never an older build's copy.
+async function fetchFile(file, signal) {
+  const cached = await cachedCopy(file, signal);
+  if (cached) return cached;
   const response = await fetch(new Request(file, { cache: 'reload', signal }));
   if (!response.ok) throw Object.assign(new Error(`${file}: ${response.status}`), { answered: true });
   return response;
@@ -95,19 +102,28 @@ function keepFile(cache, file, signal, onAnswer = () => {}) {
   return kept;
 }
 
-// Keeps `files` before it resolves, and begins to keep `later`, which it does not wait for;
-// a build given up stops both, once the server has answered for each file of `later`, so that
-// each try of a build asks for every file of it once.
+// Keeps `files`. A try asks the server for every file of the build, `later` too, even once
+// one was refused (the later files then only until the server answers for them): each try
+// of a build shows whole in the server's log, whichever file it asked for first.
 async function keepBuild(files, later = []) {
   if (await failedLately()) throw new Error(`build ${VERSION} could not be fetched whole lately`);
   const cache = await caches.open(CACHE);
   const stop = new AbortController();
-  const answers = later.map((file) => new Promise((answered) => {
-    keepFile(cache, file, stop.signal, answered).catch(() => {});
-  }));
   try {
-    await Promise.all(files.map((file) => keepFile(cache, file, stop.signal)));
+    // What the browser's cache holds is taken first: while other files come, the browser
+    // would keep these waiting for a connection.
+    const missing = [];
+    await Promise.all(files.map(async (file) => {
+      if (await cache.match(file)) return;
+      const copy = await cachedCopy(file, stop.signal);
+      if (copy) await cache.put(new Request(file), copy);
+      else missing.push(file);
+    }));
+    await Promise.all(missing.map((file) => keepFile(cache, file, stop.signal)));
   } catch (error) {
+    const answers = later.map((file) => new Promise((answered) => {
+      keepFile(cache, file, stop.signal, answered).catch(() => {});
+    }));
     await Promise.race([Promise.all(answers), new Promise((done) => setTimeout(done, 10000))]);
     stop.abort();  // the rest would be fetched for nothing
     // A worker changed alone keeps the version, and so the cache the old one serves from.
@@ -124,15 +140,20 @@ async function keepBuild(files, later = []) {
   await caches.delete(FAILED).catch(() => {});
 }
 
-// Whether every file of this build is kept.
-async function whole() {
-  const cache = await caches.open(CACHE);
+// Whether every file of this build is kept in `cache`.
+async function whole(cache) {
   return (await Promise.all(FILES.map((file) => cache.match(file)))).every(Boolean);
+}
+
+// A build's cache, or null once it was dropped (a newer build took over): a worker that
+// still serves never makes it anew, empty.
+async function keptCache(name) {
+  return (await caches.has(name)) ? caches.open(name) : null;
 }
 
 self.addEventListener('install', (event) => {
   // A build that replaces another comes whole before it serves; a first one serves as soon
-  // as what the page loaded is kept.
+  // as what the page loaded is kept, and the page then asks for the rest (keep-all).
   event.waitUntil(self.registration.active ? keepBuild(FILES) : keepBuild(FIRST, LATER));
 });
 
@@ -154,10 +175,10 @@ self.addEventListener('message', (event) => {
   if (event.data === 'keep-all' && event.ports[0]) {
     const answer = event.ports[0];
     event.waitUntil((async () => {
-      if (handedTo) return answer.postMessage(false);  // this build is on its way out
-      const cache = await caches.open(CACHE);
+      const cache = handedTo ? null : await keptCache(CACHE);  // none for a build on its way out
+      if (!cache) return answer.postMessage(false);
       await Promise.all(FILES.map((file) => keepFile(cache, file)));
-      answer.postMessage(await whole());
+      answer.postMessage(await whole(cache));
     })().catch(() => answer.postMessage(false)));
   }
 });
@@ -196,7 +217,8 @@ async function respond(event) {
       waiting.postMessage('take-over');
     }
   }
-  const cache = await caches.open(handedTo || CACHE);
+  const cache = await keptCache(handedTo || CACHE);
+  if (!cache) return fetch(request);
   const kept = await cache.match(isPage ? INDEX : request, { ignoreSearch: true });
   if (kept) return kept;
   // A file of this build not kept yet is kept as it passes, so that it comes over the line once.
