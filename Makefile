@@ -48,6 +48,8 @@ web-test:
 	ALGORITMI_NPM_MODULES=$(abspath $(WEB_BUILD))/npm/node_modules node tests/web/access_test.mjs $(WEB_BUILD) $(BUILD)
 	ALGORITMI_NPM_MODULES=$(abspath $(WEB_BUILD))/npm/node_modules node tests/web/offline_test.mjs $(WEB_BUILD)
 	ALGORITMI_NPM_MODULES=$(abspath $(WEB_BUILD))/npm/node_modules node tests/web/handout_test.mjs $(WEB_BUILD) $(BUILD)
+	ALGORITMI_NPM_MODULES=$(abspath $(WEB_BUILD))/npm/node_modules node tests/web/first_visit_test.mjs $(WEB_BUILD) $(BUILD)
+	ALGORITMI_NPM_MODULES=$(abspath $(WEB_BUILD))/npm/node_modules node tests/web/page_details_test.mjs $(WEB_BUILD)
 
 # The sources' layout and the direction of their includes, checked before anything is built.
 check-sources: test-deps

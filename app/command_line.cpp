@@ -213,12 +213,12 @@ const OptionText* OptionOf(int id) {
 // What --vector's value is, or the error that names what of it is not understood.
 std::optional<std::string> ReadVector(std::string_view value, std::vector<uint8_t>& vector) {
   const VectorLink link = ParseVectorLink("v=" + std::string(value));
-  if (!link.notUnderstood.empty()) {
-    const std::string& piece = link.notUnderstood.front();
-    const bool oneTooMany = ParseVectorLink("v=" + piece).values.size() == 1;
-    return "--vector: " + Quoted(piece) + (oneTooMany ? " is one value too many" : " is not understood") +
-           "; give " + std::string(kVectorRule);
-  }
+  if (!link.notUnderstood.empty())
+    return "--vector: " + Quoted(link.notUnderstood.front()) + " is not understood; give " +
+           std::string(kVectorRule);
+  if (!link.tooMany.empty())
+    return "--vector: " + Quoted(link.tooMany.front()) + " is one value too many; give " +
+           std::string(kVectorRule);
   if (link.values.empty()) return "--vector: no value given; give " + std::string(kVectorRule);
   vector = link.values;
   return std::nullopt;

@@ -1,5 +1,5 @@
-# Writes the site's service worker (sw.js) from its template: the list of every file of the
-# site, and a version that is a digest of all of them, so that any change of any file makes
+# Writes the site's service worker (sw.js) from its template: every file of the site with its
+# SHA-256, and a version that is a digest of all of them, so that any change of any file makes
 # a new version.
 #   cmake -DSITE=<site folder> -DTEMPLATE=<platform/web/page/sw.js> -P site_worker.cmake
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
@@ -13,7 +13,7 @@ foreach(name ${files})
   if(SITE_FILES)
     string(APPEND SITE_FILES ", ")
   endif()
-  string(APPEND SITE_FILES "'${name}'")
+  string(APPEND SITE_FILES "['${name}', '${digest}']")
 endforeach()
 string(SHA256 version "${digests}")
 string(SUBSTRING ${version} 0 16 SITE_VERSION)

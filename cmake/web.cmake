@@ -30,7 +30,9 @@ add_subdirectory(sound)
 add_subdirectory(app)
 
 set_target_properties(algoritmi PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ALGORITMI_SITE} SUFFIX ".js")
+# The program is the most of what a first visit waits for before its menu: linked for size.
 target_link_options(algoritmi PRIVATE
+  -Oz
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sMODULARIZE=1 -sEXPORT_NAME=createAlgoritmi
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString -sFORCE_FILESYSTEM=1

@@ -17,8 +17,12 @@ if [ ! -e "$EM_CACHE/sysroot_install.stamp" ]; then
   rm -f "$EM_CACHE/cache.lock"
 fi
 mkdir -p "$web/npm"
-if ! cmp -s platform/web/page/package-lock.json "$web/npm/package-lock.json" || [ ! -d "$web/npm/node_modules" ]; then
-  cp platform/web/page/package.json platform/web/page/package-lock.json "$web/npm/"
+# npm ci applies the patches in platform/web/page/patches to the packages it installs; a
+# changed lock file or patch installs them again.
+if ! cmp -s platform/web/page/package-lock.json "$web/npm/package-lock.json" || [ ! -d "$web/npm/node_modules" ] \
+  || ! diff -rq platform/web/page/patches "$web/npm/patches" >/dev/null 2>&1; then
+  rm -rf "$web/npm/patches"
+  cp -r platform/web/page/package.json platform/web/page/package-lock.json platform/web/page/patches "$web/npm/"
   (cd "$web/npm" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 emcmake cmake -S . -B "$web" -DCMAKE_BUILD_TYPE=Release -DALGORITMI_NATIVE_DATADIR="$native/data" \

@@ -150,7 +150,9 @@ VectorLink ParseVectorLink(std::string_view fragment, bool cutShort) {
       continue;
     }
     vectorSeen = true;
-    std::string_view values = part.substr(2);
+    std::string_view values = Trimmed(part.substr(2));
+    const size_t piecesBefore = link.values.size() + link.notUnderstood.size() + link.tooMany.size();
+    const int emptiesBefore = link.emptyValues;
     while (!values.empty()) {
       bool lastValue = false;
       const std::string_view piece = Trimmed(TakePiece(values, ',', lastValue));
@@ -158,12 +160,21 @@ VectorLink ParseVectorLink(std::string_view fragment, bool cutShort) {
         cutIn(piece);
         continue;
       }
-      if (piece.empty()) continue;
       const uint8_t value = ValueOf(piece);
-      if (value != 0 && link.values.size() < kMaxCount)
+      if (piece.empty())
+        ++link.emptyValues;
+      else if (value == 0)
+        link.notUnderstood.emplace_back(piece);
+      else if (link.values.size() < kMaxCount)
         link.values.push_back(value);
       else
-        link.notUnderstood.emplace_back(piece);
+        link.tooMany.emplace_back(piece);
+    }
+    // Nothing but commas, or nothing at all, is a list with nothing in it.
+    if (!(cutShort && lastPart) &&
+        link.values.size() + link.notUnderstood.size() + link.tooMany.size() == piecesBefore) {
+      link.emptyList = true;
+      link.emptyValues = emptiesBefore;
     }
   }
   // Cut just after a separator: what came next is unknown, but it was there.
@@ -171,13 +182,47 @@ VectorLink ParseVectorLink(std::string_view fragment, bool cutShort) {
   return link;
 }
 
+namespace {
+
+// The first kQuotedPieces of `pieces`, quoted and joined, then "..." for the rest; the last
+// piece of a link cut short is followed by "..." itself.
+std::string QuotedList(const std::vector<std::string>& pieces, bool lastCut) {
+  std::string list;
+  for (size_t i = 0; i < pieces.size() && i < kQuotedPieces; ++i)
+    list += (i ? ", " : "") + Quoted(pieces[i], lastCut && i + 1 == pieces.size());
+  if (pieces.size() > kQuotedPieces) list += ", ...";
+  return list;
+}
+
+// "o valoare goală", "2 valori goale", "20 de valori goale", as Romanian counts them.
+std::string EmptyValues(int count) {
+  if (count == 1) return "o valoare goal\u0103";
+  const int lastTwo = count % 100;
+  const bool de = count >= 20 && (lastTwo == 0 || lastTwo >= 20);
+  return std::to_string(count) + (de ? " de" : "") + " valori goale";
+}
+
+}  // namespace
+
 std::string NotUnderstoodLine(const VectorLink& link) {
-  if (link.notUnderstood.empty()) return "";
-  std::string line = "Din link nu s-a \u00een\u021beles: ";
-  const size_t pieces = link.notUnderstood.size();
-  for (size_t i = 0; i < pieces && i < kQuotedPieces; ++i)
-    line += (i ? ", " : "") + Quoted(link.notUnderstood[i], link.cutShort && i + 1 == pieces);
-  if (link.notUnderstood.size() > kQuotedPieces) line += ", ...";
+  std::vector<std::string> notUnderstood;
+  if (!link.notUnderstood.empty()) notUnderstood.push_back(QuotedList(link.notUnderstood, link.cutShort));
+  if (link.emptyList) notUnderstood.emplace_back("\u201ev=\u201d f\u0103r\u0103 nicio valoare");
+  if (link.emptyValues > 0) notUnderstood.push_back(EmptyValues(link.emptyValues));
+  std::vector<std::string> clauses;
+  if (!notUnderstood.empty()) {
+    std::string clause = "nu s-a \u00een\u021beles: ";
+    for (size_t i = 0; i < notUnderstood.size(); ++i) clause += (i ? ", " : "") + notUnderstood[i];
+    clauses.push_back(clause);
+  }
+  if (!link.tooMany.empty()) {
+    clauses.push_back(std::string(link.tooMany.size() == 1 ? "a r\u0103mas pe dinafar\u0103 valoarea"
+                                                           : "au r\u0103mas pe dinafar\u0103 valorile") +
+                      " de dup\u0103 a zecea: " + QuotedList(link.tooMany, false));
+  }
+  if (clauses.empty()) return "";
+  std::string line = "Din link ";
+  for (size_t i = 0; i < clauses.size(); ++i) line += (i ? "; " : "") + clauses[i];
   line += " (1-10 valori, de la 1 la 99)";
   line += link.values.empty() ? "; vectorul e aleator." : ".";
   return line;

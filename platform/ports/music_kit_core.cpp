@@ -17,7 +17,7 @@ void MusicKitCore::StartModule(uint16_t& result, uint16_t device, uint16_t rate,
   }
   try {
     std::vector<uint8_t> bytes;
-    if (!ReadRegularFile(fileName, kMaxModuleBytes, bytes)) {
+    if (!ReadModule(fileName, bytes)) {
       result = kRefusedFile;
       return;
     }
@@ -48,6 +48,10 @@ void MusicKitCore::StopTrack() {
 void MusicKitCore::ForgetOutputs() {
   present_ = 1u << kSilentOutput;
   soundOutputFailed_ = false;
+}
+
+bool MusicKitCore::ReadModule(const std::string& fileName, std::vector<uint8_t>& bytes) {
+  return ReadRegularFile(fileName, kMaxModuleBytes, bytes);
 }
 
 uint16_t MusicKitCore::ChooseOutput(uint16_t device) const {

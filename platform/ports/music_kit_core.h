@@ -29,6 +29,11 @@ class MusicKitCore : public MusicKit {
   // tried again then. The track must have been stopped.
   void ForgetOutputs();
 
+  // Reads the module file whole into `bytes`, at most kMaxModuleBytes; false when it cannot.
+  // A kit whose player can fetch a file still on its way may take the name instead and leave
+  // `bytes` empty.
+  virtual bool ReadModule(const std::string& fileName, std::vector<uint8_t>& bytes);
+
  private:
   // Whether the sound output can play, asked at each detection until its device once failed.
   virtual bool SoundOutputWorks() = 0;

@@ -36,7 +36,7 @@ TEST(VectorLink, ValuesReadAndPiecesLeftOut) {
       {"#", {}, {}},
       {"#&&", {}, {}},
       {"#v=1,2,3,4,5,6,7,8,9,10", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}},
-      {"#v=1,2,3,4,5,6,7,8,9,10,11,12", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {"11", "12"}},
+      {"#v=1,2,3,4,5,6,7,8,9,10,11,12", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}},
       {"#v=0,100,5", {5}, {"0", "100"}},
       {"#v=-3,+4,4.5,1e2,abc,7", {7}, {"-3", "+4", "4.5", "1e2", "abc"}},
       {"#v=99999999999999999999,3", {3}, {"99999999999999999999"}},
@@ -69,6 +69,85 @@ TEST(VectorLink, ValuesReadAndPiecesLeftOut) {
     EXPECT_EQ(link.values, c.values);
     EXPECT_EQ(link.notUnderstood, c.notUnderstood);
     EXPECT_FALSE(link.cutShort);
+  }
+}
+
+// Besides the pieces not understood, a link can hold good values past the tenth, empty places
+// in its list and a list with nothing in it: each is kept apart, to be named as such.
+TEST(VectorLink, ValuesPastTheTenthAndEmptyPlacesAreKeptApart) {
+  struct Case {
+    const char* fragment;
+    bool cutShort;
+    Values values;
+    Pieces notUnderstood;
+    Pieces tooMany;
+    int emptyValues;
+    bool emptyList;
+  };
+  const Case cases[] = {
+      {"#v=1,2,3,4,5,6,7,8,9,10,11", false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}, {"11"}, 0, false},
+      {"#v=1,2,3,4,5,6,7,8,9,10,11,abc,12",
+       false,
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+       {"abc"},
+       {"11", "12"},
+       0,
+       false},
+      {"#v=1,,2", false, {1, 2}, {}, {}, 1, false},
+      {"#v=,1,,,2,", false, {1, 2}, {}, {}, 3, false},  // a comma that ends the list leaves no place
+      {"#v=", false, {}, {}, {}, 0, true},
+      {"#v= ", false, {}, {}, {}, 0, true},
+      {"#v=,,", false, {}, {}, {}, 0, true},
+      {"#v=&x=1", false, {}, {"x=1"}, {}, 0, true},
+      {"#v=5,3", false, {5, 3}, {}, {}, 0, false},
+      // Cut short, the last piece is only named as cut.
+      {"#v=", true, {}, {""}, {}, 0, false},
+      {"#v=1,,", true, {1}, {""}, {}, 1, false},
+      {"#v=1,2,3,4,5,6,7,8,9,10,11,12", true, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {"12"}, {"11"}, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fragment);
+    const VectorLink link = ParseVectorLink(c.fragment, c.cutShort);
+    EXPECT_EQ(link.values, c.values);
+    EXPECT_EQ(link.notUnderstood, c.notUnderstood);
+    EXPECT_EQ(link.tooMany, c.tooMany);
+    EXPECT_EQ(link.emptyValues, c.emptyValues);
+    EXPECT_EQ(link.emptyList, c.emptyList);
+  }
+}
+
+// Every kind of piece left out is named as such in the one line.
+TEST(VectorLink, TheLineNamesValuesPastTheTenthAndEmptyPlacesAsSuch) {
+  const std::string rule = " (1-10 valori, de la 1 la 99)";
+  struct Case {
+    std::string fragment;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"#v=1,2,3,4,5,6,7,8,9,10,11",
+       "Din link a r\u0103mas pe dinafar\u0103 valoarea de dup\u0103 a zecea: \u201e11\u201d" + rule + "."},
+      {"#v=1,2,3,4,5,6,7,8,9,10,11,12,13,14",
+       "Din link au r\u0103mas pe dinafar\u0103 valorile de dup\u0103 a zecea: \u201e11\u201d, "
+       "\u201e12\u201d, "
+       "\u201e13\u201d, ..." +
+           rule + "."},
+      {"#v=1,2,3,4,5,6,7,8,9,10,abc,11",
+       "Din link nu s-a \u00een\u021beles: \u201eabc\u201d; a r\u0103mas pe dinafar\u0103 valoarea de "
+       "dup\u0103 a "
+       "zecea: \u201e11\u201d" +
+           rule + "."},
+      {"#v=1,,2", "Din link nu s-a \u00een\u021beles: o valoare goal\u0103" + rule + "."},
+      {"#v=1,,2,,,3", "Din link nu s-a \u00een\u021beles: 3 valori goale" + rule + "."},
+      {"#v=1" + std::string(21, ',') + "2",
+       "Din link nu s-a \u00een\u021beles: 20 de valori goale" + rule + "."},
+      {"#v=", "Din link nu s-a \u00een\u021beles: \u201ev=\u201d f\u0103r\u0103 nicio valoare" + rule +
+                  "; vectorul e aleator."},
+      {"#v=abc,,,",
+       "Din link nu s-a \u00een\u021beles: \u201eabc\u201d, 2 valori goale" + rule + "; vectorul e aleator."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fragment);
+    EXPECT_EQ(NotUnderstoodLine(ParseVectorLink(c.fragment)), c.line);
   }
 }
 

@@ -7,7 +7,8 @@
 // animation: the share of a core of its main thread, where the program runs, and how often that
 // thread wakes, and the same for all its threads; the time from opening the page to the first
 // menu, here and on a slow line (2 Mbit/s, 150 ms, the site served compressed), and the site's
-// size, whole and as served compressed (gzip), by part. Beside the renderer, the whole
+// size, whole and as served compressed (gzip), by part; a first visit through a slow line of
+// the bench's own (see firstVisitOnSlowLine), and the time from a key to the music heard. Beside the renderer, the whole
 // browser's share while bubble sort animates (its GPU process composites the page, and the
 // browser process passes the frames on); and the least a browser can spend on such a picture: a
 // bare page that only puts a changing box of a 640 by 480 picture 50 times a second to a canvas
@@ -19,6 +20,7 @@ import { tmpdir } from 'node:os';
 import { gzipSync } from 'node:zlib';
 import { join, resolve } from 'node:path';
 import { PageProgram, keyWaits, launch, openPage, serve, siteDir } from './browser.mjs';
+import { slowLine as openSlowLine } from './slow_line.mjs';
 
 const site = siteDir(resolve(process.argv[2] || 'build-web'));
 const row = (what, nominal, wall, over, cpu = '-', peak = '-', wakes = '-') =>
@@ -213,6 +215,72 @@ async function firstMenuOnSlowLine(url) {
   return ms;
 }
 
+// A first visit through a slow line of the bench's own (2 Mbit/s shared, 150 ms an answer, a
+// server that does not compress), in a fresh browser context in a 1350 by 940 window: since
+// the navigation began, the first menu, the worker taking the page (the program works offline
+// from then on), and the page saying the whole site is kept; what came over the line, and how
+// many files came more than once; the layout shifts added up; and, once the player has come,
+// the time from a key to the music heard. On the fast line, from a key at the first menu.
+async function firstVisitOnSlowLine() {
+  const line = await openSlowLine(server.address().port);
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1350, height: 940 });
+  await page.evaluateOnNewDocument(() => {
+    window.bench = { layoutShift: 0 };
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) if (!entry.hadRecentInput) window.bench.layoutShift += entry.value;
+    }).observe({ type: 'layout-shift', buffered: true });
+    navigator.serviceWorker?.addEventListener('controllerchange', () => { window.bench.offline = performance.now(); });
+  });
+  await page.goto(line.url, { waitUntil: 'domcontentloaded' });
+  const menu = await page.evaluate(menuShown);
+  const whole = await page.evaluate(() => new Promise((resolve) => {
+    const look = () => (!document.getElementById('offline-note').hidden ? resolve(performance.now()) : setTimeout(look, 20));
+    look();
+  }));
+  const { offline, layoutShift } = await page.evaluate(() => window.bench);
+  const bytes = line.log.reduce((sum, entry) => sum + entry.bytes, 0);
+  const paths = line.log.map((entry) => entry.path);
+  const twice = new Set(paths.filter((path, i) => paths.indexOf(path) !== i)).size;
+  await page.waitForFunction(() => window.algoritmiPage.musicReady, { timeout: 30000 });
+  const heard = await musicAfterKey(page);
+  await context.close();
+  await line.close();
+  return { menu, offline, whole, bytes, twice, layoutShift, heard };
+}
+
+// From a key's keydown to the page's output sounding, in ms.
+async function musicAfterKey(page) {
+  await page.evaluate(() => {
+    window.heardAfterKey = new Promise((resolve) => {
+      window.addEventListener('keydown', () => {
+        const t0 = performance.now();
+        const look = () => (window.algoritmiPage.musicLevel() > 0.001 ? resolve(performance.now() - t0) : setTimeout(look, 5));
+        look();
+      }, { once: true, capture: true });
+    });
+  });
+  await page.keyboard.press('ArrowDown');
+  return page.evaluate(() => window.heardAfterKey);
+}
+
+async function musicOnFastLine() {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(url, { waitUntil: 'domcontentloaded' });
+  await page.evaluate(menuShown);
+  const heard = await musicAfterKey(page);
+  await context.close();
+  return heard;
+}
+
+const menuShown = () => new Promise((resolve) => {
+  const look = () => (window.algoritmi?.waitingForKey && window.algoritmi.presents
+    ? resolve(performance.now()) : requestAnimationFrame(look));
+  look();
+});
+
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launch();
@@ -238,6 +306,11 @@ try {
     }
     await page.close();
   }
+
+  const visits = [];
+  for (let i = 0; i < 3; i++) visits.push(await firstVisitOnSlowLine());
+  const fastMusic = [];
+  for (let i = 0; i < 3; i++) fastMusic.push(await musicOnFastLine());
 
   const gzipServer = await serve(site, { gzip: true });
   const slowLine = [];
@@ -395,6 +468,11 @@ try {
   await sleep(1000);
   idleRows('menu, music', await rendererFigures(heard.renderer, 5000));
   idleRows('menu, no key yet', silentMenu);
+  // Bubble sort on its ten random values, with the music: its share and wake-ups a second.
+  await heard.program.press('Down', 'Down', 'Down', 'Return');
+  await sleep(1000);
+  idleRows('bubble running, music', await rendererFigures(heard.renderer, 5000));
+  await heard.page.keyboard.press('Escape');
   await heard.page.close();  // its music would be counted in the bare pages' renderer
 
   for (const [width, height] of [[800, 640], [1920, 1080]]) {
@@ -406,6 +484,17 @@ try {
   row('web: opening to first menu', '-', Math.round(firstMenu[1]), '-');
   slowLine.sort((a, b) => a - b);
   row('web: first menu, slow line', '-', Math.round(slowLine[1]), '-');
+  const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+  const ofVisits = (what) => median(visits.map(what));
+  row('web: slow line, first menu', '-', Math.round(ofVisits((v) => v.menu)), '-');
+  row('web: slow line, offline', '-', Math.round(ofVisits((v) => v.offline)), '-');
+  row('web: slow line, offline-menu', '-', Math.round(ofVisits((v) => v.offline - v.menu)), '-');
+  row('web: slow line, site kept', '-', Math.round(ofVisits((v) => v.whole)), '-');
+  row('web: slow line, KiB over it', '-', Math.round(ofVisits((v) => v.bytes) / 1024), '-');
+  row('web: slow line, files twice', '-', ofVisits((v) => v.twice), '-');
+  row('web: slow line, key to music', '-', Math.round(ofVisits((v) => v.heard)), '-');
+  row('web: fast line, key to music', '-', Math.round(median(fastMusic)), '-');
+  row('web: layout shift 1350x940', '-', ofVisits((v) => v.layoutShift).toFixed(3), '-');
   row('web: site size (KiB)', '-', Math.round(bytesUnder(site) / 1024), '-');
   const parts = { 'page': ['index.html', 'page.css', 'page.js', 'keys.js', 'layout.js', 'touch.js', 'link.js', 'offline.js',
     'music.js', 'program_loader.js', 'panel.js', 'panel.css', 'badge.js', 'exercise.js', 'ready_vectors.js', 'manifest.webmanifest', 'sw.js'], 'program': ['algoritmi.js', 'algoritmi.wasm'] };

@@ -77,7 +77,7 @@ try {
   await check('the menu', () => expectScreen(program, 'menu'));
   await check('the line under the picture tells that sound starts at the first key', async () => {
     const note = await page.$eval('#note', (el) => (el.hidden ? '' : el.textContent));
-    if (!/prima tasta/.test(note)) throw new Error(`the note reads "${note}"`);
+    if (!/prima tastă/.test(note)) throw new Error(`the note reads "${note}"`);
   });
 
   // A short vector keeps every demonstration quick: 30, 10, 20.

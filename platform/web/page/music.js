@@ -1,8 +1,11 @@
 // The background music in the page: chiptune3 (libopenmpt in an AudioWorklet) plays the
-// module the program starts. A browser lets a page sound only after a gesture, so the
-// player is made at the first key or click, and plays then the track the program wants.
-// A player that cannot be loaded leaves the page silent, and `onUnavailable` is told which
-// of its files failed; the program runs on.
+// module the program starts. The player is needed only from a first key on, so it is loaded
+// after the first menu (load), with its sound device made and held suspended; a browser lets
+// a page sound only after a gesture, and the first key or click then only resumes it
+// (unlock), and the track the program wants plays. A track can be a module's bytes or the
+// promise of them, while the page still fetches the file. A player that cannot be loaded
+// leaves the page silent, and `onUnavailable` is told which of its files failed; the program
+// runs on.
 const PLAYER_SCRIPT = 'chiptune3/chiptune3.js';
 const PLAYER_WORKLET = 'chiptune3/chiptune3.worklet.js';
 
@@ -10,26 +13,27 @@ export class PageMusic {
   constructor(onUnavailable = () => {}) {
     this.context = null;
     this.player = null;
+    this.playerClass = null;
     this.ready = false;
     this.wanted = null;
     this.muted = false;
+    this.gestured = false;  // whether a key or a click let the page sound
     this.unavailable = null;  // the player's file that failed to load
     this.onUnavailable = onUnavailable;
+  }
+
+  get started() { return this.gestured; }
+
+  // The player's files and the sound device, made ready unheard.
+  load() {
+    if (this.playerClass) return;
     this.playerClass = import(`./${PLAYER_SCRIPT}`).then((module) => module.ChiptuneJsPlayer, (error) => {
       this.fail(PLAYER_SCRIPT, error);
       return null;
     });
-  }
-
-  get started() { return this.context !== null; }
-
-  unlock() {
-    if (this.context) {
-      if (this.context.state === 'suspended' && !this.unavailable) this.context.resume();
-      return;
-    }
-    this.context = new AudioContext();
-    if (this.unavailable) this.context.suspend();
+    // Music needs no short latency: larger blocks wake the audio thread less than half as often.
+    this.context = new AudioContext({ latencyHint: 'playback' });
+    if (!this.gestured || this.unavailable) this.context.suspend().catch(() => {});
     // The output is tapped, so a test hears what the page plays.
     this.analyser = this.context.createAnalyser();
     this.analyser.fftSize = 2048;
@@ -54,6 +58,12 @@ export class PageMusic {
     });
   }
 
+  unlock() {
+    this.gestured = true;
+    this.load();
+    if (this.context.state === 'suspended' && !this.unavailable) this.context.resume().catch(() => {});
+  }
+
   fail(file, error) {
     if (this.unavailable) return;
     this.unavailable = file;
@@ -71,9 +81,21 @@ export class PageMusic {
     this.setMuted(false);
   }
 
-  play(bytes, loops) {
+  // `track`: the module's bytes, or a promise of them (null when the file could not be had).
+  play(track, loops) {
     this.tracksStarted = (this.tracksStarted || 0) + 1;
-    this.wanted = { bytes, loops };
+    const wanted = { bytes: track, loops };
+    this.wanted = wanted;
+    if (track && typeof track.then === 'function') {
+      wanted.bytes = null;
+      track.then((bytes) => {
+        if (this.wanted !== wanted) return;  // another track, or none, since
+        if (!bytes) this.wanted = null;
+        else wanted.bytes = bytes;
+        this.apply();
+      });
+      return;
+    }
     this.apply();
   }
 
@@ -84,7 +106,7 @@ export class PageMusic {
 
   apply() {
     if (!this.ready) return;
-    if (!this.wanted) {
+    if (!this.wanted || !this.wanted.bytes) {  // none, or one still on its way
       this.player.stop();
       return;
     }

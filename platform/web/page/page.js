@@ -7,7 +7,7 @@ import { arrange, fit as fitArranged, freeRoom, touchScreen } from './layout.js'
 import { wireHandout } from './handout.js';
 import { wireLink } from './link.js';
 import { PageMusic } from './music.js';
-import './offline.js';
+import { afterFirstMenu } from './offline.js';
 import { PageDisplay } from './badge.js';
 import { PageExercise } from './exercise.js';
 import { LessonPanel } from './panel.js';
@@ -59,6 +59,9 @@ const thumbMenu = new ThumbMenu({ canvas, press: (events) => deliver(events), on
 lessonPanel.onPlaced = () => thumbMenu.place(lessonPanel.thumbBox());
 let program = null;
 let ended = false;
+let laterAsked = false;
+const offlineNote = document.getElementById('offline-note');
+const loading = document.getElementById('loading');
 
 // One program at a time: a start while one runs or is starting is ignored. Each run begins
 // from the defaults, in the title and the player as in the program.
@@ -76,7 +79,9 @@ async function start() {
     canvas,
     screenContext: screen,
     pageEvents: [],
-    playMusic: (bytes, loops) => music.play(bytes, loops),
+    // A track's bytes, or the path of a file the page is still fetching.
+    playMusic: (track, loops) => music.play(typeof track === 'string' ? loader.comingFile(track) : track, loops),
+    fileComing: (path) => loader.comingFile(path) !== null,
     stopMusic: () => music.stop(),
     muteMusic: (muted) => {
       music.setMuted(muted);
@@ -94,9 +99,20 @@ async function start() {
   window.algoritmi = program;
   try {
     await loader.start(program, () => end());
+    loading.hidden = true;
+    if (!laterAsked) {
+      // The first menu shows: what the page needs only after it comes now.
+      laterAsked = true;
+      // The player comes through the worker that keeps it; without one, at the first key.
+      afterFirstMenu(() => { offlineNote.hidden = false; }).then((throughWorker) => {
+        loader.loadLater();
+        if (throughWorker) music.load();
+      });
+    }
   } catch (failure) {
     program = null;
     window.algoritmi = null;
+    loading.hidden = true;
     failedLine.querySelector('span').textContent = failure.file;
     failedLine.hidden = false;
     note.hidden = true;
@@ -141,6 +157,7 @@ function firstGesture() {
     fit();
   }
   music.unlock();  // again after a touch that began before the browser let the page sound
+  loader.loadLater();
 }
 
 function toggleFullScreen() {
@@ -160,6 +177,7 @@ function fit() {
   lessonPanel.place();
   display.place();
   exercise.place();
+  document.body.classList.add('laid-out');
 }
 
 // A page control that has the focus takes its own keys: Enter and Space press it.
@@ -290,6 +308,8 @@ window.algoritmiPage = {
   get playing() { return music.wanted !== null; },
   get muted() { return music.muted; },
   get soundRunning() { return music.context?.state === 'running'; },
+  get musicPort() { return music.player?.processNode?.port || null; },  // the player's worklet's
+  get musicReady() { return music.ready; },  // the player has come and made its worklet
   get phase() { return loader.phase; },
   get instances() { return loader.instances; },
   get ends() { return loader.ends; },

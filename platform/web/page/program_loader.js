@@ -2,10 +2,13 @@
 // WebAssembly are kept once they loaded, so a new run only makes a new instance of it; a
 // file that failed is asked for again at the next start. The fonts and the music are the
 // program's own business, as on the desktop: one missing is left out, and the program runs
-// on without it (the 8x8 font stands in, the music is silent).
+// on without it (the 8x8 font stands in, the music is silent). The music is needed only at a
+// first key: it is fetched after the first menu (loadLater), and a track the program starts
+// before it is there is played by its name once it is (comingFile).
 const PROGRAM_SCRIPT = 'algoritmi.js';
 const PROGRAM_WASM = 'algoritmi.wasm';
-const DATA_FILES = ['LITT.CHR', 'LCOM.CHR', 'atomix.mod', 'circ.mod'];
+const DATA_FILES = ['LITT.CHR', 'LCOM.CHR'];
+const LATER_FILES = ['atomix.mod', 'circ.mod'];
 
 // The file the program could not be loaded for, and why.
 export class LoadFailure extends Error {
@@ -46,6 +49,7 @@ export class ProgramLoader {
     this.factory = null;  // createAlgoritmi, once its script ran
     this.compiled = null;  // the program's WebAssembly.Module
     this.data = new Map();  // the data files that loaded, by name
+    this.later = new Map();  // each later file asked for or fetched: { promise, resolve, fetched }
     this.phase = 'idle';  // 'starting', 'running', 'ended' or 'failed' after the first start
     this.program = null;
     this.instances = 0;  // instances made, and runs ended, for the page's tests
@@ -86,6 +90,43 @@ export class ProgramLoader {
       }
     }));
     return [...this.data];
+  }
+
+  // The later file, by the path the program gives it ("/data/atomix.mod"): a promise of its
+  // bytes (null when it could not be loaded), or null when it is no later file or it failed.
+  comingFile(path) {
+    const name = path.replace(/^\/data\//, '');
+    if (name === path || !LATER_FILES.includes(name)) return null;
+    if (this.data.has(name)) return Promise.resolve(this.data.get(name));
+    if (!this.later.has(name)) {
+      let resolve;
+      const promise = new Promise((done) => { resolve = done; });
+      this.later.set(name, { promise, resolve, fetched: false });
+    }
+    const entry = this.later.get(name);
+    return entry.failed ? null : entry.promise;
+  }
+
+  // Fetches the later files, once; each that comes is also given to the running program.
+  loadLater() {
+    for (const name of LATER_FILES) {
+      this.comingFile(`/data/${name}`);
+      const entry = this.later.get(name);
+      if (entry.fetched) continue;
+      entry.fetched = true;
+      fetchBytes(`data/${name}`).then((buffer) => {
+        const bytes = new Uint8Array(buffer);
+        this.data.set(name, bytes);
+        try {
+          if (this.program?.FS) this.program.FS.writeFile(`/data/${name}`, bytes);
+        } catch { /* a run that ended meanwhile */ }
+        entry.resolve(bytes);
+      }, (error) => {
+        console.warn(`data/${name} could not be loaded (${error.message}); the program runs without it`);
+        entry.failed = true;
+        entry.resolve(null);
+      });
+    }
   }
 
   // Starts a run with `settings` (the module's page hooks, the module object of the run)
