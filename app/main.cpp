@@ -1,3 +1,6 @@
+#include <cstdio>
+
+#include "app/command_line.h"
 #include "app/program.h"
 #include "platform/console/console.h"
 #include "platform/ports/lesson_view.h"
@@ -8,10 +11,23 @@
 #include "platform/sdl/sdl_music_kit.h"
 #include "platform/sdl/sdl_voice_driver_port.h"
 
-int main() {  // the program takes no arguments; any given are ignored
+int main(int argc, char** argv) {
+  // A command line that ends the program (--help, --version, a wrong option) ends it here,
+  // before the window, the sound or the signals are touched.
+  const CommandLine line = ParseCommandLine(argc, argv);
+  if (line.exitCode >= 0) {
+    std::fputs(line.error.c_str(), stderr);
+    std::fputs(line.out.c_str(), stdout);
+    // Help that could not be written (a full disk, a closed pipe) is no success.
+    if (std::fflush(stdout) != 0 && line.exitCode == 0) {
+      std::fputs("algoritmi: cannot write to standard output\n", stderr);
+      return 1;
+    }
+    return line.exitCode;
+  }
   UseConsole(SdlConsole());
   UseMusicKit(SdlMusicKit());
   UseVoiceDriverPort(SdlVoiceDriverPort());
   UseLessonDisplay(TheSdlLessonPanel());
-  RunProgram();
+  RunProgramWith(line.start);
 }

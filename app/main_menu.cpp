@@ -6,6 +6,8 @@
 #include "platform/base/flag_scope.h"
 #include "platform/bgi/graphics.h"
 #include "platform/runtime/keyboard.h"
+#include "platform/runtime/notice.h"
+#include "vector/ready_vectors.h"
 
 namespace {
 
@@ -33,8 +35,9 @@ class MenuLevel {
 
   // Reads keys until Enter or Esc. Returns true when Enter ran an item, so that a fresh
   // level follows. Codes are tested as ReadKey gives them: an arrow's leading 0 matches
-  // nothing and its scan code 72 or 80 is the same as "H" or "P"; every other code does
-  // nothing at all.
+  // nothing and its scan code 72 or 80 is the same as "H" or "P". The digits 1 to 5 make a
+  // ready vector, saying which over the picture and drawing nothing (a scan code that
+  // equals a digit, as Alt+N's, is none of them); every other code does nothing at all.
   bool RunKeyLoop() {
     for (;;) {
       {
@@ -43,11 +46,13 @@ class MenuLevel {
       }
       const uint8_t key = session_.lastKey;
       if (key == kKeyEnter) {
-        ClearDevice();
-        PreviewLesson(nullptr);  // the item's screens: the keys, until a demonstration begins
-        const MenuItem& item = MenuItemAt(session_.currentItem);
-        item.action(item, session_);
+        RunCurrentItem();
         return true;
+      }
+      if (key >= '1' && key < '1' + kReadyVectors && !LastKeyWasScanCode()) {
+        const ReadyVector kind = ReadyVectorAt(key - '1');
+        MakeReadyVector(session_.vector, kind);
+        ShowNotice(ReadyVectorNotice(kind));
       }
       if (key == kScanDown || key == kScanUp) {
         PaintCurrentItem(false);
@@ -58,6 +63,22 @@ class MenuLevel {
       }
       if (key == kKeyEsc) return false;
     }
+  }
+
+  // The highlighted item, on the screen cleared for it.
+  void RunCurrentItem() {
+    ClearDevice();
+    PreviewLesson(nullptr);  // the item's screens: the keys, until a demonstration begins
+    const MenuItem& item = MenuItemAt(session_.currentItem);
+    item.action(item, session_);
+  }
+
+  // The highlight moved from where it is to `item` as the arrows move it, in one step.
+  void MoveHighlightTo(int16_t item) {
+    PaintCurrentItem(false);
+    session_.currentItem = item;
+    PaintCurrentItem(true);
+    ShowCurrentDescription(true);
   }
 
  private:
@@ -88,10 +109,22 @@ MainMenu::~MainMenu() { running = outer_; }
 // Each item run starts a new level in this loop rather than a nested call, so that any
 // number of item runs before the Esc takes no more stack than one. The session is shared by
 // all levels: the Esc that ends a level ends the menu.
-void MainMenu::Run() {
-  for (;;) {
+void MainMenu::Run(int16_t startItem) {
+  const bool startsWithItem = startItem >= 1 && startItem <= kMenuItems;
+  if (startsWithItem) {
+    // The item runs as Enter runs it from a menu brought there by the arrows, the screen
+    // and its drawing state as that menu leaves them: nothing of the menu is seen, since
+    // nothing is shown before the item's first pause or key wait.
     MenuLevel level(session);
     level.Paint();
+    if (startItem != 1) level.MoveHighlightTo(startItem);
+    level.RunCurrentItem();
+  }
+  for (bool first = true;; first = false) {
+    MenuLevel level(session);
+    level.Paint();
+    // Back from the item it started with, the menu stands on that item.
+    if (first && startsWithItem && startItem != 1) level.MoveHighlightTo(startItem);
     if (!level.RunKeyLoop()) return;
   }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The main menu, the program's only top-level loop, and the session it owns.
 
+#include <cstdint>
+
 #include "app/menu_session.h"
 
 class MainMenu {
@@ -12,8 +14,9 @@ class MainMenu {
   MainMenu& operator=(const MainMenu&) = delete;
 
   // Runs menu levels until Esc. After every item it starts over as a fresh level, repainted
-  // in full with item 1 highlighted.
-  void Run();
+  // in full with item 1 highlighted. Given a `startItem` (1 to 10), it runs that item first,
+  // as Enter would, and its first level has that item highlighted.
+  void Run(int16_t startItem = 0);
 
   // Filled by the program before the menu runs (the vector it starts with), then the menu's.
   MenuSession session;

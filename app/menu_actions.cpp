@@ -7,8 +7,12 @@
 #include "vector/vector_screens.h"
 
 void EnterTheVector(const MenuItem&, MenuSession& session) {
+  // Typed into a copy that becomes the vector once its last value is accepted: until then
+  // the session holds the last vector typed whole, the one a link made meanwhile carries.
+  WorkingVector typed = session.vector;
+  EnterVector(typed.count, typed.elements);
+  session.vector = typed;
   // The next menu level repaints the whole screen, so nothing is cleared here.
-  EnterVector(session.vector.count, session.vector.elements);
 }
 
 void ShowTheVector(const MenuItem&, MenuSession& session) {

@@ -11,6 +11,7 @@
 #include "vector/working_vector.h"
 
 struct MenuSession {
+  // Always a whole vector: "Introducere" types into a copy, and hands it over at the end.
   WorkingVector vector;
   // The value the binary search looks for, as it was last typed.
   uint8_t searchValue = 0;

@@ -13,9 +13,18 @@
 #include "sound/voice_driver_loader.h"
 #include "vector/working_vector.h"
 
-void RunProgram() { RunProgramStartingWith({}); }
+void RunProgram() { RunProgramWith({}); }
 
 void RunProgramStartingWith(const std::vector<uint8_t>& startingVector) {
+  ProgramStart start;
+  start.vector = startingVector;
+  RunProgramWith(start);
+}
+
+void RunProgramWith(const ProgramStart& start) {
+  // Before any music: a run that starts silent plays no note. A run with the defaults
+  // leaves the console as it finds it.
+  if (start.controls != StartingControls{}) ActiveConsole().UseStartingControls(start.controls);
   // What each demonstration does, move by move, for a panel beside the picture.
   Lesson lesson;
   const LessonListening listening(lesson);
@@ -31,11 +40,11 @@ void RunProgramStartingWith(const std::vector<uint8_t>& startingVector) {
   // The graphics library needs no start-up step of its own here.
   PlayTrack(kMenuTrack);  // the menu track starts while the screen is still in text mode
   RandomizeVector(menu.session.vector);
-  SetWorkingVector(menu.session.vector, startingVector);
+  SetWorkingVector(menu.session.vector, start.vector);
   int16_t driver = 0, mode = 0;
   InitGraph(driver, mode, dataDirectory);
   ClearDevice();  // with no screen, this is where the program stops with the library's message
-  menu.Run();
+  menu.Run(start.item);
   StopTrack();
   CloseGraph();
   Halt(0);

@@ -4,7 +4,22 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/console/console.h"
+
+// What a run starts with besides the defaults (the command line's, or the page's link).
+struct ProgramStart {
+  // As if it had been typed with the vector entry; none given, the random one stays.
+  std::vector<uint8_t> vector;
+  // The menu item (1 to 10) run at once, as Enter runs it; back at the menu, that item is
+  // highlighted. 0: the menu first.
+  int16_t item = 0;
+  // The pace, the music and full screen, as the teacher's controls would set them.
+  StartingControls controls;
+  friend bool operator==(const ProgramStart&, const ProgramStart&) = default;
+};
+
 [[noreturn]] void RunProgram();
+[[noreturn]] void RunProgramWith(const ProgramStart& start);
 // The same, starting with the vector given (the page's link) in place of the random one, as
 // if it had been typed with the vector entry; none given, the random one stays.
 [[noreturn]] void RunProgramStartingWith(const std::vector<uint8_t>& startingVector);

@@ -6,6 +6,7 @@
 #include <emscripten.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/menu_session.h"
@@ -23,12 +24,16 @@ namespace {
 
 constexpr int kFragmentBytes = 4096;  // more of an address than any vector's link needs
 
-// The address's fragment, percent-decoded where it decodes, at most `size` - 1 bytes.
+// The address's fragment as the address holds it, percent-encoded (the program decodes it,
+// escape by escape): how many bytes it takes, and its first ones, at most `size` - 1 and
+// never a character cut in two, with how many were written. The bytes go with their count,
+// so that a NUL among them is a byte as any other.
 // clang-format off
-EM_JS(void, ReadPageFragment, (char* text, int size), {
-  let fragment = location.hash.slice(0, 4096);
-  try { fragment = decodeURIComponent(fragment); } catch (e) { /* kept as it is */ }
-  stringToUTF8(fragment, text, size);
+EM_JS(int, PageFragmentBytes, (), {
+  return lengthBytesUTF8(location.hash);
+});
+EM_JS(int, ReadPageFragment, (char* text, int size), {
+  return stringToUTF8(location.hash, text, size);
 });
 
 // The line under the picture that says what the link held that was not understood.
@@ -38,11 +43,14 @@ EM_JS(void, ShowLinkNote, (const char* text), {
 });
 // clang-format on
 
-std::string PageFragment() {
+// The vector the address holds; of a fragment longer than kFragmentBytes, what its start
+// holds, and the rest named as left out.
+VectorLink PageLink() {
   std::string text(kFragmentBytes + 1, '\0');
-  ReadPageFragment(text.data(), static_cast<int>(text.size()));
-  text.resize(text.find('\0'));
-  return text;
+  const int kept =
+      std::clamp(ReadPageFragment(text.data(), static_cast<int>(text.size())), 0, kFragmentBytes);
+  text.resize(static_cast<size_t>(kept));
+  return ParseVectorLink(text, PageFragmentBytes() > kept);
 }
 
 }  // namespace
@@ -82,7 +90,7 @@ EMSCRIPTEN_KEEPALIVE const char* algoritmi_vector_link() {
 
 int main() {
   if (chdir("/data") != 0) return 1;
-  const VectorLink link = ParseVectorLink(PageFragment());
+  const VectorLink link = PageLink();
   ShowLinkNote(NotUnderstoodLine(link).c_str());
   UseConsole(WebConsole());
   UseMusicKit(WebMusicKit());

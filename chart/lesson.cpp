@@ -52,10 +52,12 @@ void Lesson::Open(const LessonScript& script, int n) {
   script_ = &script;
   n_ = std::clamp(n, 0, kBarPositions);
   comparisons_ = moves_ = announcedMoves_ = 0;
+  outcome_.reset();
   view_ = LessonView{};
   view_.active = true;
   view_.title = script.title;
   view_.listing.assign(script.listing.begin(), script.listing.end());
+  view_.pseudocode.assign(script.pseudocode.begin(), script.pseudocode.end());
   view_.markedMeaning = script.markedMeaning;
   view_.counts = CountsText();
   view_.replayStep = ReplayStepText(false);
@@ -68,25 +70,42 @@ void Lesson::Hear(const LessonScript& script, int step, const LessonMarks& marks
   if (&script != script_ || step < 0 || static_cast<size_t>(step) >= script.steps.size()) return;
   const LessonStep& heard = script.steps[static_cast<size_t>(step)];
 
+  const bool move = heard.kind != LessonStepKind::kCloses;
+
   view_.values.clear();
   for (int p = 1; p <= n_; ++p) view_.values.push_back(elements[p]);
+  // The carried value's bar is on its way, its label already under it.
+  if (heard.kind == LessonStepKind::kCarry && marks.q >= 1 && marks.q <= n_)
+    view_.values[static_cast<size_t>(marks.q - 1)] = elements[marks.p];
   view_.first = marks.p;
   view_.second = marks.q;
   view_.markedFirst = marks.first;
   view_.markedLast = marks.first == 0 ? 0 : marks.last;
   for (const LessonVariable& variable : variables) SetVariable(variable.name, variable.value);
 
-  if (heard.lines.first != 0) {
-    view_.runningLine = heard.lines.first;
-    view_.runningLast = std::max(heard.lines.first, heard.lines.last);
+  // What the step before found shows with this move, then what this move does.
+  std::string sentence;
+  if (outcome_) {
+    const Outcome told = *outcome_;
+    outcome_.reset();
+    SetRunningLines(told.outcome->lines, told.outcome->pseudocode);
+    comparisons_ += told.outcome->comparisons;
+    sentence = Fill(told.outcome->sentence, told.marks, BarHeights(told.elements));
   }
+  SetRunningLines(heard.lines, heard.pseudocode);
   comparisons_ += heard.comparisons;
   moves_ += heard.moves + heard.movesPerElement * n_;
   view_.counts = CountsText();
-  view_.replayStep = ReplayStepText(heard.kind == LessonStepKind::kMove);
-  if (!heard.sentence.empty()) view_.sentence = Fill(heard.sentence, marks, elements);
+  view_.replayStep = ReplayStepText(move);
+  if (!heard.sentence.empty())
+    sentence += (sentence.empty() ? "" : " ") + Fill(heard.sentence, marks, elements);
+  if (!sentence.empty()) view_.sentence = sentence;
+  if (heard.outcome.lines.first != 0 || !heard.outcome.sentence.empty()) {
+    outcome_ = Outcome{&heard.outcome, marks, {}};
+    for (int p = 1; p <= kBarPositions; ++p) outcome_->elements[BarIndex(p)] = elements[p];
+  }
 
-  if (heard.kind == LessonStepKind::kMove) {
+  if (move) {
     ++announcedMoves_;
   } else {
     view_.finished = true;
@@ -111,6 +130,7 @@ void Lesson::Preview(const LessonScript* script) {
     preview.preview = true;
     preview.title = script->title;
     preview.listing.assign(script->listing.begin(), script->listing.end());
+    preview.pseudocode.assign(script->pseudocode.begin(), script->pseudocode.end());
   }
   view_ = std::move(preview);
   if (script != nullptr) WriteCost(*script, std::nullopt);
@@ -151,14 +171,24 @@ std::string Lesson::Fill(std::string_view pattern, const LessonMarks& marks, Bar
   return text;
 }
 
+void Lesson::SetRunningLines(LessonLines lines, LessonLines pseudocode) {
+  if (lines.first == 0) return;
+  view_.runningLine = lines.first;
+  view_.runningLast = std::max(lines.first, lines.last);
+  view_.pseudocodeLine = pseudocode.first;
+  view_.pseudocodeLast = std::max(pseudocode.first, pseudocode.last);
+}
+
 void Lesson::SetVariable(std::string_view name, int value) {
-  for (auto& variable : view_.variables) {
-    if (variable.first == name) {
-      variable.second = value;
-      return;
-    }
+  const auto found = std::find_if(view_.variables.begin(), view_.variables.end(),
+                                  [&](const auto& variable) { return variable.first == name; });
+  if (value == kNoValue) {
+    if (found != view_.variables.end()) view_.variables.erase(found);
+  } else if (found != view_.variables.end()) {
+    found->second = value;
+  } else {
+    view_.variables.emplace_back(std::string(name), value);
   }
-  view_.variables.emplace_back(std::string(name), value);
 }
 
 std::string Lesson::CountsText() const {

@@ -4,6 +4,8 @@
 // sentence of the moment, and hands the whole to the lesson display in force
 // (platform/ports/lesson_view.h) each time something changed.
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -26,6 +28,7 @@ class Lesson final : public LessonListener {
 
  private:
   std::string Fill(std::string_view pattern, const LessonMarks& marks, BarHeights elements) const;
+  void SetRunningLines(LessonLines lines, LessonLines pseudocode);
   void SetVariable(std::string_view name, int value);
   std::string CountsText() const;
   // The cost of `script`, for n where n is known (else as formulas only).
@@ -36,6 +39,14 @@ class Lesson final : public LessonListener {
   int comparisons_ = 0;
   int moves_ = 0;
   int announcedMoves_ = 0;
+  // The outcome of the step heard last, with the positions and values it speaks of, told
+  // when the next step is heard.
+  struct Outcome {
+    const LessonOutcome* outcome;
+    LessonMarks marks;
+    std::array<uint8_t, kBarPositions> elements;
+  };
+  std::optional<Outcome> outcome_;
   LessonView view_;
 };
 

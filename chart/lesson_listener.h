@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <string_view>
 
 #include "chart/bar_heights.h"
@@ -15,6 +16,10 @@ struct LessonVariable {
   std::string_view name;
   int value;
 };
+
+// The value of a variable the code holds none of at this point: one not assigned yet, or an
+// element past the end (k[i] once i has passed n). The lesson does not show it.
+inline constexpr int kNoValue = std::numeric_limits<int>::min();
 
 // Positions: p and q in play (0 for none), first to last marked (0 for none).
 struct LessonMarks {

@@ -1,13 +1,19 @@
 #pragma once
-// A method's lesson as data: its code as a class writes it, and one entry a kind of step
-// the demonstration announces, saying which line runs, the sentence said about it and what
-// it adds to the counts; then the method's cost. Each demonstration keeps its own table
-// beside it (demos/*_lesson.cpp).
+// A method's lesson as data: its code as a class writes it in C++ and in the pseudocode of
+// the exam, and one entry a kind of step the demonstration announces, saying which lines of
+// each run, the sentence said about it and what it adds to the counts; then the method's
+// cost. Each demonstration keeps its own table beside it (demos/*_lesson.cpp).
+//
+// A step is heard as its move begins and says what the move does ("Compar a[1] = 7 cu
+// a[2] = 3."); what it finds, its outcome ("7 > 3: le interschimb."), is told as the next
+// move begins, the one that shows it on the picture (the exchange, or the drop of a pair
+// left in place), before what that move's own step says.
 //
 // A sentence names values in braces: {p} and {q} are the positions in play, {a[p]} and
 // {a[q]} the values standing there, and any other name a variable announced with the step
-// ({i}, {temp}, {k[i]}). A step with line 0 leaves the running lines where they were, one
-// with no sentence leaves the sentence.
+// ({i}, {temp}, {k[i]}); an outcome's positions and values are those of its step, its
+// variables those announced with the move that shows it. A step with line 0 leaves the
+// running lines where they were, one with no sentence leaves the sentence.
 
 #include <cstdint>
 #include <span>
@@ -15,6 +21,7 @@
 
 enum class LessonStepKind : uint8_t {
   kMove,    // one move of the animation
+  kCarry,   // a move that carries the value at p to q: a[q] holds it as the move begins
   kCloses,  // the method has ended; no move of its own
 };
 
@@ -26,10 +33,22 @@ struct LessonLines {
   uint8_t last;
 };
 
+// What a step finds, told with the move after it: its lines in C++ (0 leaves them where they
+// are) and in pseudocode, its sentence and the comparisons those lines make.
+struct LessonOutcome {
+  LessonLines lines = 0;
+  LessonLines pseudocode = 0;
+  std::string_view sentence;
+  uint8_t comparisons = 0;
+};
+
 struct LessonStep {
   LessonStepKind kind;
+  // The lines of the C++ listing, and the same lines of the pseudocode.
   LessonLines lines;
+  LessonLines pseudocode;
   std::string_view sentence;
+  LessonOutcome outcome = {};
   uint8_t comparisons = 0;
   uint8_t moves = 0;
   // Moves made once for each element of the vector, all in this step.
@@ -59,6 +78,9 @@ struct LessonCostCase {
 struct LessonScript {
   std::string_view title;
   std::span<const std::string_view> listing;
+  // The same code in the exam's pseudocode: ← for assignment, "pentru … execută", "cât timp
+  // … execută", "dacă … atunci … altfel", each block drawn with the exam's bracket lines.
+  std::span<const std::string_view> pseudocode;
   std::span<const LessonStep> steps;
   // What the method counts besides comparisons; an empty noun where it counts nothing else.
   CountedNoun moves;

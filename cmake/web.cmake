@@ -44,6 +44,7 @@ set(SITE_FILES
   ${CMAKE_SOURCE_DIR}/platform/web/page/panel.js ${CMAKE_SOURCE_DIR}/platform/web/page/panel.css ${CMAKE_SOURCE_DIR}/platform/web/page/layout.js
   ${CMAKE_SOURCE_DIR}/platform/web/page/touch.js ${CMAKE_SOURCE_DIR}/platform/web/page/link.js ${CMAKE_SOURCE_DIR}/platform/web/page/offline.js
   ${CMAKE_SOURCE_DIR}/platform/web/page/manifest.webmanifest
+  ${CMAKE_SOURCE_DIR}/platform/web/page/ready_vectors.js
   ${CMAKE_SOURCE_DIR}/platform/web/page/badge.js)
 set(ICON_FILES algoritmi-48.png algoritmi-192.png algoritmi-512.png algoritmi.svg)
 set(DATA_FILES LITT.CHR LCOM.CHR atomix.mod circ.mod HERSHEY-FONTS.txt)

@@ -23,7 +23,18 @@ constexpr TextLine kExplanation[] = {
 };
 }  // namespace
 
-uint8_t FindInsertPosition(uint8_t m, const ElementBuffer& elements, uint8_t x) {
+namespace {
+
+// What the listing's variables hold from one insertion to the next, as the lesson shows them:
+// i where the last shift loop stopped, st and dr where the last search ended (kNoValue until
+// the code has set them).
+struct ListingState {
+  int i = kNoValue;
+  int st = kNoValue;
+  int dr = kNoValue;
+};
+
+uint8_t SearchPlace(uint8_t m, const ElementBuffer& elements, uint8_t x, ListingState& listing) {
   const int k = m + 1;
   uint8_t left = 1;
   uint8_t right = m;
@@ -35,10 +46,8 @@ uint8_t FindInsertPosition(uint8_t m, const ElementBuffer& elements, uint8_t x) 
                                          : kBinaryInsertionProbeEqual;
     const LessonMarks probe{mid, k, 1, m};
     Narrate(kBinaryInsertionLesson, step, probe,
-            {{"k", k}, {"temp", x}, {"st", left}, {"dr", right}, {"mij", mid}}, elements);
+            {{"k", k}, {"temp", x}, {"st", left}, {"dr", right}, {"mij", mid}, {"i", listing.i}}, elements);
     LiftPair(mid, m + 1, elements);
-    Narrate(kBinaryInsertionLesson, kBinaryInsertionDrop, probe, {}, elements);
-    DropPair(mid, m + 1, elements);
     if (elements[mid] < x) {
       left = mid + 1;
     } else if (elements[mid] > x) {
@@ -48,17 +57,24 @@ uint8_t FindInsertPosition(uint8_t m, const ElementBuffer& elements, uint8_t x) 
       left = mid;
       right = mid - 1;
     }
+    // The drop tells what the probe found, and where the search goes on.
+    Narrate(kBinaryInsertionLesson, kBinaryInsertionDrop, probe, {{"st", left}, {"dr", right}}, elements);
+    DropPair(mid, m + 1, elements);
   }
+  listing.st = left;
+  listing.dr = right;
   return left;
 }
 
-void ShiftAndInsert(ElementBuffer& elements, uint8_t k, uint8_t pos) {
+void ShiftInto(ElementBuffer& elements, uint8_t k, uint8_t pos, ListingState& listing) {
+  // Without a shift the listing's loop stops at once, at i = k = st.
+  listing.i = pos;
   if (pos == k) return;
   const int ordered = k - 1;
   const uint8_t temp = elements[k];
   elements[kAsideSlot] = temp;
   Narrate(kBinaryInsertionLesson, kBinaryInsertionSetAside, {k, kAsideSlot, 1, ordered},
-          {{"k", k}, {"temp", temp}, {"st", pos}}, elements);
+          {{"k", k}, {"temp", temp}, {"st", pos}, {"dr", listing.dr}, {"i", k}}, elements);
   MoveBar(k, kAsideSlot, elements);
   WriteSlotLabel(temp);
 
@@ -79,6 +95,18 @@ void ShiftAndInsert(ElementBuffer& elements, uint8_t k, uint8_t pos) {
   SetColor(kLightGrey);
 }
 
+}  // namespace
+
+uint8_t FindInsertPosition(uint8_t m, const ElementBuffer& elements, uint8_t x) {
+  ListingState listing;
+  return SearchPlace(m, elements, x, listing);
+}
+
+void ShiftAndInsert(ElementBuffer& elements, uint8_t k, uint8_t pos) {
+  ListingState listing;
+  ShiftInto(elements, k, pos, listing);
+}
+
 void BinaryInsertionDemo(uint8_t n, ElementBuffer& elements) {
   OpenLesson(kBinaryInsertionLesson, n);
   // The title takes the brown the menu leaves current.
@@ -88,12 +116,14 @@ void BinaryInsertionDemo(uint8_t n, ElementBuffer& elements) {
   Narrate(kBinaryInsertionLesson, kBinaryInsertionBars, {}, {{"n", n}}, elements);
   DrawBars(n, elements);
 
+  ListingState listing;
   for (uint8_t k = 2; k <= n; ++k) {
-    const uint8_t pos = FindInsertPosition(k - 1, elements, elements[k]);
-    ShiftAndInsert(elements, k, pos);
+    const uint8_t pos = SearchPlace(k - 1, elements, elements[k], listing);
+    ShiftInto(elements, k, pos, listing);
   }
 
   EraseSlotCaption(kTempCaption);
-  Narrate(kBinaryInsertionLesson, kBinaryInsertionSorted, {0, 0, 1, n}, {}, elements);
+  Narrate(kBinaryInsertionLesson, kBinaryInsertionSorted, {0, 0, 1, n},
+          {{"k", n + 1}, {"i", listing.i}, {"st", listing.st}, {"dr", listing.dr}}, elements);
   ShowSortedPrompt();
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "chart/bar_chart.h"
@@ -37,11 +38,14 @@ void BubbleSortDemo(uint8_t n, ElementBuffer& elements) {
   Narrate(kBubbleLesson, kBubbleBars, {}, {{"n", n}, {"m", m}}, elements);
   DrawBars(n, elements);
 
+  // Where the listing's i stands once its last pass is over: at that pass's m, or 1.
+  uint8_t passEnd = 1;
   // Everything right of a pass's last exchange is in its final place, so the next pass
   // stops there; a pass without an exchange ends the method. The explanation speaks of
   // a flag; the last exchange's position ends the method the same way.
   while (m != 0) {
     uint8_t last = 0;
+    passEnd = std::max<uint8_t>(m, 1);
     for (uint8_t i = 1; i < m; ++i) {
       const uint8_t j = static_cast<uint8_t>(i + 1);
       const bool exchange = elements[i] > elements[j];
@@ -62,6 +66,6 @@ void BubbleSortDemo(uint8_t n, ElementBuffer& elements) {
     m = last;
   }
 
-  Narrate(kBubbleLesson, kBubbleSorted, {0, 0, 1, n}, {{"m", m}}, elements);
+  Narrate(kBubbleLesson, kBubbleSorted, {0, 0, 1, n}, {{"m", m}, {"ultim", 0}, {"i", passEnd}}, elements);
   ShowSortedPrompt();
 }

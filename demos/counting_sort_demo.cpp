@@ -49,15 +49,14 @@ void CountingSortDemo(uint8_t n, ElementBuffer& elements) {
       // their order and every rank is distinct.
       const uint8_t greater = elements[i] < elements[j] ? j : i;
       const LessonMarks pair{i, j};
-      // The lesson says the rank as it will be once it has grown, while both bars are up.
       Narrate(kCountingLesson, greater == j ? kCountingRightGreater : kCountingLeftGreater, pair,
-              {{"i", i}, {"j", j}, {"k[i]", rank[i] + (greater == i)}, {"k[j]", rank[j] + (greater == j)}},
-              elements);
+              {{"i", i}, {"j", j}, {"k[i]", rank[i]}, {"k[j]", rank[j]}}, elements);
       LiftPair(i, j, elements);
       WriteRank(greater, rank[greater], kBlack);
       ++rank[greater];
       WriteRank(greater, rank[greater], kLightGrey);
-      Narrate(kCountingLesson, kCountingDrop, pair, {}, elements);
+      // The rank has grown under its bar as the pair comes down.
+      Narrate(kCountingLesson, kCountingDrop, pair, {{"k[i]", rank[i]}, {"k[j]", rank[j]}}, elements);
       DropPair(i, j, elements);
     }
   }
@@ -67,7 +66,9 @@ void CountingSortDemo(uint8_t n, ElementBuffer& elements) {
   ElementBuffer sorted = elements;
   for (uint8_t i = 1; i <= n; ++i) sorted[rank[i]] = elements[i];
   elements = sorted;
-  Narrate(kCountingLesson, kCountingPlaced, {0, 0}, {}, elements);
+  // After the last loop i and j stand past n, where k holds nothing.
+  Narrate(kCountingLesson, kCountingPlaced, {0, 0},
+          {{"i", n + 1}, {"j", n + 1}, {"k[i]", kNoValue}, {"k[j]", kNoValue}}, elements);
   ReadKey();
 
   ClearDevice();

@@ -15,8 +15,10 @@ constexpr std::string_view kListing[] = {
     "    k[i] = 1;",
     "  for (j = 2; j <= n; j++)",
     "    for (i = 1; i < j; i++)",
-    "      if (a[i] < a[j]) k[j]++;",
-    "      else k[i]++;",
+    "      if (a[i] < a[j])",
+    "        k[j]++;",
+    "      else",
+    "        k[i]++;",
     "  for (i = 1; i <= n; i++)",
     "    b[k[i]] = a[i];",
     "  for (i = 1; i <= n; i++)",
@@ -24,15 +26,36 @@ constexpr std::string_view kListing[] = {
     "}",
 };
 
+constexpr std::string_view kPseudocode[] = {
+    "┌pentru i ← 1, n execută",
+    "│ k[i] ← 1",
+    "└■",
+    "┌pentru j ← 2, n execută",
+    "│┌pentru i ← 1, j − 1 execută",
+    "││┌dacă a[i] < a[j] atunci",
+    "│││ k[j] ← k[j] + 1",
+    "│││altfel",
+    "│││ k[i] ← k[i] + 1",
+    "││└■",
+    "│└■",
+    "└■",
+    "┌pentru i ← 1, n execută",
+    "│ b[k[i]] ← a[i]",
+    "└■",
+    "┌pentru i ← 1, n execută",
+    "│ a[i] ← b[i]",
+    "└■",
+};
+
 using enum LessonStepKind;
 // In the order of CountingStep.
 // clang-format off
 constexpr LessonStep kSteps[] = {
-    {kMove, {3, 4}, "Sunt {n} elemente: fiecare pornește cu rangul k[i] = 1."},
-    {kMove, 7, "Compar a[{p}]={a[p]} cu a[{q}]={a[q]}: {a[p]} < {a[q]}, deci k[{q}] crește la {k[j]}.", 1},
-    {kMove, 8, "Compar a[{p}]={a[p]} cu a[{q}]={a[q]}: {a[p]} ≥ {a[q]}, deci k[{p}] crește la {k[i]}.", 1},
-    {kMove, 0, ""},
-    {kCloses, {9, 12}, "Fiecare a[i] trece în b pe locul k[i]: b este vectorul sortat.", 0, 0, 1},
+    {kMove, {3, 4}, {1, 3}, "Sunt {n} elemente: fiecare pornește cu rangul k[i] = 1."},
+    {kMove, 7, 6, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {8, 7, "{a[p]} < {a[q]}: k[{q}] crește la {k[j]}."}, 1},
+    {kMove, 7, 6, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {{9, 10}, {8, 9}, "{a[p]} ≥ {a[q]}: k[{p}] crește la {k[i]}."}, 1},
+    {kMove, 0, 0, ""},
+    {kCloses, {11, 14}, {13, 18}, "Fiecare a[i] trece în b pe locul k[i]: b este vectorul sortat.", {}, 0, 0, 1},
 };
 static_assert(std::size(kSteps) == kCountingPlaced + 1);
 
@@ -44,5 +67,5 @@ constexpr LessonCostCase kCost[] = {
 }  // namespace
 
 const LessonScript kCountingLesson{
-    "Sortare prin numărare", kListing, kSteps, {"atribuire în b", "atribuiri în b"}, "", kCost,
+    "Sortare prin numărare", kListing, kPseudocode, kSteps, {"atribuire în b", "atribuiri în b"}, "", kCost,
 };

@@ -25,7 +25,7 @@ void InsertElement(uint8_t j, ElementBuffer& elements) {
   const LessonMarks ordered{0, 0, 1, j - 1};
   elements[kAsideSlot] = elements[j];
   Narrate(kDirectInsertionLesson, kDirectInsertionSetAside, {j, kAsideSlot, 1, j - 1},
-          {{"j", j}, {"temp", elements[j]}}, elements);
+          {{"j", j}, {"temp", elements[j]}, {"i", j - 1}}, elements);
   MoveBar(j, kAsideSlot, elements);
   const uint8_t temp = elements[j];
   WriteSlotLabel(temp);
@@ -44,8 +44,8 @@ void InsertElement(uint8_t j, ElementBuffer& elements) {
     DropPair(i, kAsideSlot, elements);
     if (shifts) {
       RewriteLabel(i + 1, elements[i + 1], elements[i]);
-      Narrate(kDirectInsertionLesson, kDirectInsertionShift, {i, i + 1, ordered.first, ordered.last}, {},
-              elements);
+      Narrate(kDirectInsertionLesson, kDirectInsertionShift, {i, i + 1, ordered.first, ordered.last},
+              {{"i", i - 1}}, elements);
       MoveBar(i, i + 1, elements);
       elements[i + 1] = elements[i];
       --i;
@@ -78,6 +78,6 @@ void DirectInsertionDemo(uint8_t n, ElementBuffer& elements) {
   for (uint8_t j = 2; j <= n; ++j) InsertElement(j, elements);
 
   EraseSlotCaption(kTempCaption);
-  Narrate(kDirectInsertionLesson, kDirectInsertionSorted, {0, 0, 1, n}, {}, elements);
+  Narrate(kDirectInsertionLesson, kDirectInsertionSorted, {0, 0, 1, n}, {{"j", n + 1}}, elements);
   ShowSortedPrompt();
 }

@@ -23,18 +23,30 @@ constexpr std::string_view kListing[] = {
     "}",
 };
 
+constexpr std::string_view kPseudocode[] = {
+    "┌pentru j ← 2, n execută",
+    "│ temp ← a[j]",
+    "│ i ← j − 1",
+    "│┌cât timp i > 0 și a[i] > temp execută",
+    "││ a[i + 1] ← a[i]",
+    "││ i ← i − 1",
+    "│└■",
+    "│ a[i + 1] ← temp",
+    "└■",
+};
+
 using enum LessonStepKind;
 // In the order of DirectInsertionStep.
 // clang-format off
 constexpr LessonStep kSteps[] = {
-    {kMove, 3, "Sunt {n} elemente: inserez pe rând fiecare a[j], de la j = 2, în partea ordonată din stânga lui."},
-    {kMove, {4, 5}, "temp = a[{p}] = {temp}: pun valoarea deoparte și caut la stânga locul ei."},
-    {kMove, 6, "a[{p}]={a[p]} > temp={temp}: a[{p}] trece cu o poziție la dreapta.", 1},
-    {kMove, 6, "a[{p}]={a[p]} ≤ temp={temp}: mă opresc, temp merge după a[{p}].", 1},
-    {kMove, 0, ""},
-    {kMove, {7, 8}, "a[{q}] = a[{p}] = {a[p]}.", 0, 1},
-    {kMove, 10, "a[{q}] = temp = {temp}: a[1..{j}] este acum ordonat."},
-    {kCloses, 12, "Toate elementele au fost inserate: vectorul este sortat."},
+    {kMove, 3, 1, "Sunt {n} elemente: inserez pe rând fiecare a[j], de la j = 2, în partea ordonată din stânga lui."},
+    {kCarry, {4, 5}, {2, 3}, "temp = a[{p}] = {temp}: pun valoarea deoparte și caut la stânga locul ei."},
+    {kMove, 6, 4, "Compar a[{p}] = {a[p]} cu temp = {temp}.", {6, 4, "{a[p]} > {temp}: a[{p}] trece cu o poziție la dreapta."}, 1},
+    {kMove, 6, 4, "Compar a[{p}] = {a[p]} cu temp = {temp}.", {6, 4, "{a[p]} ≤ {temp}: mă opresc, temp merge după a[{p}]."}, 1},
+    {kMove, 0, 0, ""},
+    {kCarry, {7, 8}, {5, 6}, "a[{q}] = a[{p}] = {a[p]}.", {}, 0, 1},
+    {kCarry, 10, 8, "a[{q}] = temp = {temp}: a[1..{j}] este acum ordonat."},
+    {kCloses, 12, 9, "Toate elementele au fost inserate: vectorul este sortat."},
 };
 static_assert(std::size(kSteps) == kDirectInsertionSorted + 1);
 
@@ -42,7 +54,7 @@ double AverageComparisons(int n) { return HalfThePairs(n) + n - Harmonic(n); }
 
 constexpr LessonCostCase kCost[] = {
     {"cel mai bun caz (vector sortat)", "O(n)", {"n − 1", ElementsLessOne}, {"0", Nothing}},
-    {"în medie", "O(n²)", {"n(n − 1)/4 + n − Hₙ", AverageComparisons}, {"n(n − 1)/4", HalfThePairs}},
+    {kOverEveryOrder, "O(n²)", {"n(n − 1)/4 + n − Hₙ", AverageComparisons}, {"n(n − 1)/4", HalfThePairs}},
     {"cel mai rău caz (vector descrescător)", "O(n²)", {"n(n − 1)/2", EveryPair}, {"n(n − 1)/2", EveryPair}},
 };
 // clang-format on
@@ -50,5 +62,6 @@ constexpr LessonCostCase kCost[] = {
 }  // namespace
 
 const LessonScript kDirectInsertionLesson{
-    "Sortare prin inserție directă", kListing, kSteps, {"deplasare", "deplasări"}, "partea ordonată", kCost,
+    "Sortare prin inserție directă", kListing,          kPseudocode, kSteps,
+    {"deplasare", "deplasări"},      "partea ordonată", kCost,
 };

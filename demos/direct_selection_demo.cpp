@@ -27,8 +27,9 @@ void SelectInto(uint8_t i, uint8_t n, ElementBuffer& elements) {
   const int settledLast = i - 1;
   // The slot is still empty, so its byte takes the incoming value before the bar arrives.
   elements[kAsideSlot] = elements[i];
+  // j stands past n from the stage before, if there was one.
   Narrate(kDirectSelectionLesson, kDirectSelectionTakeFirst, {i, kAsideSlot, settledFirst, settledLast},
-          {{"i", i}, {"min", elements[i]}, {"k", i}}, elements);
+          {{"i", i}, {"min", elements[i]}, {"k", i}, {"j", i > 1 ? n + 1 : kNoValue}}, elements);
   MoveBar(i, kAsideSlot, elements);
   uint8_t min = elements[i];
   WriteSlotLabel(min);
@@ -58,7 +59,7 @@ void SelectInto(uint8_t i, uint8_t n, ElementBuffer& elements) {
 
   if (k != i) {
     const LessonMarks exchanged{i, k, settledFirst, settledLast};
-    Narrate(kDirectSelectionLesson, kDirectSelectionLiftForExchange, exchanged, {}, elements);
+    Narrate(kDirectSelectionLesson, kDirectSelectionLiftForExchange, exchanged, {{"j", n + 1}}, elements);
     LiftPair(i, k, elements);
     Narrate(kDirectSelectionLesson, kDirectSelectionExchange, exchanged, {{"aux", elements[i]}}, elements);
     SwapLiftedPair(i, k, elements);
@@ -83,6 +84,7 @@ void DirectSelectionDemo(uint8_t n, ElementBuffer& elements) {
   for (uint8_t i = 1; i < n; ++i) SelectInto(i, n, elements);
 
   EraseSlotCaption(kMinCaption);
-  Narrate(kDirectSelectionLesson, kDirectSelectionSorted, {0, 0, 1, n}, {}, elements);
+  Narrate(kDirectSelectionLesson, kDirectSelectionSorted, {0, 0, 1, n},
+          {{"i", n}, {"j", n > 1 ? n + 1 : kNoValue}}, elements);
   ShowSortedPrompt();
 }

@@ -27,19 +27,36 @@ constexpr std::string_view kListing[] = {
     "}",
 };
 
+constexpr std::string_view kPseudocode[] = {
+    "┌pentru i ← 1, n − 1 execută",
+    "│ min ← a[i]; k ← i",
+    "│┌pentru j ← i + 1, n execută",
+    "││┌dacă a[j] < min atunci",
+    "│││ min ← a[j]",
+    "│││ k ← j",
+    "││└■",
+    "│└■",
+    "│┌dacă k ≠ i atunci",
+    "││ aux ← a[i]",
+    "││ a[i] ← a[k]",
+    "││ a[k] ← aux",
+    "│└■",
+    "└■",
+};
+
 using enum LessonStepKind;
 // In the order of DirectSelectionStep.
 // clang-format off
 constexpr LessonStep kSteps[] = {
-    {kMove, 3, "Sunt {n} elemente: la pasul i caut minimul dintre a[i], ..., a[n] și îl aduc pe locul i."},
-    {kMove, 4, "min = a[{p}] = {min}, k = {k}: pornesc de la primul element rămas."},
-    {kMove, 6, "a[{p}]={a[p]} < min={min}: am găsit un minim nou.", 1},
-    {kMove, 6, "a[{p}]={a[p]} ≥ min={min}: minimul rămâne.", 1},
-    {kMove, 0, ""},
-    {kMove, {7, 8}, "min = a[{p}] = {min}, k = {k}."},
-    {kMove, 10, "k = {k} ≠ i = {i}: aduc minimul a[{q}]={a[q]} pe locul {p}."},
-    {kMove, {11, 13}, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", 0, 1},
-    {kCloses, 16, "Fiecare loc a primit minimul celor rămase: vectorul este sortat."},
+    {kMove, 3, 1, "Sunt {n} elemente: în etapa i caut minimul dintre a[i], ..., a[n] și îl aduc pe locul i."},
+    {kCarry, 4, 2, "min = a[{p}] = {min}, k = {k}: pornesc de la primul element rămas."},
+    {kMove, 6, 4, "Compar a[{p}] = {a[p]} cu min = {min}.", {6, 4, "{a[p]} < {min}: am găsit un minim nou."}, 1},
+    {kMove, 6, 4, "Compar a[{p}] = {a[p]} cu min = {min}.", {6, 4, "{a[p]} ≥ {min}: minimul rămâne."}, 1},
+    {kMove, 0, 0, ""},
+    {kCarry, {7, 8}, {5, 6}, "min = a[{p}] = {min}, k = {k}."},
+    {kMove, 10, 9, "k = {k} ≠ i = {i}: aduc minimul a[{q}] = {a[q]} pe locul {p}."},
+    {kMove, {11, 13}, {10, 12}, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", {}, 0, 1},
+    {kCloses, 16, 14, "Fiecare loc a primit minimul celor rămase: vectorul este sortat."},
 };
 static_assert(std::size(kSteps) == kDirectSelectionSorted + 1);
 
@@ -47,14 +64,14 @@ double AverageExchanges(int n) { return n - Harmonic(n); }
 
 constexpr LessonCostCase kCost[] = {
     {"cel mai bun caz (vector sortat)", "O(n²)", {"n(n − 1)/2", EveryPair}, {"0", Nothing}},
-    {"în medie", "O(n²)", {"n(n − 1)/2", EveryPair}, {"n − Hₙ", AverageExchanges}},
-    {"cel mai rău caz", "O(n²)", {"n(n − 1)/2", EveryPair}, {"n − 1", ElementsLessOne}},
+    {kOverEveryOrder, "O(n²)", {"n(n − 1)/2", EveryPair}, {"n − Hₙ", AverageExchanges}},
+    {"cel mai rău caz (vectorul 2, 3, …, n, 1)", "O(n²)", {"n(n − 1)/2", EveryPair}, {"n − 1", ElementsLessOne}},
 };
 // clang-format on
 
 }  // namespace
 
 const LessonScript kDirectSelectionLesson{
-    "Sortare prin selecție directă",      kListing,         kSteps,
+    "Sortare prin selecție directă",      kListing,         kPseudocode, kSteps,
     {"interschimbare", "interschimbări"}, "la locul final", kCost,
 };

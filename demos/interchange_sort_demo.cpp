@@ -51,6 +51,8 @@ void InterchangeSortDemo(uint8_t n, ElementBuffer& elements) {
     }
   }
 
-  Narrate(kInterchangeLesson, kInterchangeSorted, {0, 0, 1, n}, {}, elements);
+  // The loops are over: i has reached n, and j, once it ever ran, n + 1.
+  Narrate(kInterchangeLesson, kInterchangeSorted, {0, 0, 1, n}, {{"i", n}, {"j", n > 1 ? n + 1 : kNoValue}},
+          elements);
   ShowSortedPrompt();
 }

@@ -20,22 +20,34 @@ constexpr std::string_view kListing[] = {
     "}",
 };
 
+constexpr std::string_view kPseudocode[] = {
+    "┌pentru i ← 1, n − 1 execută",
+    "│┌pentru j ← i + 1, n execută",
+    "││┌dacă a[i] > a[j] atunci",
+    "│││ aux ← a[i]",
+    "│││ a[i] ← a[j]",
+    "│││ a[j] ← aux",
+    "││└■",
+    "│└■",
+    "└■",
+};
+
 using enum LessonStepKind;
 // In the order of InterchangeStep.
 // clang-format off
 constexpr LessonStep kSteps[] = {
-    {kMove, {3, 4}, "Sunt {n} elemente: în etapa i compar a[i] cu fiecare element din dreapta lui."},
-    {kMove, 5, "Compar a[{p}]={a[p]} cu a[{q}]={a[q]}: {a[p]} > {a[q]}, le interschimb.", 1},
-    {kMove, 5, "a[{p}]={a[p]} ≤ a[{q}]={a[q]}: rămân pe loc.", 1},
-    {kMove, {6, 8}, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", 0, 1},
-    {kMove, 0, ""},
-    {kCloses, 10, "Toate perechile au fost comparate: vectorul este sortat."},
+    {kMove, {3, 4}, {1, 2}, "Sunt {n} elemente: în etapa i compar a[i] cu fiecare element din dreapta lui."},
+    {kMove, 5, 3, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {5, 3, "{a[p]} > {a[q]}: le interschimb."}, 1},
+    {kMove, 5, 3, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {5, 3, "{a[p]} ≤ {a[q]}: rămân pe loc."}, 1},
+    {kMove, {6, 8}, {4, 6}, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", {}, 0, 1},
+    {kMove, 0, 0, ""},
+    {kCloses, 10, 9, "Toate perechile au fost comparate: vectorul este sortat."},
 };
 static_assert(std::size(kSteps) == kInterchangeSorted + 1);
 
 constexpr LessonCostCase kCost[] = {
     {"cel mai bun caz (vector sortat)", "O(n²)", {"n(n − 1)/2", EveryPair}, {"0", Nothing}},
-    {"în medie", "O(n²)", {"n(n − 1)/2", EveryPair}, {"între 0 și n(n − 1)/2"}},
+    {kOverEveryOrder, "O(n²)", {"n(n − 1)/2", EveryPair}, {"n(n − 1)/4", HalfThePairs}},
     {"cel mai rău caz (vector descrescător)", "O(n²)", {"n(n − 1)/2", EveryPair}, {"n(n − 1)/2", EveryPair}},
 };
 // clang-format on
@@ -43,6 +55,6 @@ constexpr LessonCostCase kCost[] = {
 }  // namespace
 
 const LessonScript kInterchangeLesson{
-    "Sortare prin interschimbare",        kListing,         kSteps,
+    "Sortare prin interschimbare",        kListing,         kPseudocode, kSteps,
     {"interschimbare", "interschimbări"}, "la locul final", kCost,
 };

@@ -1,6 +1,11 @@
 #pragma once
 // The formulas the methods' costs are written with, as functions of n for the cost tables.
 
+#include <string_view>
+
+// The average of every cost table: the mean over every order of n distinct values.
+inline constexpr std::string_view kOverEveryOrder = "în medie (peste toate cele n! permutări)";
+
 inline double Nothing(int) { return 0; }
 inline double One(int) { return 1; }
 inline double Elements(int n) { return n; }

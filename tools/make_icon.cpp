@@ -37,6 +37,8 @@ class DrawingOnlyConsole final : public Console {
   void MarkMoveBegins() override {}
   MoveReplay* Replay() override { return nullptr; }
   bool SetAnimationLeavable(bool) override { return false; }
+  void UseStartingControls(const StartingControls&) override {}
+  void ShowNotice(const std::string&) override {}
   [[noreturn]] void Terminate(int exitCode) override { std::exit(exitCode); }
 
  private:

@@ -5,6 +5,7 @@
 // built on this (graphics.h, keyboard.h, delay.h).
 
 #include <cstdint>
+#include <string>
 
 #include "platform/keys/key_buffer.h"
 
@@ -12,6 +13,16 @@ class MoveReplay;
 
 struct TimeOfDay {
   int hours = 0, minutes = 0, seconds = 0, hundredths = 0;
+};
+
+// The teacher's controls as a run starts, where its command line asks for other ones than
+// the defaults: the pace (PauseSpeed's halvings, positive for faster), the music, and full
+// screen as the screen opens.
+struct StartingControls {
+  int speedHalvings = 0;
+  bool muted = false;
+  bool fullScreen = false;
+  friend bool operator==(const StartingControls&, const StartingControls&) = default;
 };
 
 class Console {
@@ -43,6 +54,13 @@ class Console {
   // Whether Esc in a pause leaves the animation (platform/console/animation_leave.h); gives
   // what was in force before.
   virtual bool SetAnimationLeavable(bool leavable) = 0;
+
+  // The controls to start with, before the screen opens; a console without the teacher's
+  // controls keeps none of them.
+  virtual void UseStartingControls(const StartingControls& controls) = 0;
+  // Says `text` over the picture for a while, as the pace's and the music's notices do,
+  // never in the framebuffer; a console with nothing to draw over says nothing.
+  virtual void ShowNotice(const std::string& text) = 0;
 
   // Ends the process (or, in tests, the run) with this exit code. The exit hooks have run.
   [[noreturn]] virtual void Terminate(int exitCode) = 0;

@@ -17,8 +17,30 @@
 ConsoleCore::ConsoleCore(ConsoleClock& clock, ConsoleEventSource& events, ScreenPresenter& presenter)
     : clock_(clock), events_(events), presenter_(presenter) {}
 
+void ConsoleCore::UseStartingControls(const StartingControls& controls) {
+  speed_.SetHalvings(controls.speedHalvings);
+  if (controls.muted != muted_) {
+    muted_ = controls.muted;
+    ActiveMusicKit().SetMuted(muted_);
+  }
+  fullScreenAtOpen_ = controls.fullScreen;
+}
+
+void ConsoleCore::ShowNotice(std::string text) {
+  if (replay_.CatchingUp()) return;
+  Notice(std::move(text));
+  ShowStatusIfChanged();
+}
+
+void ConsoleCore::GoFullScreenIfAsked() {
+  if (!std::exchange(fullScreenAtOpen_, false)) return;
+  presenter_.ToggleFullScreen();
+  refresh_.WholeScreenDue();
+}
+
 void ConsoleCore::ScreenOpened(Micros frameInterval) {
   refresh_.Open(frameInterval);
+  GoFullScreenIfAsked();
   // Told even when nothing differs from the start: a page that ran the program before
   // still shows what was in force at the end of that run.
   shownStatus_ = ControlStatus(frozen_, speed_, muted_);
@@ -106,10 +128,9 @@ void ConsoleCore::MarkMoveBegins() {
     }
     ShowStatusIfChanged();  // the step's number
   }
-  if (!stepping_) return;
+  if (stepsLeft_ == 0 || --stepsLeft_ > 0) return;  // no step, or one through more moves
   FlagScope animation(animating_);
   FlagScope atStart(atMoveStart_);
-  stepping_ = false;
   SetFrozen(true);
   StayFrozen();
   pace_.StartsAt(clock_.Now());  // the next move keeps its pace from where the step ended
@@ -118,7 +139,7 @@ void ConsoleCore::MarkMoveBegins() {
 void ConsoleCore::FreezeWhereCaughtUp() {
   FlagScope animation(animating_);
   FlagScope atStart(atMoveStart_);
-  stepping_ = false;
+  stepsLeft_ = 0;
   refresh_.WholeScreenDue();
   SetFrozen(true);
   StayFrozen();
@@ -126,7 +147,7 @@ void ConsoleCore::FreezeWhereCaughtUp() {
 }
 
 void ConsoleCore::WaitForKeystroke() {
-  stepping_ = false;      // a key wait ends an animation, and any step through it
+  stepsLeft_ = 0;         // a key wait ends an animation, and any step through it
   ShowStatusIfChanged();  // a demonstration's step no more, once it has ended
   WaitOutRunAhead();      // the wait begins when the animation before it would have ended
   for (;;) {
@@ -156,7 +177,7 @@ Micros ConsoleCore::StayFrozen() {
     if (BreakRequested()) {
       helpOpen_ = false;
       SetFrozen(false);
-      stepping_ = false;
+      stepsLeft_ = 0;
       break;
     }
     ShowIfDue();
@@ -223,7 +244,7 @@ void ConsoleCore::CloseHelp() {
 }
 
 void ConsoleCore::LeaveAnimation() {
-  stepping_ = false;
+  stepsLeft_ = 0;
   SetFrozen(false);
   throw AnimationLeft{};
 }
@@ -242,6 +263,9 @@ bool ConsoleCore::AnyTimeControl(Control control, const KeyPress& key) {
       control != Control::LessonPanel && control != Control::PanelLarger &&
       control != Control::PanelSmaller && control != Control::Listing)
     return false;
+  // L only where a key is dropped anyway: elsewhere it is a letter, which ends a "press any
+  // key" as every key does.
+  if (control == Control::Listing && !animating_) return false;
   swallowText_ = true;
   if (key.repeat) return true;
   if (control == Control::Faster) speed_.Faster();
@@ -277,7 +301,7 @@ void ConsoleCore::KeyDown(const KeyPress& key) {
   lastKeyDown_.reset();
   if (IsBreakKey(key)) {  // first: Ctrl+ScrollLock is a break though ScrollLock is a lock key
     RequestBreak();
-    stepping_ = false;
+    stepsLeft_ = 0;
     helpOpen_ = false;
     SetFrozen(false);
     return;
@@ -330,7 +354,7 @@ void ConsoleCore::KeyDownFrozen(Control control, const KeyPress& key) {
   swallowText_ = true;
   if (animating_ && control == Control::Leave && leavable_) LeaveAnimation();
   // In an animation, Pause or Space runs it on to where its next move begins.
-  if (animating_ && control == Control::FreezeOrStep) stepping_ = true;
+  if (animating_ && control == Control::FreezeOrStep) stepsLeft_ = 1;
   SetFrozen(false);
 }
 
@@ -358,11 +382,21 @@ bool ConsoleCore::ReplayControl(Control control, const KeyPress& key) {
   swallowText_ = true;
   if (key.repeat) return true;
   switch (control) {
-    case Control::On:  // as Space while frozen: through this move, frozen where the next begins
-      stepping_ = true;
+    case Control::On:
+      // As Space while frozen: through this move, frozen where the next begins. Pressed
+      // while a move runs, one move more than the step runs through already (at least this
+      // one), but never past the last move's start.
+      stepsLeft_ = frozen_ ? 1 : std::max(1, std::min(stepsLeft_ + 1, replay_.Moves() - replay_.Move()));
       SetFrozen(false);
       break;
-    case Control::Back: GoToMove(atMoveStart_ ? replay_.Move() - 1 : replay_.Move()); break;
+    case Control::Back:
+      // A step on through more than this move runs through one move less; else back.
+      if (!frozen_ && stepsLeft_ > 1) {
+        --stepsLeft_;
+        break;
+      }
+      GoToMove(atMoveStart_ ? replay_.Move() - 1 : replay_.Move());
+      break;
     case Control::First: GoToMove(1); break;
     case Control::Last:
       if (replay_.Move() >= replay_.Moves()) {
@@ -382,7 +416,7 @@ void ConsoleCore::GoToMove(int move) {
     SetFrozen(true);
     return;
   }
-  stepping_ = false;
+  stepsLeft_ = 0;
   frozen_ = false;  // shown again, frozen, once the catch-up reaches the move
   replay_.CatchUpTo(move);
   // A later move is reached from here; this move's start or an earlier one only from the

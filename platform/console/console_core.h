@@ -14,9 +14,11 @@
 //
 // In a demonstration that can go back (platform/console/move_replay.h), Left, Backspace and Page Up
 // go back a move, Home to the first and End on to the last, each frozen there; Right and
-// Page Down run through one move as Space does while frozen. The core keeps where the
-// demonstration is and runs its catch-ups: no pause takes time and nothing is shown until
-// the move asked for begins.
+// Page Down run through one move as Space does while frozen. Every press counts: pressed
+// again while the move runs, Right and Page Down run through one move more each, never
+// past the last, and Left takes one of them back. The core keeps where the demonstration is
+// and runs its catch-ups: no pause takes time and nothing is shown until the move asked for
+// begins.
 //
 // The presenter is told what to draw over the picture: a badge while frozen, a notice for a
 // while after the pace or the music changed, and the help screen, which F1 opens at any
@@ -27,6 +29,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/console/console.h"
 #include "platform/console/console_backend.h"
 #include "platform/console/move_replay.h"
 #include "platform/console/pause_pace.h"
@@ -53,6 +56,16 @@ class ConsoleCore {
   void ScreenOpened(Micros frameInterval);
   void ScreenClosed() { refresh_.Close(); }
 
+  // Console::UseStartingControls: the pace and the music from now on, full screen as the
+  // screen opens.
+  void UseStartingControls(const StartingControls& controls);
+  // The screen opened: to full screen where the run starts so. ScreenOpened does this; a
+  // console that shows nothing, and so opens no refresh, calls it alone.
+  void GoFullScreenIfAsked();
+  // Console::ShowNotice: the notice over the picture that a change of pace shows, saying
+  // `text` for as long; none in a catch-up, which shows nothing.
+  void ShowNotice(std::string text);
+
   // Console::Pause, Console::WaitForKeystroke and Console::MarkMoveBegins.
   void Pause(uint16_t ms);
   void WaitForKeystroke();
@@ -65,8 +78,9 @@ class ConsoleCore {
 
   bool Frozen() const { return frozen_; }
   bool HelpOpen() const { return helpOpen_; }
-  // A step is under way: the animation freezes again where its next move begins.
-  bool Stepping() const { return stepping_; }
+  // A step is under way: the animation freezes again where a move begins, the next one or,
+  // after more presses of Right or Page Down, a later one.
+  bool Stepping() const { return stepsLeft_ > 0; }
   bool Muted() const { return muted_; }
   // The lesson panel's text step (Ctrl and =, Ctrl and -), kept for the whole run.
   int PanelTextStep() const { return panelTextStep_; }
@@ -120,7 +134,9 @@ class ConsoleCore {
   PausePace pace_;
   PauseSpeed speed_;
   bool frozen_ = false;
-  bool stepping_ = false;
+  // How many moves a step still begins: it freezes where the last of them begins (0: no
+  // step under way).
+  int stepsLeft_ = 0;
   bool muted_ = false;
   int panelTextStep_ = 0;
   // Frozen right where a move begins (so back goes to the move before it).
@@ -139,6 +155,8 @@ class ConsoleCore {
   Micros noticeUntil_ = 0;
   bool helpOpen_ = false;
   bool frozenBeforeHelp_ = false;
+  // Asked for before the screen opened: full screen once it does.
+  bool fullScreenAtOpen_ = false;
   // The key that ended a freeze is swallowed, and so is the text it typed, which follows it;
   // so are the controls' keys and every key pressed during an animation.
   bool swallowText_ = false;

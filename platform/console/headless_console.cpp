@@ -22,6 +22,9 @@ class HeadlessConsole final : public Console {
   void MarkMoveBegins() override {}
   MoveReplay* Replay() override { return nullptr; }
   bool SetAnimationLeavable(bool leavable) override { return std::exchange(leavable_, leavable); }
+  // No screen: no pace to keep, no music to mute, nothing to say over a picture.
+  void UseStartingControls(const StartingControls&) override {}
+  void ShowNotice(const std::string&) override {}
   void Terminate(int exitCode) override { std::exit(exitCode); }
 
  private:

@@ -18,6 +18,12 @@ class PauseSpeed {
   void Slower() {
     if (halvings_ > -kMostHalvings) --halvings_;
   }
+  // Straight to a pace of `halvings`, kept between the fastest and the slowest.
+  void SetHalvings(int halvings) {
+    halvings_ = halvings < -kMostHalvings  ? -kMostHalvings
+                : halvings > kMostHalvings ? kMostHalvings
+                                           : halvings;
+  }
   bool Nominal() const { return halvings_ == 0; }
   // Positive: the pauses halved this many times; negative: doubled.
   int Halvings() const { return halvings_; }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<KeyGuideEntry, 20> kGuide = {{
+constexpr std::array<KeyGuideEntry, 22> kGuide = {{
     {"↑ ↓ (sau H, P)", "meniu", "mută selecția, de la un capăt la celălalt",  //
      "Up and Down arrows, or capital \"H\" and \"P\"", "menu",
      "move the highlight (it wraps around at both ends)"},
@@ -12,6 +12,13 @@ constexpr std::array<KeyGuideEntry, 20> kGuide = {{
      "Enter", "menu", "runs the highlighted item"},
     {"Esc", "meniu", "încheie programul",  //
      "Esc", "menu", "ends the program (from anywhere in the menu, however many items were run)"},
+    {"1, 2", "meniu", "vector crescător, descrescător",  //
+     "1 and 2", "menu",
+     "the vector becomes sorted ascending or descending, its size kept (10 when none was typed)"},
+    {"3, 4, 5", "meniu", "valori egale, repetate, aleatoare",  //
+     "3, 4 and 5", "menu",
+     "the vector becomes all equal, with repeated values, or random values from 1 to 99 (a new draw each "
+     "time)"},
     {"0–9, Backspace, Enter", "număr", "cifră, șterge ultima cifră, acceptă numărul",  //
      "0 to 9, Backspace, Enter", "number entry",
      "type a number, remove its last digit, accept it (Enter needs a digit)"},
@@ -33,7 +40,8 @@ constexpr std::array<KeyGuideEntry, 20> kGuide = {{
      "move stays on it)"},
     {"→, Page Down", "animație", "înainte o mișcare, oprit acolo",  //
      "Right arrow or Page Down", "animation",
-     "runs on through one move and freezes where the next begins, as Space does while frozen"},
+     "runs on through one move and freezes where the next begins, as Space does while frozen; each press "
+     "made while the moves run adds one more move, up to the last one"},
     {"Home, End", "animație", "la prima mișcare, la ultima, oprit acolo",  //
      "Home and End", "animation",
      "back to the first move, or on to the last before the closing prompt, frozen"},
@@ -53,8 +61,8 @@ constexpr std::array<KeyGuideEntry, 20> kGuide = {{
      "Ctrl+= (or Ctrl++) and Ctrl+-", "anywhere",
      "the lesson panel's text larger or smaller, in steps; a larger step takes room from the picture, which "
      "stays whole and 4:3 (the pace stays as it is)"},
-    {"L", "oriunde", "codul din panou în C++ sau în pseudocod",  //
-     "L", "anywhere",
+    {"L", "animație", "codul din panou în C++ sau în pseudocod",  //
+     "L", "animation",
      "the lesson panel's code in C++ or in the exam's pseudocode, with the same running line"},
     {"F1", "oriunde", "acest ajutor; programul stă oprit",  //
      "F1", "anywhere", "shows every key over the picture, the program frozen; any key closes it"},

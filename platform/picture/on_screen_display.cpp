@@ -54,7 +54,7 @@ std::vector<std::string> BadgeLines(const OnScreenDisplay& display) {
   return lines;
 }
 
-BadgePlace PlaceBadge(const PictureRect& picture) {
+BadgePlace PlaceBadge(const PictureRect& picture, int textWidth) {
   const double scale = picture.height / 480.0;
   auto scaled = [&](int v) { return std::max(1, static_cast<int>(std::lround(v * scale))); };
   BadgePlace place;
@@ -62,6 +62,8 @@ BadgePlace PlaceBadge(const PictureRect& picture) {
   place.height = scaled(kBadgeBoxHeight);
   place.padding = scaled(2);
   place.linePitch = scaled(16);
+  // The letters start two paddings in, and keep one from the right edge.
+  place.width = std::max(place.width, textWidth + 3 * place.padding);
   // 15 of the picture's 480 rows: a little over 3 % of its height.
   place.fontPixels = std::max(1, static_cast<int>(std::ceil(picture.height * 15 / 480.0)));
   place.y = picture.top + scaled(kBadgeBoxTop);

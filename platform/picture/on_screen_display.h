@@ -1,8 +1,9 @@
 #pragma once
 // What a presenter draws over the shown picture, never into the framebuffer: a compact
 // badge while the program stands frozen (the step of a demonstration that can go back and
-// the keys that step it), a short notice for a while after the pace or the music changed,
-// and the help screen that lists every key. The console core says what is in force; this
+// the keys that step it), a short notice for a while after the pace or the music changed
+// (or the program said one: which ready vector the menu made), and the help screen that
+// lists every key. The console core says what is in force; this
 // says in which words, and where on the window the badge goes.
 
 #include <string>
@@ -16,7 +17,7 @@ struct OnScreenDisplay {
   int move = 0, moves = 0;
   // Frozen inside such a demonstration's animation, where the step keys act.
   bool stepKeys = false;
-  // "viteza ×2", "fără muzică"...: shown for kNoticeMicros after the change.
+  // "viteza ×2", "fără muzică", "vector crescător"...: shown for kNoticeMicros after the change.
   std::string notice;
   bool help = false;
   friend bool operator==(const OnScreenDisplay&, const OnScreenDisplay&) = default;
@@ -53,5 +54,6 @@ inline constexpr int kBadgeBoxLeft = 2, kBadgeBoxTop = 2, kBadgeBoxWidth = 76, k
 
 // The badge for a picture shown at `picture`: in the black bar left of the picture when
 // there is one wide enough, else over the free box in the picture's top left corner; its
-// size scales with the picture.
-BadgePlace PlaceBadge(const PictureRect& picture);
+// size scales with the picture. A line `textWidth` pixels wide (its widest) that the box
+// cannot hold, as a notice's long word, widens the badge to the right to hold it.
+BadgePlace PlaceBadge(const PictureRect& picture, int textWidth = 0);

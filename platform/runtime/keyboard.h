@@ -22,6 +22,11 @@ inline constexpr int kBreakExitCode = 255;
 // with exit code 255, before any code is returned.
 uint8_t ReadKey();
 
+// Whether the code the last ReadKey gave is an extended key's scan code (the second code of
+// an arrow, a function key, an Alt combination) rather than a character: Alt+N's scan code
+// is the digit 1's character code.
+bool LastKeyWasScanCode();
+
 // The keystrokes typed ahead: the console in force's.
 KeyBuffer& TypeAhead();
 

@@ -106,6 +106,8 @@ class SdlConsoleImpl final : public Console {
   void MarkMoveBegins() override { core_.MarkMoveBegins(); }
   MoveReplay* Replay() override { return &core_.Replay(); }
   bool SetAnimationLeavable(bool leavable) override { return core_.SetAnimationLeavable(leavable); }
+  void UseStartingControls(const StartingControls& controls) override { core_.UseStartingControls(controls); }
+  void ShowNotice(const std::string& text) override { core_.ShowNotice(text); }
   TimeOfDay Now() override { return WallClockTimeOfDay(); }
 
   void Terminate(int exitCode) override {

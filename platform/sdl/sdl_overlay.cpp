@@ -29,7 +29,7 @@ void Panel(SDL_Surface* surface, const SDL_Rect& box, int border) {
 bool SdlOverlay::Letters() {
   if (!looked_) {
     looked_ = true;
-    text_.Open(FindOverlayFont());
+    text_.Open(OverlayFont());
   }
   return text_.Usable();
 }
@@ -39,8 +39,15 @@ bool SdlOverlay::Visible() {
   return Letters();
 }
 
-SDL_Rect SdlOverlay::BadgeArea(const PictureRect& picture) const {
-  const BadgePlace place = PlaceBadge(picture);
+BadgePlace SdlOverlay::PlaceOfBadge(const PictureRect& picture) {
+  const int pixels = PlaceBadge(picture).fontPixels;
+  int widest = 0;
+  for (const std::string& line : BadgeLines(display_)) widest = std::max(widest, text_.Size(line, pixels).x);
+  return PlaceBadge(picture, widest);
+}
+
+SDL_Rect SdlOverlay::BadgeArea(const PictureRect& picture) {
+  const BadgePlace place = PlaceOfBadge(picture);
   const int lines = static_cast<int>(BadgeLines(display_).size());
   return SDL_Rect{place.x, place.y, place.width, 3 * place.padding + lines * place.linePitch};
 }
@@ -65,7 +72,7 @@ void SdlOverlay::Draw(SDL_Surface* surface, const PictureRect& picture) {
 }
 
 void SdlOverlay::DrawBadge(SDL_Surface* surface, const PictureRect& picture) {
-  const BadgePlace place = PlaceBadge(picture);
+  const BadgePlace place = PlaceOfBadge(picture);
   const SDL_Rect box = BadgeArea(picture);
   Panel(surface, box, std::max(1, place.padding / 2));
   const std::vector<std::string> lines = BadgeLines(display_);

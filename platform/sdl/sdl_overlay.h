@@ -23,7 +23,9 @@ class SdlOverlay {
   bool Letters();
   void DrawBadge(SDL_Surface* surface, const PictureRect& picture);
   void DrawHelp(SDL_Surface* surface, const PictureRect& picture);
-  SDL_Rect BadgeArea(const PictureRect& picture) const;
+  // The badge's place, wide enough for its widest line.
+  BadgePlace PlaceOfBadge(const PictureRect& picture);
+  SDL_Rect BadgeArea(const PictureRect& picture);
   static SDL_Rect HelpArea(const PictureRect& picture);
 
   OnScreenDisplay display_;

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
 // Letters beyond this are never needed on any window and only cost memory.
 constexpr int kLargestPixels = 400;
 // Enough for every text of a few lessons at a few sizes; beyond it they are measured anew.
@@ -20,36 +19,44 @@ const char* FileOf(PanelFace face) {
   return "DejaVuSans.ttf";
 }
 
-// The one place the panel's font files are opened.
-TTF_Font* OpenFace(PanelFace face, int pixels) {
-  return TTF_OpenFont((std::string(kFontFolder) + FileOf(face)).c_str(), pixels);
-}
-
 }  // namespace
 
 SdlPanelFonts::~SdlPanelFonts() {
-  for (auto& [key, font] : fonts_)
-    if (font) TTF_CloseFont(font);
-  if (ttfStarted_) TTF_Quit();
+  for (const Sized& sized : fonts_) TTF_CloseFont(sized.font);
 }
 
 bool SdlPanelFonts::Usable() {
   if (!looked_) {
     looked_ = true;
-    if (TTF_Init() == 0) ttfStarted_ = true;
-    usable_ =
-        ttfStarted_ && Font(PanelFace::Mono, 16) && Font(PanelFace::Sans, 16) && Font(PanelFace::Bold, 16);
+    usable_ = true;
+    for (PanelFace face : {PanelFace::Mono, PanelFace::Sans, PanelFace::Bold}) {
+      FontFile& file = files_[static_cast<size_t>(face)];
+      file = FontFile::Named(FileOf(face));
+      usable_ = usable_ && file.Usable();
+    }
   }
   return usable_;
 }
 
 TTF_Font* SdlPanelFonts::Font(PanelFace face, int pixels) {
-  if (!ttfStarted_) return nullptr;
+  if (!Usable()) return nullptr;
   pixels = std::clamp(pixels, 1, kLargestPixels);
-  const auto key = std::make_pair(face, pixels);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* font = OpenFace(face, pixels);
-  fonts_[key] = font;
+  ++uses_;
+  auto kept = std::find_if(fonts_.begin(), fonts_.end(),
+                           [&](const Sized& s) { return s.face == face && s.pixels == pixels; });
+  if (kept != fonts_.end()) {
+    kept->lastUse = uses_;
+    return kept->font;
+  }
+  TTF_Font* font = files_[static_cast<size_t>(face)].Open(pixels);
+  if (!font) return nullptr;
+  if (fonts_.size() >= kKeptSizes) {
+    auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
+                                   [](const Sized& a, const Sized& b) { return a.lastUse < b.lastUse; });
+    TTF_CloseFont(oldest->font);
+    fonts_.erase(oldest);
+  }
+  fonts_.push_back(Sized{face, pixels, font, uses_});
   return font;
 }
 

@@ -1,17 +1,21 @@
 #pragma once
-// The lesson panel's letters: Debian's DejaVu faces opened with SDL2_ttf at every size the
-// panel asks for, each size once, and what the layout measures with them
-// (platform/sdl/lesson_panel_page.h). A face that cannot be opened measures nothing and
-// draws nothing.
+// The lesson panel's letters: Debian's DejaVu faces, each read once through the window's
+// one font lookup (platform/sdl/font_file.h) and opened with SDL2_ttf at the sizes the panel
+// asks for, a few kept open at once, and what the layout measures with them
+// (platform/sdl/lesson_panel_page.h). A face that cannot be read measures nothing and draws
+// nothing.
 
 #include <SDL_ttf.h>
 
-#include <map>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
+#include <vector>
 
+#include "platform/sdl/font_file.h"
 #include "platform/sdl/lesson_panel_page.h"
 
 class SdlPanelFonts final : public PanelMeasure {
@@ -30,12 +34,24 @@ class SdlPanelFonts final : public PanelMeasure {
   int Height(PanelFace face, int pixels) override;
   int LineSkip(PanelFace face, int pixels) override;
 
+  // The sizes kept open at once: a view uses four, and a window resized by hand, or the
+  // text's steps, ask for new ones at every turn.
+  static constexpr size_t kKeptSizes = 12;
+  size_t OpenSizes() const { return fonts_.size(); }
+
  private:
-  std::map<std::pair<PanelFace, int>, TTF_Font*> fonts_;
+  struct Sized {
+    PanelFace face;
+    int pixels;
+    TTF_Font* font;
+    uint64_t lastUse;
+  };
+  std::array<FontFile, 3> files_;  // by PanelFace
+  std::vector<Sized> fonts_;
+  uint64_t uses_ = 0;
   // Widths measured before: a panel is laid out several times over for each view, and its
   // words come back from one view to the next.
   std::unordered_map<std::string, int> widths_;
   bool looked_ = false;
   bool usable_ = false;
-  bool ttfStarted_ = false;
 };

@@ -1,9 +1,7 @@
 #include "platform/sdl/sdl_text.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 namespace {
 
@@ -12,36 +10,38 @@ constexpr int kLargestPixels = 400;
 
 }  // namespace
 
-SdlText::~SdlText() {
-  CloseFonts();
-  if (ttfStarted_) TTF_Quit();
-}
+SdlText::~SdlText() { CloseFonts(); }
 
 void SdlText::CloseFonts() {
-  for (auto& [pixels, font] : fonts_) TTF_CloseFont(font);
+  for (const Sized& sized : fonts_) TTF_CloseFont(sized.font);
   fonts_.clear();
 }
 
-bool SdlText::Open(const std::string& path) {
+bool SdlText::Open(const FontFile& file) {
   CloseFonts();
-  usable_ = false;
-  path_ = path;
-  std::error_code error;
-  if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
-  if (!ttfStarted_) {
-    if (TTF_Init() != 0) return false;
-    ttfStarted_ = true;
-  }
-  usable_ = FontOf(16) != nullptr;
+  file_ = file;
+  usable_ = file_.Usable() && FontOf(16) != nullptr;
   return usable_;
 }
 
 TTF_Font* SdlText::FontOf(int pixels) {
   pixels = std::clamp(pixels, 1, kLargestPixels);
-  if (auto it = fonts_.find(pixels); it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(path_.c_str(), pixels);
+  ++uses_;
+  auto kept =
+      std::find_if(fonts_.begin(), fonts_.end(), [pixels](const Sized& s) { return s.pixels == pixels; });
+  if (kept != fonts_.end()) {
+    kept->lastUse = uses_;
+    return kept->font;
+  }
+  TTF_Font* font = file_.Open(pixels);
   if (!font) return nullptr;
-  fonts_[pixels] = font;
+  if (fonts_.size() >= kKeptSizes) {
+    auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
+                                   [](const Sized& a, const Sized& b) { return a.lastUse < b.lastUse; });
+    TTF_CloseFont(oldest->font);
+    fonts_.erase(oldest);
+  }
+  fonts_.push_back(Sized{pixels, font, uses_});
   return font;
 }
 
@@ -72,12 +72,4 @@ void SdlText::Draw(SDL_Surface* surface, int x, int y, std::string_view text, in
   SDL_FreeSurface(letters);
 }
 
-std::string FindOverlayFont() {
-  const char* kPlaces[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
-  // Only a regular file: a pipe or a device in its place would stall the font's reading.
-  for (const char* place : kPlaces) {
-    std::error_code error;
-    if (std::filesystem::is_regular_file(place, error)) return place;
-  }
-  return "";
-}
+FontFile OverlayFont() { return FontFile::Named("DejaVuSans.ttf"); }

@@ -7,19 +7,26 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <map>
-#include <string>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <vector>
+
+#include "platform/sdl/font_file.h"
 
 class SdlText {
  public:
+  // The sizes kept open at once: a badge and a help screen use one or two, and a window
+  // resized by hand asks for a new one at every step.
+  static constexpr size_t kKeptSizes = 4;
+
   SdlText() = default;
   ~SdlText();
   SdlText(const SdlText&) = delete;
   SdlText& operator=(const SdlText&) = delete;
 
-  // Uses the font file at `path` from now on; false when it cannot be opened.
-  bool Open(const std::string& path);
+  // Uses the face of `file` from now on; false when it cannot be used.
+  bool Open(const FontFile& file);
   bool Usable() const { return usable_; }
 
   // The width and height `text` takes with letters of `pixels` size (0, 0 when unusable).
@@ -28,16 +35,23 @@ class SdlText {
   void Draw(SDL_Surface* surface, int x, int y, std::string_view text, int pixels, SDL_Color colour,
             const SDL_Rect& clip);
 
+  // The sizes open now, never more than kKeptSizes.
+  size_t OpenSizes() const { return fonts_.size(); }
+
  private:
+  struct Sized {
+    int pixels;
+    TTF_Font* font;
+    uint64_t lastUse;
+  };
   TTF_Font* FontOf(int pixels);
   void CloseFonts();
 
-  std::string path_;
+  FontFile file_;
   bool usable_ = false;
-  bool ttfStarted_ = false;
-  std::map<int, TTF_Font*> fonts_;
+  uint64_t uses_ = 0;
+  std::vector<Sized> fonts_;
 };
 
-// The font for the window's own texts: DejaVu Sans where Debian's fonts-dejavu-core puts
-// it; "" when it is not there.
-std::string FindOverlayFont();
+// The face of the window's own texts: DejaVu Sans, unusable when it is not there.
+FontFile OverlayFont();

@@ -71,9 +71,16 @@ bool CanvasPresenter::Present(const ScreenBox& box, bool wholeScreen) {
   return true;
 }
 
-void CanvasPresenter::ShowStatus(const std::string& status) { PutPageTitle(status.c_str()); }
+// The title and the badge tell the move under way, and the panel goes with them: a step
+// through a frozen animation stops where its next move begins, often with nothing drawn
+// since the last frame, so no frame would carry that move's lesson to the page.
+void CanvasPresenter::ShowStatus(const std::string& status) {
+  ShowWebLessonIfChanged();
+  PutPageTitle(status.c_str());
+}
 
 void CanvasPresenter::ShowDisplay(const OnScreenDisplay& display) {
+  ShowWebLessonIfChanged();
   std::string badge;
   for (const std::string& line : BadgeLines(display)) badge += line + "\n";
   std::string help;

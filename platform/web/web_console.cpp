@@ -78,6 +78,8 @@ class WebConsoleImpl final : public Console {
   MoveReplay* Replay() override { return &core_.Replay(); }
   KeyBuffer& TypeAhead() override { return core_.TypeAhead(); }
   bool SetAnimationLeavable(bool leavable) override { return core_.SetAnimationLeavable(leavable); }
+  void UseStartingControls(const StartingControls& controls) override { core_.UseStartingControls(controls); }
+  void ShowNotice(const std::string& text) override { core_.ShowNotice(text); }
 
   [[noreturn]] void Terminate(int exitCode) override {
     CloseScreen();

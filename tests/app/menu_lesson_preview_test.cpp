@@ -68,7 +68,11 @@ TEST(MenuLessonPreview, TheHighlightedMethodsCodeAndCostElseTheKeys) {
     EXPECT_TRUE(view.preview);
     EXPECT_EQ(view.title, script->title);
     EXPECT_EQ(view.listing, std::vector<std::string>(script->listing.begin(), script->listing.end()));
+    EXPECT_EQ(view.pseudocode,
+              std::vector<std::string>(script->pseudocode.begin(), script->pseudocode.end()));
+    EXPECT_FALSE(view.pseudocode.empty());
     EXPECT_EQ(view.runningLine, 0);
+    EXPECT_EQ(view.pseudocodeLine, 0);
     EXPECT_EQ(view.counts, "");
     EXPECT_EQ(view.sentence, "");
     EXPECT_TRUE(view.values.empty());

@@ -1,8 +1,8 @@
 // The lesson each demonstration tells: for every method over a table of vectors, its counts
 // at the end equal those of a plain count of the same variant written here, every move of
 // the animation is announced once, every sentence is filled in, and the counts lie within
-// the method's best and worst case; the cost tables' averages are those of every order of
-// distinct values.
+// the method's best and worst case; every formula of the cost tables is that of the input
+// its case names, the extreme of every order of distinct values, or their mean.
 
 #include <gtest/gtest.h>
 
@@ -10,19 +10,21 @@
 #include <cmath>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "chart/lesson.h"
 #include "demos/demos.h"
+#include "demos/lesson_costs.h"
 #include "demos/lessons.h"
 #include "tests/demos/demo_fixture.h"
+#include "tests/demos/lesson_vectors.h"
 #include "tests/harness/lesson_recording.h"
 
 namespace {
-
-using Values = std::vector<int>;
 
 struct Counts {
   int comparisons = 0;
@@ -33,17 +35,6 @@ struct Counts {
 void PrintTo(const Counts& c, std::ostream* os) {
   *os << c.comparisons << " comparisons, " << c.moves << " moves";
 }
-
-// a[1..n] indexed by int as the listings index it.
-class OneBased {
- public:
-  explicit OneBased(const std::vector<int>& values) : values_(values) { values_.insert(values_.begin(), 0); }
-  int& operator[](int i) { return values_.at(static_cast<size_t>(i)); }
-  int size() const { return static_cast<int>(values_.size()) - 1; }
-
- private:
-  std::vector<int> values_;
-};
 
 // The plain counts, one function a method.
 
@@ -136,7 +127,10 @@ Counts BinaryInsertionCount(const Values& values) {
       ++c.comparisons;
       if (a[mid] < x) {
         left = mid + 1;
-      } else if (a[mid] > x) {
+        continue;
+      }
+      ++c.comparisons;  // the `else if`
+      if (a[mid] > x) {
         right = mid - 1;
       } else {
         left = mid;
@@ -161,6 +155,7 @@ Counts BinarySearchCount(Values values, int x) {
     const int m = (lo + hi) / 2;
     ++c.comparisons;
     if (a[m] == x) break;
+    ++c.comparisons;
     if (a[m] < x)
       lo = m + 1;
     else
@@ -174,6 +169,10 @@ struct Method {
   DemoFunction demo;
   const LessonScript& script;
   std::function<Counts(const Values&)> count;
+  // Whether the best and the worst case bound the comparisons of every vector. Binary
+  // insertion's do not: its falling vector makes the most shifts while some orders make a
+  // few more comparisons, and equal values can end a search sooner than the sorted vector's.
+  bool casesBoundComparisons = true;
 };
 
 const std::vector<Method>& SortingMethods() {
@@ -183,38 +182,9 @@ const std::vector<Method>& SortingMethods() {
       {"Counting", CountingSortDemo, kCountingLesson, CountingCount},
       {"DirectInsertion", DirectInsertionDemo, kDirectInsertionLesson, DirectInsertionCount},
       {"DirectSelection", DirectSelectionDemo, kDirectSelectionLesson, DirectSelectionCount},
-      {"BinaryInsertion", BinaryInsertionDemo, kBinaryInsertionLesson, BinaryInsertionCount},
+      {"BinaryInsertion", BinaryInsertionDemo, kBinaryInsertionLesson, BinaryInsertionCount, false},
   };
   return methods;
-}
-
-// The named vectors, then every vector of one to five elements over {1, 2, 99}.
-std::vector<Values> VectorTable() {
-  std::vector<Values> table = {
-      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},          // sorted
-      {10, 9, 8, 7, 6, 5, 4, 3, 2, 1},          // falling
-      {7, 7, 7, 7, 7, 7},                       // all equal
-      {5, 5, 3, 3, 9, 9, 1, 1},                 // pairs of equal values
-      {42},                                     // one element
-      {88, 21, 15, 40, 99, 1, 64, 72, 30, 57},  // ten elements
-  };
-  const int digits[] = {1, 2, 99};
-  for (int length = 1; length <= 5; ++length) {
-    int combinations = 1;
-    for (int k = 0; k < length; ++k) combinations *= 3;
-    for (int code = 0; code < combinations; ++code) {
-      Values v;
-      for (int k = 0, rest = code; k < length; ++k, rest /= 3) v.push_back(digits[rest % 3]);
-      table.push_back(v);
-    }
-  }
-  return table;
-}
-
-std::string Describe(const Values& v) {
-  std::string text;
-  for (int value : v) text += (text.empty() ? "" : " ") + std::to_string(value);
-  return text;
 }
 
 struct LessonRun {
@@ -239,7 +209,8 @@ LessonRun RunWithLesson(const std::function<void(uint8_t, ElementBuffer&)>& demo
 
 // Checks what every run must show: each move announced once, every sentence filled in, the
 // lesson ended with its totals and its cost, and the counts within the best and worst case.
-void ExpectSoundLesson(const LessonScript& script, const LessonRun& run, int n, const std::string& what) {
+void ExpectSoundLesson(const LessonScript& script, const LessonRun& run, int n, const std::string& what,
+                       bool casesBoundComparisons = true) {
   SCOPED_TRACE(what);
   EXPECT_EQ(static_cast<uint64_t>(run.announcedMoves), run.marks);
   ASSERT_FALSE(run.views.empty());
@@ -262,10 +233,10 @@ void ExpectSoundLesson(const LessonScript& script, const LessonRun& run, int n, 
 
   const LessonCostCase& best = script.cost.front();
   const LessonCostCase& worst = script.cost.back();
-  if (best.comparisons.value) {
+  if (best.comparisons.value && casesBoundComparisons) {
     EXPECT_GE(run.counts.comparisons, best.comparisons.value(n));
   }
-  if (worst.comparisons.value) {
+  if (worst.comparisons.value && casesBoundComparisons) {
     EXPECT_LE(run.counts.comparisons, worst.comparisons.value(n));
   }
   if (best.moves.value) {
@@ -283,7 +254,8 @@ TEST(LessonCounts, EverySortingMethodCountsAsItsPlainVariantOverTheTable) {
       const std::string what = std::string(method.name) + " of " + Describe(values);
       const LessonRun run = RunWithLesson(method.demo, values);
       EXPECT_EQ(run.counts, method.count(values)) << what;
-      ExpectSoundLesson(method.script, run, static_cast<int>(values.size()), what);
+      ExpectSoundLesson(method.script, run, static_cast<int>(values.size()), what,
+                        method.casesBoundComparisons);
     }
   }
 }
@@ -307,32 +279,105 @@ TEST(LessonCounts, BinarySearchCountsItsProbesOverTheTable) {
   }
 }
 
-// The averages the cost tables give are those of the plain counts over every order of n
-// distinct values.
-TEST(LessonCounts, TheAveragesOfTheCostTablesAreThoseOfEveryOrder) {
+// The input a case of a cost table names: "(vector sortat)" and the like.
+std::optional<Values> InputNamed(std::string_view name, int n) {
+  Values v(static_cast<size_t>(n));
+  if (name.find("(vector sortat)") != std::string_view::npos) {
+    std::iota(v.begin(), v.end(), 1);
+  } else if (name.find("(vector descrescător)") != std::string_view::npos) {
+    std::iota(v.rbegin(), v.rend(), 1);
+  } else if (name.find("(vectorul 2, 3, …, n, 1)") != std::string_view::npos) {
+    std::iota(v.begin(), v.end(), 2);
+    v.back() = 1;
+  } else {
+    return std::nullopt;
+  }
+  return v;
+}
+
+// Every case of a cost table speaks of one input: its formulas are that input's plain counts,
+// the best case's the least and the worst case's the most of every order of n distinct
+// values, the average the mean of them all, and "în orice caz" every order's, for n = 1 to 7.
+TEST(LessonCounts, EveryCostFormulaIsThatOfItsInputOverEveryOrder) {
   for (const Method& method : SortingMethods()) {
-    const LessonCostCase* average = nullptr;
-    for (const LessonCostCase& costCase : method.script.cost)
-      if (costCase.name == "în medie") average = &costCase;
-    if (average == nullptr) continue;
     for (int n = 1; n <= 7; ++n) {
       Values order(static_cast<size_t>(n));
       std::iota(order.begin(), order.end(), 1);
+      Counts least{1 << 30, 1 << 30}, most{-1, -1};
       double comparisons = 0, moves = 0, orders = 0;
       do {
         const Counts c = method.count(order);
+        least = {std::min(least.comparisons, c.comparisons), std::min(least.moves, c.moves)};
+        most = {std::max(most.comparisons, c.comparisons), std::max(most.moves, c.moves)};
         comparisons += c.comparisons;
         moves += c.moves;
         ++orders;
       } while (std::next_permutation(order.begin(), order.end()));
-      const std::string what = std::string(method.name) + ", n = " + std::to_string(n);
-      if (average->comparisons.value) {
-        EXPECT_NEAR(average->comparisons.value(n), comparisons / orders, 1e-9) << what;
-      }
-      if (average->moves.value) {
-        EXPECT_NEAR(average->moves.value(n), moves / orders, 1e-9) << what;
+      for (const LessonCostCase& costCase : method.script.cost) {
+        const std::string_view name = costCase.name;
+        SCOPED_TRACE(std::string(method.name) + ", n = " + std::to_string(n) + ", " + std::string(name));
+        // Formula by formula: what it must equal, and for the cases the bound it must be.
+        struct Column {
+          const CostFormula& formula;
+          double average;
+          int least, most, input;
+          bool bounded;
+        };
+        const std::optional<Values> input = InputNamed(name, n);
+        const Counts inputCounts = input ? method.count(*input) : Counts{-1, -1};
+        const Column columns[] = {
+            {costCase.comparisons, comparisons / orders, least.comparisons, most.comparisons,
+             inputCounts.comparisons, method.casesBoundComparisons},
+            {costCase.moves, moves / orders, least.moves, most.moves, inputCounts.moves, true},
+        };
+        for (const Column& column : columns) {
+          if (column.formula.value == nullptr) continue;
+          const double value = column.formula.value(n);
+          if (name == kOverEveryOrder) {
+            EXPECT_NEAR(value, column.average, 1e-9);
+          } else if (name == "în orice caz") {
+            EXPECT_EQ(value, column.least);
+            EXPECT_EQ(value, column.most);
+          } else {
+            ASSERT_TRUE(input.has_value()) << "a case that names no input";
+            EXPECT_EQ(value, column.input);
+            if (name.starts_with("cel mai bun caz")) {
+              EXPECT_EQ(value, column.least);
+            } else if (name.starts_with("cel mai rău caz") && column.bounded) {
+              EXPECT_EQ(value, column.most);
+            } else if (!name.starts_with("cel mai rău caz")) {
+              ADD_FAILURE() << "neither the best nor the worst case";
+            }
+          }
+        }
       }
     }
+  }
+}
+
+// The search's cases over a[1..n] = 2, 4, ..., 2n: its best is the least and its worst the
+// most of every x, found or not, and its average the mean of every x found; for n = 1 to 7.
+TEST(LessonCounts, TheSearchsCostFormulasAreThoseOfEveryValueSearched) {
+  for (int n = 1; n <= 7; ++n) {
+    Values values(static_cast<size_t>(n));
+    for (int p = 1; p <= n; ++p) values[static_cast<size_t>(p - 1)] = 2 * p;
+    int least = 1 << 30, most = 0;
+    double found = 0;
+    for (int x = 1; x <= 2 * n + 1; ++x) {
+      const int c = BinarySearchCount(values, x).comparisons;
+      least = std::min(least, c);
+      most = std::max(most, c);
+      if (x % 2 == 0) found += c;
+    }
+    const auto& cost = kBinarySearchLesson.cost;
+    ASSERT_EQ(cost.size(), 3u);
+    SCOPED_TRACE("n = " + std::to_string(n));
+    EXPECT_EQ(cost[0].comparisons.value(n), least);
+    EXPECT_EQ(cost[0].comparisons.value(n),
+              BinarySearchCount(values, values[static_cast<size_t>((n + 1) / 2 - 1)]).comparisons);
+    EXPECT_NEAR(cost[1].comparisons.value(n), found / n, 1e-9);
+    EXPECT_EQ(cost[2].comparisons.value(n), most);
+    EXPECT_EQ(cost[2].comparisons.value(n), BinarySearchCount(values, 2 * n + 1).comparisons);
   }
 }
 

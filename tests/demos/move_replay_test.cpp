@@ -15,6 +15,7 @@
 
 #include "app/demonstration_bracket.h"
 #include "demos/demos.h"
+#include "platform/console/pause_speed.h"
 #include "platform/picture/on_screen_display.h"
 #include "platform/ports/music_kit.h"
 #include "tests/demos/demo_fixture.h"
@@ -23,6 +24,8 @@
 namespace {
 
 constexpr uint8_t kSearchedValue = 40;
+
+constexpr Micros Ms(int ms) { return Micros{ms} * 1000; }
 
 using Method = NamedDemonstration;
 
@@ -48,6 +51,9 @@ struct Trace {
   std::vector<uint64_t> frozenElapsed;
   std::vector<size_t> frozenChart;
   std::vector<size_t> frozenMarks;
+  // The replay's move (from 1) wherever the run stood frozen, and the presses still to come.
+  std::vector<int> frozenMove;
+  std::vector<size_t> frozenPressesLeft;
   std::vector<std::string> chart;
   std::vector<std::string> music;
   int movesCounted = 0;
@@ -55,6 +61,7 @@ struct Trace {
   uint64_t marks = 0;
   std::vector<uint8_t> atPrompt;
   int exitCode = -1;
+  size_t pressesLeft = 0;
 };
 
 Trace Traced(const Method& method, const std::vector<int>& values,
@@ -78,6 +85,8 @@ Trace Traced(const Method& method, const std::vector<int>& values,
     t.frozenElapsed.push_back(h.console.elapsedMicros);
     t.frozenChart.push_back(t.chart.size());
     t.frozenMarks.push_back(h.console.markCount);
+    t.frozenMove.push_back(h.console.Core().Replay().Move());
+    t.frozenPressesLeft.push_back(h.console.PressesLeft());
   };
   h.console.onKeyWait = [&] { t.atPrompt = Snapshot(); };
   if (presses) presses(h.console);
@@ -95,6 +104,7 @@ Trace Traced(const Method& method, const std::vector<int>& values,
   t.music = kit.calls;
   t.elapsed = h.console.elapsedMicros;
   t.marks = h.console.markCount;
+  t.pressesLeft = h.console.PressesLeft();
   return t;
 }
 
@@ -192,6 +202,94 @@ TEST(MoveReplay, BackMidMoveGoesToThatMovesStartAndRunningRightStepsOn) {
   ASSERT_EQ(back.frozen.size(), 2u);
   EXPECT_EQ(back.frozen[0], plain.atMarks[1]);
   EXPECT_EQ(back.frozen[1], plain.atMarks[2]);
+}
+
+// Every press of the keys that go on and back counts, those pressed while a move runs too:
+// Right and Page Down each add a move to the one the animation freezes at, Left takes one
+// away (the first, in a move's run, back to that move's own start), as the title and the
+// badge then say; never past the last move, where the closing prompt follows a step on.
+// Bubble sort on ten values at an eighth of the pace (set as its first pause begins), the
+// presses 200 ms of virtual time apart from 100 ms into the move they begin in, in the run
+// of that move but where a freeze comes between (the number of presses given by a freeze
+// says which came before it).
+TEST(MoveReplay, EveryPressOnOrBackCountsThoseWhileAMoveRunsToo) {
+  const Method bubble{"Bubble", BubbleScreen().run};
+  const std::vector<int> values = kVectors[4];
+  const Trace plain = Traced(bubble, values);
+  const int n = static_cast<int>(plain.atMarks.size());
+  ASSERT_GE(n, 8);
+  const KeyStrokeEvents right = PressOfKey(hid::kRight), pageDown = PressOfKey(hid::kPageDown),
+                        left = PressOfKey(hid::kLeft), space = PressOfSpace();
+  struct Freeze {
+    int move;
+    bool atStart;    // where the move begins: its screen is the one it showed going forward
+    size_t pressed;  // of the case's presses, those given by then
+  };
+  struct Case {
+    std::string name;
+    int during;  // the move in whose run the presses begin
+    std::vector<KeyStrokeEvents> presses;
+    std::vector<Freeze> freezes;  // where the run stands frozen, in order
+  } cases[] = {
+      {"three Right from move 1", 1, {right, right, right}, {{4, true, 3}}},
+      {"three Page Down from move 1", 1, {pageDown, pageDown, pageDown}, {{4, true, 3}}},
+      {"Right and Page Down from move 2", 2, {right, pageDown}, {{4, true, 2}}},
+      // Left in a move's run freezes at once where it begins: the next presses come frozen.
+      {"three Left from move 5", 5, {left, left, left}, {{5, true, 1}, {4, true, 2}, {3, true, 3}}},
+      {"Right, Right, Left from move 1", 1, {right, right, left}, {{2, true, 3}}},
+      {"Right, Left from move 1", 1, {right, left}, {{1, true, 2}}},
+      {"Right, Right, Left, Left from move 3", 3, {right, right, left, left}, {{3, true, 4}}},
+      {"Left, Right, Right from move 5", 5, {left, right, right}, {{5, true, 1}, {7, true, 3}}},
+      {"Right, Right, End from move 1", 1, {right, right, PressOfKey(hid::kEnd)}, {{n, true, 3}}},
+      {"Right, Right, Home from move 3", 3, {right, right, PressOfKey(hid::kHome)}, {{1, true, 3}}},
+      // Space freezes the step where it stands, and steps on one move from there, as Right does.
+      {"three Right, Space, Space from move 1",
+       1,
+       {right, right, right, space, space},
+       {{1, false, 4}, {2, true, 5}}},
+      {"three Right, Space, Right from move 1",
+       1,
+       {right, right, right, space, right},
+       {{1, false, 4}, {2, true, 5}}},
+      {"four Right from the move before the last", n - 1, {right, right, right, right}, {{n, true, 4}}},
+      {"three Page Down from the move two before the last",
+       n - 2,
+       {pageDown, pageDown, pageDown},
+       {{n, true, 3}}},
+      {"Right in the last move runs on to the closing prompt", n, {right}, {}},
+      {"two Right in the last move", n, {right, right}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Trace t = Traced(bubble, values, [&](TestConsole& console) {
+      for (int i = 0; i < PauseSpeed::kMostHalvings; ++i) console.PressAtPause(0, PressOfMinus());
+      for (size_t i = 0; i < c.presses.size(); ++i)
+        console.PressAfterMark(static_cast<uint64_t>(c.during - 1), Ms(100 + 200 * static_cast<int>(i)),
+                               c.presses[i]);
+      console.PressWhenFrozen(PressOfLetter('q'));  // ends the last freeze: on to the closing prompt
+    });
+    EXPECT_EQ(t.frozen.size(), c.freezes.size())
+        << "frozen at moves " << testing::PrintToString(t.frozenMove);
+    if (t.frozen.size() != c.freezes.size()) continue;
+    for (size_t i = 0; i < c.freezes.size(); ++i) {
+      const Freeze& f = c.freezes[i];
+      SCOPED_TRACE("freeze " + std::to_string(i) + ", at move " + std::to_string(f.move));
+      EXPECT_EQ(t.frozenMove[i], f.move);
+      EXPECT_EQ(c.presses.size() + 1 - t.frozenPressesLeft[i], f.pressed) << "the presses given by then";
+      EXPECT_EQ(t.frozenStatus[i],
+                "oprit, viteza x1/8 - pasul " + std::to_string(f.move) + " din " + std::to_string(n));
+      ASSERT_GE(t.frozenBadge[i].size(), 3u);
+      EXPECT_EQ(
+          std::vector<std::string>(t.frozenBadge[i].begin(), t.frozenBadge[i].begin() + 3),
+          (std::vector<std::string>{"OPRIT", "pasul " + std::to_string(f.move), "din " + std::to_string(n)}));
+      if (f.atStart) {
+        EXPECT_EQ(t.frozen[i], plain.atMarks[static_cast<size_t>(f.move - 1)]);
+      }
+    }
+    EXPECT_EQ(t.pressesLeft, c.freezes.empty() ? 1u : 0u) << "every press given, and the last freeze ended";
+    EXPECT_EQ(t.atPrompt, plain.atPrompt) << "the closing prompt follows";
+    EXPECT_EQ(t.music, plain.music);
+  }
 }
 
 TEST(MoveReplay, EscTheBreakKeysAndAQuitStillEndWhatTheyEndAfterGoingBack) {

@@ -97,7 +97,9 @@ start_program() {
   APP_PID=$!
   WINDOW=""
   for i in $(seq 1 100); do
-    WINDOW=$(xdotool search --onlyvisible --name "^Algoritmi de sortare$" 2>/dev/null | head -n 1)
+    # The title names what is in force besides ("- viteza x2", "- pasul 1 din 9") where the
+    # command line asks for it.
+    WINDOW=$(xdotool search --onlyvisible --name "^Algoritmi de sortare( - .*)?$" 2>/dev/null | head -n 1)
     [ -n "$WINDOW" ] && break
     kill -0 "$APP_PID" 2>/dev/null || break
     sleep 0.1

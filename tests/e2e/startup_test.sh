@@ -24,7 +24,7 @@ done
 [ "$starts" = 10 ] && pass "ten starts in a row, each with its window and exit code 0" ||
   fail "only $starts of ten starts in a row ended with exit code 0"
 
-start_program --these --arguments are-ignored
+start_program
 expect_screen_matches_harness first-screen 10
 send_keys Escape
 wait_exit 10; code=$EXIT_CODE

@@ -5,6 +5,7 @@
 // this class abstract until it forwards that call too; the tools then do not build.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/console/console.h"
 
@@ -21,6 +22,8 @@ class ForwardingConsole : public Console {
   void MarkMoveBegins() override { real_.MarkMoveBegins(); }
   MoveReplay* Replay() override { return real_.Replay(); }
   bool SetAnimationLeavable(bool leavable) override { return real_.SetAnimationLeavable(leavable); }
+  void UseStartingControls(const StartingControls& controls) override { real_.UseStartingControls(controls); }
+  void ShowNotice(const std::string& text) override { real_.ShowNotice(text); }
   void Terminate(int exitCode) override { real_.Terminate(exitCode); }
 
  protected:

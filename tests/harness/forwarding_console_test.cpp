@@ -53,6 +53,11 @@ class RecordingConsole final : public Console {
     calls.push_back(std::string("SetAnimationLeavable ") + (now ? "true" : "false"));
     return std::exchange(leavable, now);
   }
+  void UseStartingControls(const StartingControls& controls) override {
+    calls.push_back("UseStartingControls " + std::to_string(controls.speedHalvings) +
+                    (controls.muted ? " muted" : "") + (controls.fullScreen ? " full screen" : ""));
+  }
+  void ShowNotice(const std::string& text) override { calls.push_back("ShowNotice " + text); }
   [[noreturn]] void Terminate(int exitCode) override {
     calls.push_back("Terminate " + std::to_string(exitCode));
     throw Terminated{exitCode};
@@ -73,6 +78,8 @@ TEST(ForwardingConsole, HandsEveryCallOnWithItsArgumentsAndAnswer) {
   EXPECT_EQ(console.Replay(), &real.replay);
   EXPECT_FALSE(console.SetAnimationLeavable(true));
   EXPECT_TRUE(console.SetAnimationLeavable(false));
+  console.UseStartingControls({.speedHalvings = -2, .muted = true, .fullScreen = true});
+  console.ShowNotice("valori egale");
   console.CloseScreen();
   try {
     console.Terminate(3);
@@ -85,10 +92,11 @@ TEST(ForwardingConsole, HandsEveryCallOnWithItsArgumentsAndAnswer) {
   EXPECT_EQ(now.minutes, 7);
   EXPECT_EQ(now.seconds, 42);
   EXPECT_EQ(now.hundredths, 99);
-  EXPECT_EQ(real.calls,
-            (std::vector<std::string>{"OpenScreen", "Pause 250", "WaitForKeystroke", "TypeAhead", "Now",
-                                      "MarkMoveBegins", "Replay", "SetAnimationLeavable true",
-                                      "SetAnimationLeavable false", "CloseScreen", "Terminate 3"}));
+  EXPECT_EQ(real.calls, (std::vector<std::string>{"OpenScreen", "Pause 250", "WaitForKeystroke", "TypeAhead",
+                                                  "Now", "MarkMoveBegins", "Replay",
+                                                  "SetAnimationLeavable true", "SetAnimationLeavable false",
+                                                  "UseStartingControls -2 muted full screen",
+                                                  "ShowNotice valori egale", "CloseScreen", "Terminate 3"}));
 }
 
 struct BracketRun {

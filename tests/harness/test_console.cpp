@@ -19,6 +19,10 @@ void TestConsole::PressAtMark(uint64_t mark, KeyStrokeEvents press) {
   scheduled_.push_back({true, mark, std::move(press)});
 }
 
+void TestConsole::PressAfterMark(uint64_t mark, Micros after, KeyStrokeEvents press) {
+  scheduled_.push_back({true, mark, std::move(press), after});
+}
+
 void TestConsole::PressNow(KeyStrokeEvents press) {
   for (ConsoleEvent& event : press) events_.due.push_back(std::move(event));
 }
@@ -30,18 +34,28 @@ void TestConsole::PressWhenFrozen(KeyStrokeEvents press) {
 }
 
 size_t TestConsole::PressesLeft() const {
-  return scheduled_.size() + events_.due.size() + events_.whenFrozen.size();
+  return scheduled_.size() + events_.due.size() + events_.whenFrozen.size() + events_.timed.size();
 }
 
 void TestConsole::Release(bool atMark, uint64_t number) {
   auto due = [&](const Scheduled& s) { return s.atMark == atMark && s.number == number; };
-  for (Scheduled& s : scheduled_)
-    if (due(s)) PressNow(std::move(s.press));
+  for (Scheduled& s : scheduled_) {
+    if (!due(s)) continue;
+    if (s.after == 0) {
+      PressNow(std::move(s.press));
+      continue;
+    }
+    const Micros at = clock_.now + s.after;
+    auto later = std::find_if(events_.timed.begin(), events_.timed.end(),
+                              [&](const Events::Timed& t) { return t.at > at; });
+    events_.timed.insert(later, {at, std::move(s.press)});
+  }
   scheduled_.erase(std::remove_if(scheduled_.begin(), scheduled_.end(), due), scheduled_.end());
 }
 
 bool TestConsole::OpenScreen() {
   screenOpen = screenAvailable;
+  if (screenOpen) core_.GoFullScreenIfAsked();
   return screenAvailable;
 }
 
@@ -96,7 +110,15 @@ void TestConsole::FeedScriptKey() {
 
 void TestConsole::Terminate(int exitCode) { throw ProgramExit{exitCode}; }
 
+void TestConsole::Events::ReleaseTimed() {
+  while (!timed.empty() && timed.front().at <= console_.clock_.now) {
+    console_.PressNow(std::move(timed.front().press));
+    timed.pop_front();
+  }
+}
+
 bool TestConsole::Events::Poll(ConsoleEvent& event) {
+  ReleaseTimed();
   if (due.empty()) return false;
   event = std::move(due.front());
   due.pop_front();
@@ -107,6 +129,11 @@ bool TestConsole::Events::Wait(ConsoleEvent& event, Micros) {
   if (Poll(event)) return true;
   if (console_.core_.Frozen()) {
     if (console_.onFrozen) console_.onFrozen();
+    // A press due at a time comes when it does, unless one given to the freeze comes first.
+    if (!timed.empty() && (whenFrozen.empty() || timed.front().at <= console_.clock_.now + kFrozenLapse)) {
+      console_.clock_.now = std::max(console_.clock_.now, timed.front().at);
+      return Poll(event);
+    }
     if (whenFrozen.empty()) throw KeyScriptEnded{};
     console_.clock_.now += kFrozenLapse;
     event = std::move(whenFrozen.front());

@@ -7,7 +7,8 @@
 // virtual clock, so the teacher's controls work here as there. The keys of the script
 // are PC keystrokes, put in the type-ahead buffer one at a time when the program waits
 // for a key and none is there; presses of real keys (the controls, or a stray key during
-// an animation) are given to the core at a chosen pause, move mark or freeze.
+// an animation) are given to the core at a chosen pause, move mark or freeze, or a chosen
+// lapse of the virtual clock after a move mark.
 
 #include <cstdint>
 #include <deque>
@@ -71,6 +72,10 @@ class TestConsole final : public Console {
   // A key pressed as move mark number `mark` (from 0) is reached; the core sees it at its
   // next look, the move's first pause.
   void PressAtMark(uint64_t mark, KeyStrokeEvents press);
+  // A key pressed `after` microseconds of the virtual clock after move mark number `mark`
+  // is reached: the core sees it at its first look from then on (a pause looks every few
+  // milliseconds). Standing frozen, the program waits for it, the clock running on to it.
+  void PressAfterMark(uint64_t mark, Micros after, KeyStrokeEvents press);
   // A key pressed now: the core sees it at the next pause or key wait.
   void PressNow(KeyStrokeEvents press);
   // A key pressed while the program stands frozen, the next time it does (presses given
@@ -95,6 +100,8 @@ class TestConsole final : public Console {
   MoveReplay* Replay() override { return &core_.Replay(); }
   KeyBuffer& TypeAhead() override { return core_.TypeAhead(); }
   bool SetAnimationLeavable(bool leavable) override { return core_.SetAnimationLeavable(leavable); }
+  void UseStartingControls(const StartingControls& controls) override { core_.UseStartingControls(controls); }
+  void ShowNotice(const std::string& text) override { core_.ShowNotice(text); }
   TimeOfDay Now() override { return timeOfDay; }
   [[noreturn]] void Terminate(int exitCode) override;
 
@@ -105,7 +112,14 @@ class TestConsole final : public Console {
     explicit Events(TestConsole& console) : console_(console) {}
     bool Poll(ConsoleEvent& event) override;
     bool Wait(ConsoleEvent& event, Micros timeout) override;
+    // The presses of PressAfterMark whose time has come are due.
+    void ReleaseTimed();
     std::deque<ConsoleEvent> due, whenFrozen;
+    struct Timed {
+      Micros at;
+      KeyStrokeEvents press;
+    };
+    std::deque<Timed> timed;  // in order of time
 
    private:
     TestConsole& console_;
@@ -124,6 +138,7 @@ class TestConsole final : public Console {
     bool atMark;  // else at a pause
     uint64_t number;
     KeyStrokeEvents press;
+    Micros after = 0;  // after the mark, on the virtual clock
   };
   void Release(bool atMark, uint64_t number);
   void FeedScriptKey();

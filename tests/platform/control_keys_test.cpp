@@ -198,15 +198,16 @@ TEST_F(ControlsInTheCore, CtrlPlusAndMinusStepThePanelsTextAndLItsCodeNeverReach
   EXPECT_EQ(presenter.notices.back(), "pseudo cod");
   EXPECT_NE(std::find(presenter.notices.begin(), presenter.notices.end(), "text 3"), presenter.notices.end());
   EXPECT_EQ(presenter.statuses, std::vector<std::string>{""});  // neither the pace nor the music changed
-  // At a key wait too, and the keys typed between them come through alone.
+  // The text's steps at a key wait too, and the keys typed between them come through alone;
+  // L there is the letter it is, as "press any key" reads every key.
   PressAt(Ms(200), larger);
   PressAt(Ms(200), PressOfLetter('q'));
   PressAt(Ms(200), listing);
   PressAt(Ms(200), {KeyDown(hid::kA + 11, 'l', kModLeftShift), Text("L", kModLeftShift)});
   core.WaitForKeystroke();
-  EXPECT_EQ(TakeTypedAhead(), (Codes{{'q', 0}}));
+  EXPECT_EQ(TakeTypedAhead(), (Codes{{'q', 0}, {'l', 0}, {'L', 0}}));
   EXPECT_EQ(core.PanelTextStep(), 4);
-  EXPECT_EQ(presenter.listingToggles, 3);
+  EXPECT_EQ(presenter.listingToggles, 1);
   const auto wholes = std::count_if(presenter.shown.begin(), presenter.shown.end(),
                                     [](const RecordingPresenter::Showing& s) { return s.wholeScreen; });
   EXPECT_GE(wholes, 2);

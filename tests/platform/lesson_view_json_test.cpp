@@ -14,8 +14,9 @@ TEST(LessonViewJson, WritesEveryFieldWithTextsEscaped) {
   view.listing = {"if (a[i] > a[i + 1])", "s = \"\\\";\t"};
   view.runningLine = 1;
   view.runningLast = 2;
-  view.pseudocode = {"dacă a[i] > a[i + 1] atunci"};
-  view.pseudocodeLine = view.pseudocodeLast = 1;
+  view.pseudocode = {"┌dacă a[i] > a[i + 1] atunci", "│ aux ← a[i]"};
+  view.pseudocodeLine = 2;
+  view.pseudocodeLast = 2;
   view.variables = {{"i", 2}, {"k[i]", -1}};
   view.values = {3, 1};
   view.first = 1;
@@ -31,7 +32,8 @@ TEST(LessonViewJson, WritesEveryFieldWithTextsEscaped) {
             "{\"active\":true,\"preview\":false,\"title\":\"Metoda bulelor\","
             "\"listing\":[\"if (a[i] > a[i + 1])\",\"s = "
             "\\\"\\\\\\\";\\u0009\"],\"runningLine\":1,\"runningLast\":2,"
-            "\"pseudocode\":[\"dacă a[i] > a[i + 1] atunci\"],\"pseudocodeLine\":1,\"pseudocodeLast\":1,"
+            "\"pseudocode\":[\"┌dacă a[i] > a[i + 1] atunci\",\"│ aux ← a[i]\"],\"pseudocodeLine\":2,"
+            "\"pseudocodeLast\":2,"
             "\"variables\":[[\"i\",2],[\"k[i]\",-1]],\"values\":[3,1],\"first\":1,\"second\":2,"
             "\"markedFirst\":3,\"markedLast\":3,\"markedMeaning\":\"la locul final\","
             "\"counts\":\"1 comparație\",\"replayStep\":\"\",\"sentence\":\"a[1]=1 ≤ a[2]=2: rămân pe "
@@ -56,7 +58,7 @@ TEST(LessonViewJson, TheKeyGuideAsRowsOfKeysWhereAndWhat) {
   EXPECT_EQ(json.rfind("[[\"↑ ↓ (sau H, P)\",\"meniu\",\"mută selecția, de la un capăt la celălalt\"],", 0),
             0u);
   EXPECT_NE(json.find("[\"F1\",\"oriunde\",\"acest ajutor; programul stă oprit\"]"), std::string::npos);
-  EXPECT_NE(json.find("[\"L\",\"oriunde\","), std::string::npos);
+  EXPECT_NE(json.find("[\"L\",\"animație\","), std::string::npos);
   size_t rows = 0;
   for (size_t at = json.find("],["); at != std::string::npos; at = json.find("],[", at + 1)) ++rows;
   EXPECT_EQ(rows + 1, KeyGuide().size());

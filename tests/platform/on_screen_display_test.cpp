@@ -86,6 +86,35 @@ TEST(OnScreenDisplay, TheBadgeLiesInTheBarBesideThePictureWhereOneIsWideEnoughEl
   }
 }
 
+TEST(OnScreenDisplay, ALineWiderThanTheBadgesBoxWidensTheBadgeToTheRight) {
+  struct Case {
+    std::string name;
+    int width, height, textWidth;
+    int badgeWidth;  // expected
+    bool inBar;
+  } cases[] = {
+      {"a line the box holds", 640, 480, 60, 76, false},
+      {"a line just too wide", 640, 480, 74, 80, false},
+      {"twice the picture", 1280, 960, 200, 212, false},
+      {"in the bar of 1920 by 1080, still", 1920, 1080, 200, 215, true},
+      {"too wide for the bar, over the picture's corner", 1920, 1080, 230, 245, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PictureRect picture = FitPicture(c.width, c.height);
+    const BadgePlace narrow = PlaceBadge(picture);
+    const BadgePlace badge = PlaceBadge(picture, c.textWidth);
+    EXPECT_EQ(badge.width, c.badgeWidth);
+    EXPECT_GE(badge.width, c.textWidth + 3 * badge.padding);
+    EXPECT_EQ(badge.fontPixels, narrow.fontPixels);
+    EXPECT_EQ(badge.y, narrow.y);
+    EXPECT_EQ(badge.x + badge.width <= picture.left, c.inBar);
+    if (!c.inBar) {
+      EXPECT_EQ(badge.x, picture.left + badge.padding) << "its left edge where the narrow badge's is";
+    }
+  }
+}
+
 TEST(KeyGuide, EveryEntryIsFilledInBothLanguagesWithProperRomanianLetters) {
   ASSERT_FALSE(KeyGuide().empty());
   std::string all;

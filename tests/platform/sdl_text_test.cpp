@@ -26,8 +26,8 @@ struct Surface {
 };
 
 TEST(SdlText, DrawsRomanianLettersInsideItsBoxOnly) {
-  const std::string font = FindOverlayFont();
-  if (font.empty()) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+  const FontFile font = OverlayFont();
+  if (!font.Usable()) GTEST_SKIP() << "fonts-dejavu-core is not installed";
   SdlText text;
   ASSERT_TRUE(text.Open(font));
   const SDL_Point size = text.Size("ăâîșț ▶ ←", 20);
@@ -55,7 +55,7 @@ TEST(SdlText, AFontThatCannotBeOpenedDrawsNothing) {
   std::fclose(garbage);
   for (const std::string& path : {std::string(), folder + "/missing.ttf", folder, folder + "/garbage.ttf"}) {
     SdlText text;
-    EXPECT_FALSE(text.Open(path)) << path;
+    EXPECT_FALSE(text.Open(FontFile::At(path))) << path;
     EXPECT_FALSE(text.Usable());
     EXPECT_EQ(text.Size("OPRIT", 20).x, 0);
     Surface s;

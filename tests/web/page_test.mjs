@@ -1,7 +1,7 @@
 // The program in the web page, in headless Chromium: the canvas equals the harness's
 // framebuffer for the same keys (the menu, a typed vector's display, every demonstration's
 // closing screen, the menu again after the program ended and started anew, a key from the
-// buttons under it), the Pause key freezes a demonstration until a key, the program's keys
+// buttons under it, a ready vector chosen under it), the Pause key freezes a demonstration until a key, the program's keys
 // never act on the page while Ctrl chords stay the browser's, Ctrl+C is no break and
 // Ctrl+Break is, the music sounds after the first key, at the menu and in a demonstration,
 // and the page logs no error.
@@ -204,6 +204,18 @@ try {
     program.keys.push('Down');
     await expectScreen(program, 'menu-after-button');
     if (await page.evaluate(() => window.algoritmiPage.ended)) throw new Error('the program ended');
+  });
+  await check('"Vector gata…" under the picture gives the menu a ready vector, which "Afisare" shows', async () => {
+    await page.click('#vector-menu');
+    await page.waitForSelector('#vector-choice[open]', { timeout: 2000 });
+    await page.click('#vector-choice button[data-digit="1"]');
+    program.keys.push('1');
+    await page.waitForFunction(() => document.getElementById('badge').innerText.replace(/\s+/g, ' ').trim() === 'vector crescător',
+      { timeout: 5000, polling: 10 }).catch(() => { throw new Error('no notice "vector crescător"'); });
+    if (await page.$('#vector-choice[open]')) throw new Error('the choice stays open');
+    await program.press('Return');  // the highlight stands on "Afisare"
+    await expectScreen(program, 'ready-ascending');
+    await program.press('space');
   });
   await check('Ctrl+Break (Ctrl+Pause) ends the program', async () => {
     await page.keyboard.down('Control');

@@ -187,29 +187,32 @@ try {
     }
   });
 
-  await check('L and its button show the pseudocode with its running line, and C++ again, never reaching the program', async () => {
+  await check('its button shows the pseudocode with its running line, and C++ again; L at a key wait is the program\'s letter', async () => {
     await setStep(0);
     const view = { ...bubbleMid, pseudocode: BUBBLE_PSEUDOCODE, pseudocodeLine: 6, pseudocodeLast: 6 };
     await page.evaluate((v) => window.algoritmi.showLesson(v), view);
-    const waits = await page.evaluate(() => window.algoritmi.keyWaits);
     const running = () => page.$$eval('#lesson-code [aria-current]', (lines) => lines.map((line) => line.textContent));
     const cpp = await running();
-    await page.keyboard.press('KeyL');
+    await page.click('#lesson-language');
     if (JSON.stringify(await running()) !== JSON.stringify([BUBBLE_PSEUDOCODE[5]])) {
-      throw new Error(`after L the running line is ${JSON.stringify(await running())}`);
+      throw new Error(`after the button the running line is ${JSON.stringify(await running())}`);
     }
     const label = await page.$eval('#lesson-language', (button) => button.textContent);
     if (label !== 'C++ (L)') throw new Error(`the button reads "${label}"`);
     await page.click('#lesson-language');
     if (JSON.stringify(await running()) !== JSON.stringify(cpp)) throw new Error('the button did not bring the C++ back');
-    const after = await page.evaluate(() => ({ waiting: window.algoritmi.waitingForKey, waits: window.algoritmi.keyWaits }));
-    if (!after.waiting || after.waits !== waits) throw new Error('the program took L as a key');
-    // Without a pseudocode the choice shows the C++, and no button offers it.
-    await page.keyboard.press('KeyL');
-    await page.evaluate((v) => window.algoritmi.showLesson(v), bubbleMid);
+    // Without a pseudocode no button offers it.
+    await page.evaluate((v) => window.algoritmi.showLesson(v), { ...bubbleMid, pseudocode: [] });
     if (JSON.stringify(await running()) !== JSON.stringify(cpp)) throw new Error('no C++ for a view without pseudocode');
     if (!(await page.$eval('#lesson-language', (button) => button.hidden))) throw new Error('a button for no pseudocode');
+    // At the menu's key wait L is a letter the program reads (and the menu passes over): the
+    // panel keeps its code.
+    await page.evaluate((v) => window.algoritmi.showLesson(v), view);
+    const waits = await page.evaluate(() => window.algoritmi.keyWaits);
     await page.keyboard.press('KeyL');
+    await page.waitForFunction((before) => window.algoritmi.keyWaits > before, { timeout: 5000 }, waits)
+      .catch(() => { throw new Error('the program never read L at its key wait'); });
+    if (await page.evaluate(() => window.algoritmiPage.lessonPanel.pseudocode)) throw new Error('L at a key wait changed the code');
   });
 
   for (const viewport of VIEWPORTS) {

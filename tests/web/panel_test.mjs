@@ -1,7 +1,8 @@
 // The lesson panel in headless Chromium: at the menu it previews the highlighted method's
 // code and cost; after the bubble sort of 3, 1, 2 it shows the line
 // that ran last, 3 comparisons and 2 exchanges, the move it stands on as the title does, and
-// the closing sentence, it said every step in its live region, it stands beside the picture
+// the closing sentence, it said every step in its live region, a step through the frozen
+// animation shows the move it stops on as the title does, it stands beside the picture
 // in a wide window and below it in an upright one, and C and its button show and hide it
 // without the key reaching the program.
 //   node tests/web/panel_test.mjs <build-web>
@@ -58,13 +59,14 @@ function panelState(page) {
 
 const SENTENCES_312 = [
   'Sunt 3 elemente: m = 3, deci prima trecere compară vecinii până la a[3].',
-  'Compar a[1]=3 cu a[2]=1: 3 > 1, le interschimb.',
-  'aux = 3: a[1] primește 1, a[2] primește 3.',
+  'Compar a[1] = 3 cu a[2] = 1.',
+  '3 > 1: le interschimb. aux = 3: a[1] primește 1, a[2] primește 3.',
   'ultim = 1: ultima interschimbare de până acum e la poziția 1.',
-  'Compar a[2]=3 cu a[3]=2: 3 > 2, le interschimb.',
-  'aux = 3: a[2] primește 2, a[3] primește 3.',
+  'Compar a[2] = 3 cu a[3] = 2.',
+  '3 > 2: le interschimb. aux = 3: a[2] primește 2, a[3] primește 3.',
   'ultim = 2: ultima interschimbare de până acum e la poziția 2.',
-  'a[1]=1 ≤ a[2]=2: rămân pe loc.',
+  'Compar a[1] = 1 cu a[2] = 2.',
+  '1 ≤ 2: rămân pe loc.',
   'm = ultim = 0: ultima trecere n-a interschimbat nimic, vectorul este sortat. În total: 3 comparații, 2 interschimbări.',
 ];
 
@@ -86,7 +88,7 @@ try {
     const keys = await page.$$eval('#lesson-keys > div', (rows) => rows.map((row) => row.textContent));
     for (const row of ['F1 (oriunde): acest ajutor; programul stă oprit', 'Alt+Enter, F11 (oriunde): ecran complet și înapoi',
       '←, Backspace, Page Up (animație): înapoi o mișcare, oprit acolo', 'C (oriunde): panoul lecției, afișat sau ascuns',
-      'L (oriunde): codul din panou în C++ sau în pseudocod']) {
+      'L (animație): codul din panou în C++ sau în pseudocod']) {
       if (!keys.includes(row)) throw new Error(`no "${row}" among the keys: ${JSON.stringify(keys)}`);
     }
     // The same rows as the help screen (F1), in its order.
@@ -239,6 +241,40 @@ try {
     errors.push(...freshErrors);
     await fresh.close();
   });
+
+  await check('frozen at move 1, Space runs it and freezes on move 2: the panel tells move 2 as the title does',
+    async () => {
+      const { page: fresh, errors: freshErrors } = await openPage(browser, `http://127.0.0.1:${server.address().port}/#v=3,1,2`);
+      await fresh.setViewport({ width: 1280, height: 720 });
+      const freshProgram = new PageProgram(fresh);
+      await freshProgram.press('Down', 'Down', 'Down', 'Return');  // "Bule"
+      await fresh.waitForFunction(() => !window.algoritmi.waitingForKey, { timeout: 10000, polling: 5 });
+      await fresh.keyboard.press(' ');  // in the bars' first showing: move 1
+      const frozenOn = async (move, sentence) => {
+        await fresh.waitForFunction((m) => window.algoritmi.frozen && new RegExp(`oprit - pasul ${m} din \\d+$`).test(document.title),
+          { timeout: 10000, polling: 5 }, move);
+        const moves = /din (\d+)$/.exec(await fresh.title())[1];
+        const wanted = { replayStep: `pasul ${move} din ${moves}`, sentence };
+        const shown = () => fresh.evaluate(() => ({
+          replayStep: document.getElementById('lesson-replay-step').textContent,
+          sentence: document.getElementById('lesson-sentence').textContent,
+        }));
+        // The program stands still while frozen: what the panel shows a moment on, it shows
+        // for as long as the freeze lasts.
+        await fresh.waitForFunction((w) => document.getElementById('lesson-replay-step').textContent === w.replayStep
+          && document.getElementById('lesson-sentence').textContent === w.sentence, { timeout: 2000, polling: 5 }, wanted)
+          .catch(() => {});
+        expectEqual(`frozen on move ${move}`, await shown(), wanted);
+      };
+      await frozenOn(1, SENTENCES_312[0]);
+      await fresh.keyboard.press(' ');
+      await frozenOn(2, SENTENCES_312[1]);
+      await fresh.screenshot({ path: join(outDir, 'panel-frozen-step.png') });
+      await fresh.keyboard.press('ArrowRight');
+      await frozenOn(3, SENTENCES_312[2]);
+      errors.push(...freshErrors);
+      await fresh.close();
+    });
 
   await check('each view shows only itself: nothing of the view before it stays in the cells it reuses', async () => {
     const listing = ['a', 'b', 'c', 'd', 'e', 'f'];

@@ -1,8 +1,10 @@
 // The page on phones and tablets, in headless Chromium with touch emulation: every button
 // gives the same events as its key on the keyboard; a tapped menu item runs that item; a
-// tap on a frozen animation runs it one move on; Esc tapped at the menu asks first; a
-// link's vector is the one "Afisare" shows, a bad link's pieces are named under the
-// picture, "Copiază linkul" puts the vector into the address and onto the clipboard; the
+// tap on a frozen animation runs it one move on; Esc tapped at the menu asks first; the
+// ready vectors' choice gives the menu its digits; a link's vector is the one "Afisare"
+// shows, a bad link's pieces are named under the picture, "Copiază linkul" puts the vector
+// into the address and onto the clipboard (the last one typed whole while another is
+// typed); the
 // page reloads with no network and plays; a new build of the site replaces the kept one,
 // never mixed; and the layout at six screen sizes (screenshots in <build-web>/test-output).
 //   node tests/web/touch_test.mjs <build-web> <native build>
@@ -139,6 +141,66 @@ try {
     await context.close();
   });
 
+  await check('the ready vectors\' button offers the five; one chosen at the menu is its digit, elsewhere the choice '
+      + 'says where it works', async () => {
+    const { context, page, errors, program } = await openTouchPage();
+    if (await page.$eval('#vector-menu', (b) => b.offsetParent !== null)) throw new Error('"Vector gata…" shows beside the touch keys');
+    const choose = async (digit) => {
+      await tapButton(page, 'vec');
+      await page.waitForSelector('#vector-choice[open]', { timeout: 2000 });
+      await page.touchscreen.tap(...Object.values(await buttonCentreOf(page, `#vector-choice button[data-digit="${digit}"]`)));
+    };
+    await tapButton(page, 'vec');
+    await page.waitForSelector('#vector-choice[open]', { timeout: 2000 });
+    const choices = await page.$$eval('#vector-choice button', (buttons) => buttons.map((b) => {
+      const r = b.getBoundingClientRect();
+      return { text: b.textContent, w: r.width, h: r.height };
+    }));
+    expectEqual(choices.map((c) => c.text), ['1 · crescător', '2 · descrescător', '3 · valori egale', '4 · valori repetate',
+      '5 · valori aleatoare', 'Renunț'], 'the choices');
+    for (const c of choices) if (c.w < 48 || c.h < 48) throw new Error(`"${c.text}" is ${c.w}x${c.h}`);
+    await page.touchscreen.tap(...Object.values(await buttonCentreOf(page, '#vector-cancel')));
+    await page.waitForFunction(() => !document.getElementById('vector-choice').open, { timeout: 2000 });
+
+    // Each choice gives what its digit's key gives.
+    await holdEvents(page);
+    for (const digit of ['1', '2', '3', '4', '5']) {
+      await choose(digit);
+      const fromChoice = await takeHanded(page);
+      await page.keyboard.press(`Digit${digit}`);
+      const fromKeyboard = await takeHanded(page);
+      expectEqual(fromChoice, fromKeyboard, `choice ${digit}`);
+      if (!fromChoice.length || fromChoice[0].code !== `Digit${digit}`) throw new Error(`choice ${digit} gave ${JSON.stringify(fromChoice)}`);
+      if (await page.$('#vector-choice[open]')) throw new Error(`choice ${digit} left the dialog open`);
+    }
+    await page.evaluate(() => { delete window.algoritmi.pageEvents.push; });
+
+    // Descending, for real: the notice says so whole, and "Afisare" shows the vector the
+    // harness makes with the key 2.
+    await choose('2');
+    program.keys.push('2');
+    await page.waitForFunction(() => !document.getElementById('badge').hidden, { timeout: 5000 });
+    const badge = await page.$eval('#badge', (el) => ({ text: el.innerText.replace(/\s+/g, ' ').trim(), whole: el.scrollWidth <= el.clientWidth }));
+    expectEqual(badge, { text: 'vector descrescător', whole: true }, 'the notice');
+    await program.press('Down', 'Return');
+    await expectScreen(program, 'touch-ready-descending');
+
+    // Away from the menu the choice changes nothing and says where it works.
+    const before = await page.evaluate(() => window.algoritmi.UTF8ToString(window.algoritmi._algoritmi_vector_link()));
+    await choose('1');
+    await page.waitForFunction(() => !document.getElementById('vector-elsewhere').hidden, { timeout: 2000 });
+    if (!(await page.$('#vector-choice[open]'))) throw new Error('the choice closed away from the menu');
+    await page.touchscreen.tap(...Object.values(await buttonCentreOf(page, '#vector-cancel')));
+    await tapButton(page, 'd1');  // "press any key"
+    program.keys.push('1');
+    await program.untilWaiting();
+    const after = await page.evaluate(() => window.algoritmi.UTF8ToString(window.algoritmi._algoritmi_vector_link()));
+    expectEqual(after, before, 'the vector after a choice away from the menu');
+    expectEqual(before, 'v=90,81,72,63,54,45,36,27,18,9', 'the descending vector');
+    if (errors.length) throw new Error(errors.join('; '));
+    await context.close();
+  });
+
   await check('a link\'s vector, a tapped item, a tap stepping a frozen animation, the Esc question, the copied link',
     async () => {
       const { context, page, errors, program } = await openTouchPage('#v=30,10,20');
@@ -221,6 +283,50 @@ try {
     expectEqual(await line(), 'Din link nu s-a înțeles: „…,0” (1-10 valori, de la 1 la 99); vectorul e aleator.', 'the line');
     const count = await page.evaluate(() => window.algoritmi.UTF8ToString(window.algoritmi._algoritmi_vector_link()).split(',').length);
     expectEqual(count, 10, 'the random vector\'s count');
+    if (errors.length) throw new Error(errors.join('; '));
+    await context.close();
+  });
+
+  await check('every part of a link left out is named, a control character in a piece or a cut however long', async () => {
+    const encoded = '%C8%9B'.repeat(1000);  // "ț", a thousand times: cut inside an escape
+    const cases = [
+      ['#v=5,3%00&x=1', 'v=5', 'Din link nu s-a înțeles: „3%00”, „x=1” (1-10 valori, de la 1 la 99).'],
+      ['#v=9%00,8,7', 'v=8,7', 'Din link nu s-a înțeles: „9%00” (1-10 valori, de la 1 la 99).'],
+      [`#v=5%2C3%2C8&y=${encoded}`, 'v=5,3,8', 'Din link nu s-a înțeles: „y=țțțțț...” (1-10 valori, de la 1 la 99).'],
+      [`#v=5,3,8,1${'&'.repeat(5000)}x=1`, 'v=5,3,8,1', 'Din link nu s-a înțeles: „...” (1-10 valori, de la 1 la 99).'],
+    ];
+    const wrong = [];
+    for (const [hash, vector, line] of cases) {
+      const { context, page, errors } = await openTouchPage(hash);
+      const shown = await page.evaluate(() => ({
+        vector: window.algoritmi.UTF8ToString(window.algoritmi._algoritmi_vector_link()),
+        line: document.getElementById('link-note').textContent,
+      }));
+      try {
+        expectEqual(shown, { vector, line }, hash.slice(0, 40));
+      } catch (error) {
+        wrong.push(error.message);
+      }
+      wrong.push(...errors);
+      await context.close();
+    }
+    if (wrong.length) throw new Error(wrong.join('; '));
+  });
+
+  await check('while a vector is typed, "Copiază linkul" copies the last one typed whole', async () => {
+    const { context, page, errors, program } = await openTouchPage('#v=5,3,8,1');
+    const copied = async () => {
+      await program.untilWaiting();
+      program.waitsSeen--;
+      await page.evaluate(() => history.replaceState(null, '', '/'));
+      await page.click('#copy-link');
+      await page.waitForFunction(() => location.hash !== '', { timeout: 5000 });
+      return page.evaluate(() => location.hash);
+    };
+    await program.press('Return', '7', 'Return', '4', '2');  // "Introducere", size 7, then 42 not yet accepted
+    expectEqual(await copied(), '#v=5,3,8,1', 'the address during the entry');
+    await program.press('Return', '1', 'Return', '2', 'Return', '3', 'Return', '4', 'Return', '5', 'Return', '6', 'Return');
+    expectEqual(await copied(), '#v=42,1,2,3,4,5,6', 'the address after it');
     if (errors.length) throw new Error(errors.join('; '));
     await context.close();
   });
@@ -308,7 +414,7 @@ try {
         if (Math.abs(canvas.w * 3 - canvas.h * 4) > 4) throw new Error(`the picture is ${canvas.w}x${canvas.h}`);
         if (canvas.x < 0 || canvas.y < 0 || canvas.x + canvas.w > width || canvas.y + canvas.h > height) throw new Error('the picture leaves the window');
         if (width === 390 && (canvas.w !== 390 || canvas.y !== 0)) throw new Error(`upright, the picture is ${JSON.stringify(canvas)}`);
-        if (touch !== (buttons.length === 23)) throw new Error(`${buttons.length} buttons shown`);
+        if (touch !== (buttons.length === 24)) throw new Error(`${buttons.length} buttons shown`);
         for (const b of buttons) {
           if (b.w < 48 || b.h < 48) throw new Error(`${b.area} is ${b.w}x${b.h}`);
           if (b.x < 0 || b.y < 0 || b.x + b.w > width || b.y + b.h > height) throw new Error(`${b.area} leaves the window`);

@@ -1,5 +1,5 @@
 // What the program draws over its picture, in HTML over the canvas: the badge while frozen
-// (the move, the keys that step) or for two seconds after a change of pace or music, and
+// (the move, the keys that step) or for two seconds after a change of pace, music or vector, and
 // the help that lists every key. The program says what (window.algoritmiDisplay); this
 // puts it where the desktop's window puts it: in the black bar left of the picture when
 // one is wide enough, else over the picture's top left corner, where no demonstration
@@ -53,16 +53,18 @@ export class PageDisplay {
   place() {
     const picture = this.canvas.getBoundingClientRect();
     const scale = picture.height / 480;
-    const width = BOX.width * scale;
-    const left = picture.left >= width + 2 * BOX.left * scale ? (picture.left - width) / 2 : picture.left + BOX.left * scale;
     Object.assign(this.badge.style, {
-      left: `${left}px`,
       top: `${picture.top + BOX.top * scale}px`,
-      width: `${width}px`,
+      width: `${BOX.width * scale}px`,
       fontSize: `${Math.ceil(15 * scale)}px`,
       lineHeight: `${16 * scale}px`,
       padding: `${2 * scale}px ${2 * scale}px ${2 * scale}px ${4 * scale}px`,
     });
+    // A line the box cannot hold, as a notice's long word, widens the badge to the right.
+    const border = this.badge.offsetWidth - this.badge.clientWidth;
+    const width = Math.max(BOX.width * scale, this.badge.scrollWidth + border);
+    const left = picture.left >= width + 2 * BOX.left * scale ? (picture.left - width) / 2 : picture.left + BOX.left * scale;
+    Object.assign(this.badge.style, { left: `${left}px`, width: `${width}px` });
     const margin = Math.max(1, picture.height * 0.03);
     Object.assign(this.help.style, {
       left: `${picture.left + margin}px`,

@@ -10,6 +10,7 @@ import './offline.js';
 import { PageDisplay } from './badge.js';
 import { LessonPanel } from './panel.js';
 import { ProgramLoader } from './program_loader.js';
+import { wireReadyVectors } from './ready_vectors.js';
 import { wireTouch } from './touch.js';
 
 const TITLE = 'Algoritmi de sortare';
@@ -161,6 +162,13 @@ wireTouch({
   toggleFullScreen,
 });
 wireLink({ canvas });
+wireReadyVectors({
+  canvas,
+  press: (events) => {
+    if (!ended) deliver(events);
+  },
+  gesture: firstGesture,
+});
 helpButton.addEventListener('pointerdown', (event) => {
   event.preventDefault();  // the canvas keeps the focus
   firstGesture();

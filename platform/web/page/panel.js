@@ -108,6 +108,9 @@ export class LessonPanel {
   onKey(event) {
     if (event.ctrlKey || event.altKey || event.metaKey) return;
     if (event.code !== 'KeyC' && event.code !== 'KeyL') return;
+    // L only where the program drops a key anyway, in an animation: at a key wait it is a
+    // letter like any other, which ends a "press any key". The button does it anywhere.
+    if (event.code === 'KeyL' && window.algoritmi?.waitingForKey) return;
     event.preventDefault();
     event.stopImmediatePropagation();
     if (event.repeat) return;
@@ -281,7 +284,7 @@ export class LessonPanel {
       setText(this.sentence, '');
       setHidden(this.replayStep, true);
       setHidden(this.cost, !preview);
-      setItems(this.cost, preview ? lesson.cost || [] : [], 'li');
+      setItems(this.cost, preview ? lesson.cost || [] : [], 'li', '', setWords);
       this.fit();
       return;
     }
@@ -295,7 +298,7 @@ export class LessonPanel {
     setText(this.replayStep, lesson.replayStep || '');
     setText(this.sentence, lesson.sentence);
     setHidden(this.cost, !lesson.finished);
-    setItems(this.cost, lesson.finished ? lesson.cost : [], 'li');
+    setItems(this.cost, lesson.finished ? lesson.cost : [], 'li', '', setWords);
     this.fit();
   }
 
@@ -513,8 +516,21 @@ function setHidden(el, hidden) {
 
 // The children of `list` as one `tag` a text, kept where they are and changed only where
 // the text differs.
-function setItems(list, texts, tag, className = '') {
+function setItems(list, texts, tag, className = '', put = setText) {
   while (list.children.length > texts.length) list.lastElementChild.remove();
   while (list.children.length < texts.length) list.append(element(tag, className ? { class: className } : {}));
-  texts.forEach((text, i) => setText(list.children[i], text));
+  texts.forEach((text, i) => put(list.children[i], text));
+}
+
+// A text that wraps only at its blanks: a browser would also break a formula such as
+// "(L + 1)(n + 1)" between ")(", or after "!" in "r!·(1ⁿ⁻ʳ".
+function setWords(node, text) {
+  if (node.dataset.text === text) return;
+  node.dataset.text = text;
+  node.replaceChildren(...text.split(' ').flatMap((word, i) => {
+    const whole = document.createElement('span');
+    whole.className = 'whole';
+    whole.textContent = word;
+    return i ? [' ', whole] : [whole];
+  }));
 }

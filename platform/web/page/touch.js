@@ -12,7 +12,8 @@ function idleProgram() {
   return typeof program._algoritmi_at_menu === 'function' ? program : null;
 }
 
-function atMenu() {
+// Whether the menu waits for its next key, with nothing queued for it.
+export function atMenu() {
   const program = idleProgram();
   return program !== null && program._algoritmi_at_menu() === 1;
 }
@@ -38,7 +39,7 @@ export function wireTouch({ canvas, press, gesture, toggleFullScreen }) {
   const keys = document.getElementById('touch-keys');
 
   const act = (button) => {
-    if (button.dataset.action === 'full-screen') return;  // on its click, which may go full screen
+    if (button.dataset.action) return;  // on its click: full screen, which only a click may ask, or a dialog
     if (button.dataset.code === 'Escape' && atMenu()) {
       question.showModal();
       return;

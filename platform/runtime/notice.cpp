@@ -1,0 +1,5 @@
+#include "platform/runtime/notice.h"
+
+#include "platform/console/console.h"
+
+void ShowNotice(const std::string& text) { ActiveConsole().ShowNotice(text); }
