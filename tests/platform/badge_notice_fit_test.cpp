@@ -14,7 +14,7 @@ namespace {
 
 TEST(BadgeNotice, EveryNoticeFitsTheBadgeWhole) {
   SdlText text;
-  if (!text.Open(FindOverlayFont())) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+  if (!text.Open(OverlayFont())) GTEST_SKIP() << "fonts-dejavu-core is not installed";
   std::vector<std::string> notices = {MusicNotice(true), MusicNotice(false), ListingNotice(true),
                                       ListingNotice(false), PanelTextNotice(0, 100)};
   for (int halvings = -3; halvings <= 3; ++halvings) notices.push_back(SpeedNotice(halvings));
