@@ -19,6 +19,27 @@ void Fill(SDL_Surface* surface, int x, int y, int w, int h, PanelColour c) {
   SDL_FillRect(surface, &rect, Colour(surface, c));
 }
 
+std::string RenderedKey(const PanelText& text) {
+  return std::to_string(static_cast<int>(text.face)) + "/" + std::to_string(text.pixels) + "/" +
+         std::to_string(text.colour.r) + "," + std::to_string(text.colour.g) + "," +
+         std::to_string(text.colour.b) + "/" + text.text;
+}
+
+bool Contains(const PictureRect& outer, const PictureRect& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top &&
+         inner.left + inner.width <= outer.left + outer.width &&
+         inner.top + inner.height <= outer.top + outer.height;
+}
+
+bool Contains(const PanelBox& box, const PictureRect& inner) {
+  return Contains(PictureRect{box.x, box.y, box.width, box.height}, inner);
+}
+
+bool Meet(const PictureRect& a, const PictureRect& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+         b.top < a.top + a.height;
+}
+
 size_t LongestLine(const std::vector<std::string>& listing) {
   size_t columns = 0;
   for (const std::string& line : listing) columns = std::max(columns, line.size());
@@ -31,6 +52,7 @@ SdlLessonPanel::SdlLessonPanel() : fonts_(std::make_unique<SdlPanelFonts>()) {}
 
 SdlLessonPanel::~SdlLessonPanel() {
   for (auto& [key, letters] : rendered_) SDL_FreeSurface(letters);
+  for (auto& [key, letters] : blended_) SDL_FreeSurface(letters);
 }
 
 void SdlLessonPanel::Show(const LessonView& view) {
@@ -63,6 +85,9 @@ bool SdlLessonPanel::Draw(SDL_Surface* surface, const PanelLayout& layout, bool 
   page_ = std::move(page);
   drawnArea_ = area;
   KeepRenderedOf(page_);
+  letters_.clear();
+  for (const PanelText& text : page_.texts) letters_.push_back(Rendered(text));
+  FindPlainUnder(area);
   changedRects_.clear();
   for (const PictureRect& part : parts) {
     const int left = std::max(part.left, area.left), top = std::max(part.top, area.top);
@@ -83,30 +108,92 @@ void SdlLessonPanel::DrawArea(SDL_Surface* surface, const PictureRect& area, con
   const auto meets = [&](int x, int y, int w, int h) {
     return x < part.left + part.width && part.left < x + w && y < part.top + part.height && part.top < y + h;
   };
-  Fill(surface, part.left, part.top, part.width, part.height, PanelColour{0, 0, 0});
-  Fill(surface, area.left, area.top, 1, area.height, PanelColour{51, 51, 51});
-  for (const PanelBox& box : page_.boxes)
+  // A box that covers the whole part hides the black and the boxes under it: they are not
+  // filled only to be filled over.
+  size_t firstBox = page_.boxes.size();
+  while (firstBox > 0 && !Contains(page_.boxes[firstBox - 1], part)) --firstBox;
+  if (firstBox == 0) {
+    Fill(surface, part.left, part.top, part.width, part.height, PanelColour{0, 0, 0});
+    Fill(surface, area.left, area.top, 1, area.height, PanelColour{51, 51, 51});
+  } else {
+    --firstBox;
+  }
+  for (size_t i = firstBox; i < page_.boxes.size(); ++i) {
+    const PanelBox& box = page_.boxes[i];
     if (meets(box.x, box.y, box.width, box.height))
       Fill(surface, box.x, box.y, box.width, box.height, box.colour);
-  for (const PanelText& text : page_.texts) {
+  }
+  for (size_t i = 0; i < page_.texts.size(); ++i) {
+    const PanelText& text = page_.texts[i];
     const PictureRect ink = InkOf(text);
     if (!meets(ink.left, ink.top, ink.width, ink.height)) continue;
-    SDL_Surface* letters = Rendered(text);
+    SDL_Surface* letters = Blended(i, surface);
+    if (!letters) letters = letters_[i];
     if (!letters) continue;
     SDL_Rect at{text.x, text.y, letters->w, letters->h};
     SDL_BlitSurface(letters, nullptr, surface, &at);
   }
 }
 
-namespace {
-
-std::string RenderedKey(const PanelText& text) {
-  return std::to_string(static_cast<int>(text.face)) + "/" + std::to_string(text.pixels) + "/" +
-         std::to_string(text.colour.r) + "," + std::to_string(text.colour.g) + "," +
-         std::to_string(text.colour.b) + "/" + text.text;
+// Letters blended over one colour once are the same, pixel for pixel, as the same letters
+// blended over that colour again at each drawing, and copying them costs far less.
+void SdlLessonPanel::FindPlainUnder(const PictureRect& area) {
+  under_.assign(page_.texts.size(), std::nullopt);
+  for (size_t i = 0; i < page_.texts.size(); ++i) {
+    if (!letters_[i]) continue;
+    const PictureRect at{page_.texts[i].x, page_.texts[i].y, letters_[i]->w, letters_[i]->h};
+    // Inside the panel, right of its edge, and over no letters drawn before.
+    if (!Contains(PictureRect{area.left + 1, area.top, area.width - 1, area.height}, at)) continue;
+    bool overLetters = false;
+    for (size_t j = 0; j < i && !overLetters; ++j)
+      overLetters = letters_[j] &&
+                    Meet(at, PictureRect{page_.texts[j].x, page_.texts[j].y, letters_[j]->w, letters_[j]->h});
+    if (overLetters) continue;
+    // The last box that reaches under them lies under all of them, or none does.
+    std::optional<PanelColour> colour = PanelColour{0, 0, 0};
+    for (size_t b = page_.boxes.size(); b-- > 0;) {
+      const PanelBox& box = page_.boxes[b];
+      const PictureRect boxArea{box.x, box.y, box.width, box.height};
+      if (!Meet(boxArea, at)) continue;
+      colour = Contains(box, at) ? std::optional(box.colour) : std::nullopt;
+      break;
+    }
+    under_[i] = colour;
+  }
 }
 
-}  // namespace
+SDL_Surface* SdlLessonPanel::Blended(size_t index, const SDL_Surface* surface) {
+  if (index >= under_.size() || !under_[index] || !letters_[index] || surface->format->palette)
+    return nullptr;
+  if (surface->format->format != blendedFormat_) {
+    for (auto& [key, letters] : blended_) SDL_FreeSurface(letters);
+    blended_.clear();
+    blendedFormat_ = surface->format->format;
+  }
+  const PanelColour under = *under_[index];
+  const Uint32 background = Colour(surface, under);
+  auto key = std::make_pair(RenderedKey(page_.texts[index]), background);
+  // Only a text drawn again is kept blended: most of a view's texts that change are drawn once.
+  if (auto it = blended_.find(key); it != blended_.end()) {
+    if (it->second) return it->second;
+    blended_.erase(it);
+  } else {
+    blended_.emplace(std::move(key), nullptr);
+    return nullptr;
+  }
+  SDL_Surface* letters = letters_[index];
+  SDL_Surface* over = SDL_CreateRGBSurfaceWithFormat(0, letters->w, letters->h, surface->format->BitsPerPixel,
+                                                     surface->format->format);
+  if (!over) return nullptr;
+  SDL_FillRect(over, nullptr, background);
+  SDL_SetSurfaceBlendMode(over, SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(letters, nullptr, over, nullptr) != 0) {
+    SDL_FreeSurface(over);
+    return nullptr;
+  }
+  blended_.emplace(std::move(key), over);
+  return over;
+}
 
 SDL_Surface* SdlLessonPanel::Rendered(const PanelText& text) {
   const std::string key = RenderedKey(text);
@@ -129,6 +216,14 @@ void SdlLessonPanel::KeepRenderedOf(const PanelPage& page) {
   }
   for (auto& [key, letters] : rendered_) SDL_FreeSurface(letters);
   rendered_ = std::move(kept);
+  for (auto it = blended_.begin(); it != blended_.end();) {
+    if (rendered_.count(it->first.first)) {
+      ++it;
+      continue;
+    }
+    SDL_FreeSurface(it->second);
+    it = blended_.erase(it);
+  }
 }
 
 SdlLessonPanel& TheSdlLessonPanel() {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/picture/lesson_panel_layout.h"
@@ -53,6 +54,12 @@ class SdlLessonPanel final : public LessonDisplay {
  private:
   void DrawArea(SDL_Surface* surface, const PictureRect& area, const PictureRect& part);
   SDL_Surface* Rendered(const PanelText& text);
+  // The letters of the page's text `index` already blended over the one colour that lies under
+  // all of them, in the surface's own format, to be copied rather than blended again; null
+  // where what lies under them is not one colour (another text's letters, a box's edge).
+  SDL_Surface* Blended(size_t index, const SDL_Surface* surface);
+  // The colour under each text's letters where it is one, once the page and its letters are known.
+  void FindPlainUnder(const PictureRect& area);
   // Forgets the letters drawn for texts no longer on the page.
   void KeepRenderedOf(const PanelPage& page);
 
@@ -64,6 +71,14 @@ class SdlLessonPanel final : public LessonDisplay {
   // The texts' letters as SDL2_ttf drew them, by face, size, colour and text: a text the
   // next view keeps is not drawn by SDL2_ttf again.
   std::map<std::string, SDL_Surface*> rendered_;
+  // The same blended over the one colour under them, by that colour (as the surface's format
+  // of `blendedFormat_` has it) too; null for letters drawn only once so far.
+  std::map<std::pair<std::string, Uint32>, SDL_Surface*> blended_;
+  Uint32 blendedFormat_ = SDL_PIXELFORMAT_UNKNOWN;
+  // For each text of the page: its letters, and the colour under them where it is one
+  // colour.
+  std::vector<SDL_Surface*> letters_;
+  std::vector<std::optional<PanelColour>> under_;
   bool changed_ = true;
   bool pseudocode_ = false;
   std::optional<bool> chosen_;
