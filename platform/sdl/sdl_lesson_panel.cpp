@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/sdl/panel_page_changes.h"
 #include "platform/sdl/sdl_panel_fonts.h"
@@ -38,6 +40,49 @@ bool Contains(const PanelBox& box, const PictureRect& inner) {
 bool Meet(const PictureRect& a, const PictureRect& b) {
   return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
          b.top < a.top + a.height;
+}
+
+PictureRect Common(const PictureRect& a, const PictureRect& b) {
+  const int left = std::max(a.left, b.left), top = std::max(a.top, b.top);
+  const int right = std::min(a.left + a.width, b.left + b.width);
+  const int bottom = std::min(a.top + a.height, b.top + b.height);
+  return right > left && bottom > top ? PictureRect{left, top, right - left, bottom - top} : PictureRect{};
+}
+
+// Fills `rect` but where `holes` lie, row band by row band: what is drawn over them later
+// covers them whole.
+void FillAround(SDL_Surface* surface, const PictureRect& rect, const std::vector<PictureRect>& holes,
+                PanelColour c) {
+  if (rect.width <= 0 || rect.height <= 0) return;
+  std::vector<PictureRect> in;
+  for (const PictureRect& hole : holes)
+    if (const PictureRect common = Common(hole, rect); common.width > 0) in.push_back(common);
+  if (in.empty()) {
+    Fill(surface, rect.left, rect.top, rect.width, rect.height, c);
+    return;
+  }
+  std::vector<int> rows{rect.top, rect.top + rect.height};
+  for (const PictureRect& hole : in) {
+    rows.push_back(hole.top);
+    rows.push_back(hole.top + hole.height);
+  }
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  std::vector<std::pair<int, int>> spans;
+  for (size_t r = 0; r + 1 < rows.size(); ++r) {
+    const int top = rows[r], bottom = rows[r + 1];
+    spans.clear();
+    for (const PictureRect& hole : in)
+      if (hole.top <= top && hole.top + hole.height >= bottom)
+        spans.emplace_back(hole.left, hole.left + hole.width);
+    std::sort(spans.begin(), spans.end());
+    int x = rect.left;
+    for (const auto& [from, to] : spans) {
+      if (from > x) Fill(surface, x, top, from - x, bottom - top, c);
+      x = std::max(x, to);
+    }
+    if (x < rect.left + rect.width) Fill(surface, x, top, rect.left + rect.width - x, bottom - top, c);
+  }
 }
 
 size_t LongestLine(const std::vector<std::string>& listing) {
@@ -108,12 +153,31 @@ void SdlLessonPanel::DrawArea(SDL_Surface* surface, const PictureRect& area, con
   const auto meets = [&](int x, int y, int w, int h) {
     return x < part.left + part.width && part.left < x + w && y < part.top + part.height && part.top < y + h;
   };
-  // A box that covers the whole part hides the black and the boxes under it: they are not
-  // filled only to be filled over.
+  // The letters to draw here, and where they are copied whole, already blended: nothing
+  // under those is filled only to be covered.
+  struct Drawing {
+    SDL_Surface* letters;
+    SDL_Rect at;
+    bool copied;
+  };
+  std::vector<Drawing> drawings;
+  std::vector<PictureRect> covered;
+  for (size_t i = 0; i < page_.texts.size(); ++i) {
+    const PanelText& text = page_.texts[i];
+    const PictureRect ink = InkOf(text);
+    if (!meets(ink.left, ink.top, ink.width, ink.height)) continue;
+    SDL_Surface* letters = Blended(i, surface);
+    const bool copied = letters != nullptr;
+    if (!letters) letters = letters_[i];
+    if (!letters) continue;
+    drawings.push_back({letters, SDL_Rect{text.x, text.y, letters->w, letters->h}, copied});
+    if (copied) covered.push_back(PictureRect{text.x, text.y, letters->w, letters->h});
+  }
+  // A box that covers the whole part hides the black and the boxes under it.
   size_t firstBox = page_.boxes.size();
   while (firstBox > 0 && !Contains(page_.boxes[firstBox - 1], part)) --firstBox;
   if (firstBox == 0) {
-    Fill(surface, part.left, part.top, part.width, part.height, PanelColour{0, 0, 0});
+    FillAround(surface, part, covered, PanelColour{0, 0, 0});
     Fill(surface, area.left, area.top, 1, area.height, PanelColour{51, 51, 51});
   } else {
     --firstBox;
@@ -121,18 +185,10 @@ void SdlLessonPanel::DrawArea(SDL_Surface* surface, const PictureRect& area, con
   for (size_t i = firstBox; i < page_.boxes.size(); ++i) {
     const PanelBox& box = page_.boxes[i];
     if (meets(box.x, box.y, box.width, box.height))
-      Fill(surface, box.x, box.y, box.width, box.height, box.colour);
+      FillAround(surface, Common(PictureRect{box.x, box.y, box.width, box.height}, part), covered,
+                 box.colour);
   }
-  for (size_t i = 0; i < page_.texts.size(); ++i) {
-    const PanelText& text = page_.texts[i];
-    const PictureRect ink = InkOf(text);
-    if (!meets(ink.left, ink.top, ink.width, ink.height)) continue;
-    SDL_Surface* letters = Blended(i, surface);
-    if (!letters) letters = letters_[i];
-    if (!letters) continue;
-    SDL_Rect at{text.x, text.y, letters->w, letters->h};
-    SDL_BlitSurface(letters, nullptr, surface, &at);
-  }
+  for (Drawing& drawing : drawings) SDL_BlitSurface(drawing.letters, nullptr, surface, &drawing.at);
 }
 
 // Letters blended over one colour once are the same, pixel for pixel, as the same letters
