@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,9 +17,22 @@ Uint32 Colour(const SDL_Surface* surface, PanelColour c) {
   return SDL_MapRGB(surface->format, c.r, c.g, c.b);
 }
 
+// Filled by plain stores on a surface of 32-bit pixels, which keep what they fill in the
+// cache for the letters blended over it next (SDL's own fill bypasses the cache); the same
+// pixel values either way.
 void Fill(SDL_Surface* surface, int x, int y, int w, int h, PanelColour c) {
-  SDL_Rect rect{x, y, w, h};
-  SDL_FillRect(surface, &rect, Colour(surface, c));
+  SDL_Rect rect{x, y, w, h}, clipped;
+  const Uint32 value = Colour(surface, c);
+  if (surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) {
+    SDL_FillRect(surface, &rect, value);
+    return;
+  }
+  if (!SDL_IntersectRect(&rect, &surface->clip_rect, &clipped)) return;
+  for (int row = clipped.y; row < clipped.y + clipped.h; ++row) {
+    auto* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                             static_cast<ptrdiff_t>(row) * surface->pitch);
+    std::fill_n(pixels + clipped.x, clipped.w, value);
+  }
 }
 
 std::string RenderedKey(const PanelText& text) {
@@ -241,7 +255,7 @@ SDL_Surface* SdlLessonPanel::Blended(size_t index, const SDL_Surface* surface) {
   SDL_Surface* over = SDL_CreateRGBSurfaceWithFormat(0, letters->w, letters->h, surface->format->BitsPerPixel,
                                                      surface->format->format);
   if (!over) return nullptr;
-  SDL_FillRect(over, nullptr, background);
+  Fill(over, 0, 0, over->w, over->h, under);
   SDL_SetSurfaceBlendMode(over, SDL_BLENDMODE_NONE);
   if (SDL_BlitSurface(letters, nullptr, over, nullptr) != 0) {
     SDL_FreeSurface(over);
