@@ -428,9 +428,16 @@ PanelPage LayOutLessonPanel(const LessonView& view, const PictureRect& area, con
                             bool pseudocode, PanelMeasure& measure) {
   PanelLayoutRun run(view, area, pseudocode, measure);
   PanelPage page;
-  // Laid out first with no code, to see how many rows of it the rest leaves room for.
+  // Laid out first with no code, to see how many rows of it the rest leaves room for; the
+  // sizes last laid out so are not laid out again.
+  std::optional<PanelTextSizes> laid;
+  int laidRoom = 0;
   const auto roomAt = [&](const PanelTextSizes& tried, bool whole) -> std::optional<int> {
-    const int room = run.Lay(tried, 0, page, false);
+    if (!laid || !(*laid == tried)) {
+      laidRoom = run.Lay(tried, 0, page, false);
+      laid = tried;
+    }
+    const int room = laidRoom;
     if (page.overflowed || room < (whole ? page.code.rows : run.LeastCodeRows(page))) return std::nullopt;
     return room;
   };
