@@ -1,6 +1,8 @@
 #pragma once
 // The SDL window's events, and SIGTERM, as the console core's events.
 
+#include <SDL.h>
+
 #include "platform/console/console_backend.h"
 
 class SdlEventSource final : public ConsoleEventSource {
@@ -13,5 +15,10 @@ class SdlEventSource final : public ConsoleEventSource {
 
  private:
   static constexpr Micros kClosedWaitMicros = 10000;
+  // An animation polls between its short pauses, hundreds of times a second; asking the
+  // display for its events costs a round trip each time, so it is asked at most this often,
+  // while events already in SDL's queue are taken at every poll.
+  static constexpr Uint64 kPumpGapMicros = 4000;
   bool windowOpen_ = false;
+  Uint64 lastPump_ = 0;  // SDL's performance counter at the last asking, 0 for never
 };
