@@ -110,7 +110,7 @@ size_t LongestLine(const std::vector<std::string>& listing) {
 SdlLessonPanel::SdlLessonPanel() : fonts_(std::make_unique<SdlPanelFonts>()) {}
 
 SdlLessonPanel::~SdlLessonPanel() {
-  for (auto& [key, letters] : rendered_) SDL_FreeSurface(letters);
+  for (auto& [key, kept] : rendered_) SDL_FreeSurface(kept.letters);
   for (auto& [key, letters] : blended_) SDL_FreeSurface(letters);
 }
 
@@ -267,25 +267,27 @@ SDL_Surface* SdlLessonPanel::Blended(size_t index, const SDL_Surface* surface) {
 
 SDL_Surface* SdlLessonPanel::Rendered(const PanelText& text) {
   const std::string key = RenderedKey(text);
-  if (auto it = rendered_.find(key); it != rendered_.end()) return it->second;
+  if (auto it = rendered_.find(key); it != rendered_.end()) return it->second.letters;
   TTF_Font* font = fonts_->Font(text.face, text.pixels);
   if (!font) return nullptr;
   const SDL_Color colour{text.colour.r, text.colour.g, text.colour.b, 255};
   SDL_Surface* letters = TTF_RenderUTF8_Blended(font, text.text.c_str(), colour);
-  if (letters) rendered_.emplace(key, letters);
+  if (letters) rendered_.emplace(key, Kept{letters, pages_});
   return letters;
 }
 
 void SdlLessonPanel::KeepRenderedOf(const PanelPage& page) {
-  std::map<std::string, SDL_Surface*> kept;
-  for (const PanelText& text : page.texts) {
-    auto it = rendered_.find(RenderedKey(text));
-    if (it == rendered_.end()) continue;
-    kept.insert(*it);
-    rendered_.erase(it);
+  ++pages_;
+  for (const PanelText& text : page.texts)
+    if (auto it = rendered_.find(RenderedKey(text)); it != rendered_.end()) it->second.page = pages_;
+  for (auto it = rendered_.begin(); it != rendered_.end();) {
+    if (pages_ - it->second.page <= kKeptPages) {
+      ++it;
+      continue;
+    }
+    SDL_FreeSurface(it->second.letters);
+    it = rendered_.erase(it);
   }
-  for (auto& [key, letters] : rendered_) SDL_FreeSurface(letters);
-  rendered_ = std::move(kept);
   for (auto it = blended_.begin(); it != blended_.end();) {
     if (rendered_.count(it->first.first)) {
       ++it;

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -60,7 +61,7 @@ class SdlLessonPanel final : public LessonDisplay {
   SDL_Surface* Blended(size_t index, const SDL_Surface* surface);
   // The colour under each text's letters where it is one, once the page and its letters are known.
   void FindPlainUnder(const PictureRect& area);
-  // Forgets the letters drawn for texts no longer on the page.
+  // Forgets the letters drawn for texts on none of the last few pages.
   void KeepRenderedOf(const PanelPage& page);
 
   std::unique_ptr<SdlPanelFonts> fonts_;
@@ -70,7 +71,15 @@ class SdlLessonPanel final : public LessonDisplay {
   std::vector<SDL_Rect> changedRects_;
   // The texts' letters as SDL2_ttf drew them, by face, size, colour and text: a text the
   // next view keeps is not drawn by SDL2_ttf again.
-  std::map<std::string, SDL_Surface*> rendered_;
+  // Kept for a few pages after the last that had them: a line of a listing that scrolls,
+  // and a count or a sentence that alternates, come back a view or two later.
+  struct Kept {
+    SDL_Surface* letters;
+    uint64_t page;  // the last page that had it
+  };
+  static constexpr uint64_t kKeptPages = 4;
+  std::map<std::string, Kept> rendered_;
+  uint64_t pages_ = 0;
   // The same blended over the one colour under them, by that colour (as the surface's format
   // of `blendedFormat_` has it) too; null for letters drawn only once so far.
   std::map<std::pair<std::string, Uint32>, SDL_Surface*> blended_;
