@@ -46,6 +46,7 @@ web-test:
 	ALGORITMI_NPM_MODULES=$(abspath $(WEB_BUILD))/npm/node_modules node tests/web/panel_fit_test.mjs $(WEB_BUILD) $(BUILD)
 	ALGORITMI_NPM_MODULES=$(abspath $(WEB_BUILD))/npm/node_modules node tests/web/touch_test.mjs $(WEB_BUILD) $(BUILD)
 	ALGORITMI_NPM_MODULES=$(abspath $(WEB_BUILD))/npm/node_modules node tests/web/offline_test.mjs $(WEB_BUILD)
+	ALGORITMI_NPM_MODULES=$(abspath $(WEB_BUILD))/npm/node_modules node tests/web/handout_test.mjs $(WEB_BUILD) $(BUILD)
 
 # The sources' layout and the direction of their includes, checked before anything is built.
 check-sources: test-deps

@@ -29,6 +29,7 @@ enum OptionId : int {
   kFullScreen,
   kSpeed,
   kNoMusic,
+  kExport,
 };
 
 struct OptionText {
@@ -42,7 +43,7 @@ struct OptionText {
 
 constexpr std::string_view kVectorRule = "1 to 10 values from 1 to 99, joined by commas, as 5,3,8,1";
 
-constexpr std::array<OptionText, 7> kOptions = {{
+constexpr std::array<OptionText, 8> kOptions = {{
     {"vector", required_argument, kVector, "--vector LIST",
      "start with this vector, as if typed with Introducere: 1 to 10 values from 1 to 99, joined by "
      "commas (5,3,8,1)"},
@@ -54,6 +55,9 @@ constexpr std::array<OptionText, 7> kOptions = {{
     {"speed", required_argument, kSpeed, "--speed FACTOR",
      "start at another pace, as + and - set it: {paces} (x2 halves every pause)"},
     {"no-music", no_argument, kNoMusic, "--no-music", "start with the music off (M turns it on)"},
+    {"export", required_argument, kExport, "--export FILE",
+     "write the demonstration of --method (a sorting method) as an animated GIF to FILE, at the "
+     "pace of --speed, then end, with no window"},
     {"help", no_argument, kHelp, "-h, --help", "print the usage and the options, then end"},
     {"version", no_argument, kVersion, "-V, --version", "print the program's version, then end"},
 }};
@@ -245,6 +249,7 @@ std::string Refusal(int result, int refused, std::string_view arg) {
   if (result == ':' && option) {
     const std::string allowed = option->id == kVector   ? std::string(kVectorRule)
                                 : option->id == kMethod ? Listed(MethodNames(), "or")
+                                : option->id == kExport ? std::string("the GIF file to write")
                                                         : Listed(PaceNames(), "or");
     return "option '--" + std::string(option->name) + "' needs a value: " + allowed;
   }
@@ -288,6 +293,10 @@ CommandLine ParseCommandLine(int argc, char* const argv[]) {
       case kFullScreen: line.start.controls.fullScreen = true; break;
       case kSpeed: wrong = ReadSpeed(optarg, line.start.controls.speedHalvings); break;
       case kNoMusic: line.start.controls.muted = true; break;
+      case kExport:
+        line.start.exportPath = optarg;
+        if (line.start.exportPath.empty()) wrong = "--export: no file given; give the GIF file to write";
+        break;
       default: {
         const int at = optind - 1 >= 1 && optind - 1 < argc ? optind - 1 : 0;
         wrong = Refusal(result, optopt, at > 0 ? argv[at] : "");
@@ -298,5 +307,25 @@ CommandLine ParseCommandLine(int argc, char* const argv[]) {
   if (optind < argc)
     return Wrong("unexpected argument " + Quoted(argv[optind]) + "; the program takes only options (" +
                  Listed(OptionNames()) + ")");
+  if (!line.start.exportPath.empty()) {
+    std::vector<std::string> sorting;
+    for (int16_t item : MethodItems())
+      if (MenuItemAt(item).demonstration != nullptr) sorting.emplace_back(MenuItemAt(item).label);
+    if (line.start.item == 0)
+      return Wrong("--export: needs --method with a sorting method: " + Listed(sorting, "or"));
+    if (MenuItemAt(line.start.item).demonstration == nullptr)
+      return Wrong("--export: " + Quoted(MenuItemAt(line.start.item).label) +
+                   " asks for a value at its start; export a sorting method: " + Listed(sorting, "or"));
+  }
+  if (!line.start.exportPath.empty()) {
+    std::vector<std::string> sorting;
+    for (int16_t item : MethodItems())
+      if (MenuItemAt(item).demonstration != nullptr) sorting.emplace_back(MenuItemAt(item).label);
+    if (line.start.item == 0)
+      return Wrong("--export: needs --method with a sorting method: " + Listed(sorting, "or"));
+    if (MenuItemAt(line.start.item).demonstration == nullptr)
+      return Wrong("--export: " + Quoted(MenuItemAt(line.start.item).label) +
+                   " asks for a value at its start; export a sorting method: " + Listed(sorting, "or"));
+  }
   return line;
 }

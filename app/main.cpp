@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/gif_from_command_line.h"
 #include "app/program.h"
 #include "platform/console/console.h"
 #include "platform/ports/lesson_view.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     }
     return line.exitCode;
   }
+  if (!line.start.exportPath.empty()) return WriteGifOfStart(line.start, line.start.exportPath);
   UseConsole(SdlConsole());
   UseMusicKit(SdlMusicKit());
   UseVoiceDriverPort(SdlVoiceDriverPort());

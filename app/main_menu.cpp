@@ -1,7 +1,12 @@
 #include "app/main_menu.h"
 
+#include <utility>
+
+#include "app/exercise_run.h"
 #include "app/menu_painting.h"
 #include "app/menu_table.h"
+#include "app/method_comparison.h"
+#include "app/other_methods_table.h"
 #include "chart/lesson_listener.h"
 #include "platform/base/flag_scope.h"
 #include "platform/bgi/graphics.h"
@@ -13,63 +18,99 @@ namespace {
 
 const MenuSession* running = nullptr;
 
-// The highlight wraps around at both ends.
-int16_t ItemBelow(int16_t item) { return item < kMenuItems ? static_cast<int16_t>(item + 1) : int16_t{1}; }
-int16_t ItemAbove(int16_t item) { return item > 1 ? static_cast<int16_t>(item - 1) : int16_t{kMenuItems}; }
+// How a menu level's key loop ended.
+enum class LevelEnd {
+  RanItem,  // Enter ran the highlighted item: a fresh level follows
+  Esc,      // Esc
+  Right,    // the Right arrow
+  Left,     // the Left arrow
+};
 
-// One menu level: its keys read into the session, its highlight painted where the session's
-// item lies.
+// Compares every sorting method on the vector in the lesson panel: a digit the menu's own
+// keys leave free beside the ready vectors' 1 to 5.
+constexpr uint8_t kCompareKey = '6';
+
+// One menu level of a page: its keys read into the session, its highlight painted where the
+// session's item lies. The highlight wraps around at both ends.
 class MenuLevel {
  public:
-  explicit MenuLevel(MenuSession& session) : session_(session) {}
+  MenuLevel(MenuSession& session, const MenuPage& page) : session_(session), page_(page) {}
 
   // The level's entry: the full repaint, item 1 highlighted.
   void Paint() {
+    session_.page = &page_;
     DrawMenuFrame();
     session_.currentItem = 1;
-    DrawItemLabels();
-    DrawMenuTitle();
+    DrawItemLabels(page_);
+    DrawMenuTitle(page_.title);
     PaintCurrentItem(true);
     ShowCurrentDescription(false);
   }
 
-  // Reads keys until Enter or Esc. Returns true when Enter ran an item, so that a fresh
-  // level follows. Codes are tested as ReadKey gives them: an arrow's leading 0 matches
-  // nothing and its scan code 72 or 80 is the same as "H" or "P". The digits 1 to 5 make a
-  // ready vector, saying which over the picture and drawing nothing (a scan code that
-  // equals a digit, as Alt+N's, is none of them); every other code does nothing at all.
-  bool RunKeyLoop() {
+  // Reads keys until Enter runs an item, or Esc, or an arrow sideways. Codes are tested as
+  // ReadKey gives them: an arrow's leading 0 matches nothing and its scan code 72 or 80 is
+  // the same as "H" or "P", even when a screen before read the 0. The sideways arrows count
+  // only as a whole arrow read here, its 0 and then its scan code: their 75 and 77 are also
+  // "K" and "M", which stay letters that do nothing, and an arrow that ended a screen's
+  // "press any key" has left only its scan code. The digits 1 to 5 make a ready vector,
+  // saying which over the picture and drawing nothing (a scan code that equals a digit, as
+  // Alt+N's, is none of them), and 6 compares every method on the vector in the lesson
+  // panel; every other code does nothing at all.
+  LevelEnd RunKeyLoop() {
+    bool leadRead = false;  // the code before was an extended key's 0, read here
     for (;;) {
       {
         FlagScope reading(session_.readsKeys);
         session_.lastKey = ReadKey();
       }
       const uint8_t key = session_.lastKey;
-      if (key == kKeyEnter) {
+      const bool scan = LastKeyWasScanCode();
+      const bool wholeArrow = scan && leadRead;
+      leadRead = key == 0 && !scan;
+      if (key == kKeyEnter && page_.ItemAt(session_.currentItem).action != nullptr) {
         RunCurrentItem();
-        return true;
+        return LevelEnd::RanItem;
       }
-      if (key >= '1' && key < '1' + kReadyVectors && !LastKeyWasScanCode()) {
+      // E runs a method's item as an exercise; on the other items it is a letter as any.
+      if ((key == 'e' || key == 'E') && !scan && page_.ItemAt(session_.currentItem).action != nullptr &&
+          page_.ItemAt(session_.currentItem).lesson != nullptr) {
+        RunCurrentItemAsExercise();
+        return LevelEnd::RanItem;
+      }
+      if (key >= '1' && key < '1' + kReadyVectors && !scan) {
         const ReadyVector kind = ReadyVectorAt(key - '1');
         MakeReadyVector(session_.vector, kind);
         ShowNotice(ReadyVectorNotice(kind));
+        // A comparison in the panel was of the vector before.
+        if (std::exchange(comparing_, false)) PreviewLesson(page_.ItemAt(session_.currentItem).lesson);
+      }
+      if (key == kCompareKey && !scan) {
+        CompareEveryMethod(session_.vector, false);
+        comparing_ = true;
+        ShowNotice("metode comparate");
       }
       if (key == kScanDown || key == kScanUp) {
-        PaintCurrentItem(false);
-        session_.currentItem =
-            key == kScanDown ? ItemBelow(session_.currentItem) : ItemAbove(session_.currentItem);
-        PaintCurrentItem(true);
-        ShowCurrentDescription(true);
+        const int16_t count = page_.ItemCount(), item = session_.currentItem;
+        MoveHighlightTo(key == kScanDown ? (item < count ? static_cast<int16_t>(item + 1) : int16_t{1})
+                                         : (item > 1 ? static_cast<int16_t>(item - 1) : count));
       }
-      if (key == kKeyEsc) return false;
+      if (key == kKeyEsc) return LevelEnd::Esc;
+      if (wholeArrow && key == kScanRight) return LevelEnd::Right;
+      if (wholeArrow && key == kScanLeft) return LevelEnd::Left;
     }
+  }
+
+  // The highlighted item, its demonstration asking before each move, the score over the
+  // picture until it ends.
+  void RunCurrentItemAsExercise() {
+    RunAsExercise([this] { RunCurrentItem(); });
   }
 
   // The highlighted item, on the screen cleared for it.
   void RunCurrentItem() {
     ClearDevice();
     PreviewLesson(nullptr);  // the item's screens: the keys, until a demonstration begins
-    const MenuItem& item = MenuItemAt(session_.currentItem);
+    const MenuItem& item = page_.ItemAt(session_.currentItem);
     item.action(item, session_);
   }
 
@@ -83,20 +124,38 @@ class MenuLevel {
 
  private:
   void PaintCurrentItem(bool highlighted) {
-    PaintItem(ItemLabelPoint(session_.currentItem).y, MenuText(MenuItemAt(session_.currentItem).label),
+    PaintItem(ItemLabelPoint(session_.currentItem).y, page_.Text(page_.ItemAt(session_.currentItem).label),
               highlighted);
   }
 
   void ShowCurrentDescription(bool repaintStrip) {
-    const MenuItem& item = MenuItemAt(session_.currentItem);
-    session_.statusText = MenuText(item.description);
+    const MenuItem& item = page_.ItemAt(session_.currentItem);
+    session_.statusText = page_.Text(item.description);
     ShowStatusLine(session_.statusText, repaintStrip);
     // Beside the picture, never in it: the highlighted method's code and cost, else the keys.
     PreviewLesson(item.lesson);
+    comparing_ = false;
   }
 
   MenuSession& session_;
+  const MenuPage& page_;
+  // The panel shows every method compared (6), on the vector as it was then.
+  bool comparing_ = false;
 };
+
+// "Alte metode" until Esc or the Left arrow. After an item it comes back with that item
+// highlighted, so that a class can run the same method again on another vector.
+void RunOtherMethods(MenuSession& session) {
+  for (int16_t item = 1;;) {
+    MenuLevel level(session, OtherMethodsPage());
+    level.Paint();
+    if (item != 1) level.MoveHighlightTo(item);
+    LevelEnd end = level.RunKeyLoop();
+    while (end == LevelEnd::Right) end = level.RunKeyLoop();
+    if (end == LevelEnd::Esc || end == LevelEnd::Left) return;
+    item = session.currentItem;
+  }
+}
 
 }  // namespace
 
@@ -108,23 +167,33 @@ MainMenu::~MainMenu() { running = outer_; }
 
 // Each item run starts a new level in this loop rather than a nested call, so that any
 // number of item runs before the Esc takes no more stack than one. The session is shared by
-// all levels: the Esc that ends a level ends the menu.
+// all levels: the Esc that ends a main menu level ends the menu ("Alte metode" it only
+// leaves, for the main menu).
 void MainMenu::Run(int16_t startItem) {
   const bool startsWithItem = startItem >= 1 && startItem <= kMenuItems;
   if (startsWithItem) {
     // The item runs as Enter runs it from a menu brought there by the arrows, the screen
     // and its drawing state as that menu leaves them: nothing of the menu is seen, since
     // nothing is shown before the item's first pause or key wait.
-    MenuLevel level(session);
+    MenuLevel level(session, MainMenuPage());
     level.Paint();
     if (startItem != 1) level.MoveHighlightTo(startItem);
     level.RunCurrentItem();
   }
-  for (bool first = true;; first = false) {
-    MenuLevel level(session);
+  // Back from the item it started with, the menu stands on that item; back from "Alte
+  // metode", on the item it had.
+  int16_t highlight = startsWithItem ? startItem : int16_t{1};
+  for (;;) {
+    MenuLevel level(session, MainMenuPage());
     level.Paint();
-    // Back from the item it started with, the menu stands on that item.
-    if (first && startsWithItem && startItem != 1) level.MoveHighlightTo(startItem);
-    if (!level.RunKeyLoop()) return;
+    if (highlight != 1) level.MoveHighlightTo(highlight);
+    highlight = 1;
+    LevelEnd end = level.RunKeyLoop();
+    while (end == LevelEnd::Left) end = level.RunKeyLoop();
+    if (end == LevelEnd::Esc) return;
+    if (end == LevelEnd::Right) {
+      highlight = session.currentItem;
+      RunOtherMethods(session);
+    }
   }
 }

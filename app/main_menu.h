@@ -15,7 +15,9 @@ class MainMenu {
 
   // Runs menu levels until Esc. After every item it starts over as a fresh level, repainted
   // in full with item 1 highlighted. Given a `startItem` (1 to 10), it runs that item first,
-  // as Enter would, and its first level has that item highlighted.
+  // as Enter would, and its first level has that item highlighted. The Right arrow opens
+  // "Alte metode", whose levels come back after an item on that item, and whose Esc or Left
+  // arrow comes back here on the item highlighted before.
   void Run(int16_t startItem = 0);
 
   // Filled by the program before the menu runs (the vector it starts with), then the menu's.

@@ -23,17 +23,32 @@ void ShowTheVector(const MenuItem&, MenuSession& session) {
 
 void DemonstrateSorting(const MenuItem& item, MenuSession& session) {
   if (item.demonstration != nullptr)
-    RunDemonstrationBracket(item.demonstration, session.vector, session.demonstrationCopy);
+    RunDemonstrationBracket(item.demonstration, session.vector, session.demonstrationCopy, item.label);
 }
 
-void SearchForAValue(const MenuItem&, MenuSession& session) {
+namespace {
+
+using Search = void (*)(uint8_t n, ElementBuffer& elements, uint8_t x);
+
+// The value asked for, then `search` for it inside the bracket.
+void AskAndSearch(const MenuItem& item, MenuSession& session, Search search) {
   OutTextXY(2, 12, " Introduceti elementul care va fi cautat(1-99):");
   EnterSearchValue(session.searchValue);
   ClearDevice();
   const uint8_t searched = session.searchValue;
   RunDemonstrationBracket(
-      [searched](uint8_t n, ElementBuffer& elements) { BinarySearchDemo(n, elements, searched); },
-      session.vector, session.demonstrationCopy);
+      [searched, search](uint8_t n, ElementBuffer& elements) { search(n, elements, searched); },
+      session.vector, session.demonstrationCopy, item.label);
+}
+
+}  // namespace
+
+void SearchForAValue(const MenuItem& item, MenuSession& session) {
+  AskAndSearch(item, session, BinarySearchDemo);
+}
+
+void SearchSequentially(const MenuItem& item, MenuSession& session) {
+  AskAndSearch(item, session, SequentialSearchDemo);
 }
 
 void ShowInformation(const MenuItem&, MenuSession&) {

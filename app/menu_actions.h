@@ -12,5 +12,7 @@ void ShowTheVector(const MenuItem& item, MenuSession& session);
 void DemonstrateSorting(const MenuItem& item, MenuSession& session);
 // Item 9: the value asked for, then the binary search inside the bracket.
 void SearchForAValue(const MenuItem& item, MenuSession& session);
+// "CautareSecv": the value asked for as item 9 asks it, then the sequential search.
+void SearchSequentially(const MenuItem& item, MenuSession& session);
 // Item 10: the information screen.
 void ShowInformation(const MenuItem& item, MenuSession& session);

@@ -1,6 +1,7 @@
 #include "app/menu_painting.h"
 
 #include "app/menu_table.h"
+#include "app/other_methods_table.h"
 #include "app/panels.h"
 #include "platform/bgi/colours.h"
 #include "platform/bgi/graphics.h"
@@ -15,6 +16,7 @@ constexpr int kRowsPerColumn = (kLastItemRowY - kFirstItemY) / kItemRowHeight + 
 constexpr int16_t kColumnWidth = 80;
 // The highlight's bar spans the first column only.
 static_assert(kMenuItems <= kRowsPerColumn, "every item's label lies in the first column");
+static_assert(kOtherMethodItems <= kRowsPerColumn, "every item's label lies in the first column");
 
 }  // namespace
 
@@ -43,18 +45,25 @@ ScreenPoint ItemLabelPoint(int item) {
           static_cast<int16_t>(kFirstItemY + kItemRowHeight * row)};
 }
 
-void DrawItemLabels() {
-  for (int item = 1; item <= kMenuItems; ++item) {
+void DrawItemLabels(const MenuPage& page) {
+  for (int item = 1; item <= page.ItemCount(); ++item) {
     const ScreenPoint at = ItemLabelPoint(item);
-    DrawCaption(at.x, at.y, MenuText(MenuItemAt(item).label), kBlack, kLightCyan, SmallFont, kItemSize);
+    DrawCaption(at.x, at.y, page.Text(page.ItemAt(item).label), kBlack, kLightCyan, SmallFont, kItemSize);
   }
 }
 
-void DrawMenuTitle() {
-  constexpr std::string_view kTitle = "Algoritmi de sortare";
-  DrawCaption(80, 45, kTitle, kDarkGrey, kDarkGrey, ComplexFont, kTitleSize);
-  for (int16_t x = 81; x <= 84; ++x) DrawCaption(x, 45, kTitle, kBlack, kBlack, ComplexFont, kTitleSize);
-  DrawCaption(85, 45, kTitle, kDarkGrey, kDarkGrey, ComplexFont, kTitleSize);
+void DrawMenuTitle(std::string_view title) {
+  constexpr std::string_view kMainTitle = "Algoritmi de sortare";
+  int16_t left = 80;
+  if (title != kMainTitle) {
+    SetTextStyle(ComplexFont, HorizDir, kTitleSize);
+    left = static_cast<int16_t>(left + (TextWidth(kMainTitle) - TextWidth(title)) / 2);
+  }
+  const auto at = [left](int offset) { return static_cast<int16_t>(left + offset); };
+  DrawCaption(at(0), 45, title, kDarkGrey, kDarkGrey, ComplexFont, kTitleSize);
+  for (int offset = 1; offset <= 4; ++offset)
+    DrawCaption(at(offset), 45, title, kBlack, kBlack, ComplexFont, kTitleSize);
+  DrawCaption(at(5), 45, title, kDarkGrey, kDarkGrey, ComplexFont, kTitleSize);
 }
 
 void PaintItem(int16_t y, std::string_view label, bool highlighted) {

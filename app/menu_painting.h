@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/menu_item.h"
+
 inline constexpr int16_t kItemX = 285;
 inline constexpr int16_t kFirstItemY = 138;
 inline constexpr int16_t kItemRowHeight = 13;
@@ -19,10 +21,11 @@ ScreenPoint ItemLabelPoint(int item);
 
 // The whole screen's background and the framed panel with its light blue field.
 void DrawMenuFrame();
-// Every item's label, plain, in one column from the first row.
-void DrawItemLabels();
-// "Algoritmi de sortare", stacked in six layers.
-void DrawMenuTitle();
+// Every item's label of `page`, plain, in one column from the first row.
+void DrawItemLabels(const MenuPage& page);
+// The page's title, stacked in six layers: "Algoritmi de sortare" where it always stood,
+// another title centred on the same middle.
+void DrawMenuTitle(std::string_view title);
 // One item's label at row y, on the field's light blue or on the highlight's black bar.
 void PaintItem(int16_t y, std::string_view label, bool highlighted);
 // `text` centred under the frame; with repaintStrip the old text is wiped first by the

@@ -10,6 +10,8 @@
 #include "vector/element_buffer.h"
 #include "vector/working_vector.h"
 
+struct MenuPage;
+
 struct MenuSession {
   // Always a whole vector: "Introducere" types into a copy, and hands it over at the end.
   WorkingVector vector;
@@ -17,7 +19,9 @@ struct MenuSession {
   uint8_t searchValue = 0;
   // What a demonstration sorts: a copy, so that no demonstration sorts the vector the user typed.
   ElementBuffer demonstrationCopy;
-  // The highlighted item, 1 to kMenuItems.
+  // The menu on the screen, the main one or "Alte metode"; nullptr before the first is painted.
+  const MenuPage* page = nullptr;
+  // The highlighted item of that menu, 1 to its item count.
   int16_t currentItem = 1;
   // The last key code the menu read, at any level; Esc (27) ends every level.
   uint8_t lastKey = 0;

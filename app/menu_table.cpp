@@ -30,7 +30,11 @@ constexpr std::array<MenuItem, kMenuItems> kItems = {{
     {"Despre", "Informatii despre program si autor", ShowInformation},
 }};
 
+constexpr MenuPage kPage{"Algoritmi de sortare", kItems, kMenuTextLength};
+
 }  // namespace
+
+const MenuPage& MainMenuPage() { return kPage; }
 
 const MenuItem& MenuItemAt(int item) {
   // An item outside 1 to 10 is a fault in the program, never a user's doing.

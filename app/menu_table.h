@@ -13,6 +13,8 @@ inline constexpr size_t kMenuTextLength = 50;  // a menu text holds at most this
 
 // Items are numbered 1 to 10 from the top, as on the screen.
 const MenuItem& MenuItemAt(int item);
+// The main menu as a page of items, titled "Algoritmi de sortare".
+const MenuPage& MainMenuPage();
 
 // Cuts a text to the length a menu text can hold.
 std::string MenuText(std::string_view text);

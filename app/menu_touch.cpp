@@ -12,14 +12,15 @@ constexpr int kRowTopOffset = 2;
 
 }  // namespace
 
-std::optional<int> MenuItemAtPoint(int x, int y) {
+std::optional<int> MenuItemAtPoint(int x, int y, int items) {
   if (x < kFieldLeft || x > kFieldRight || y < kFieldTop || y > kFieldBottom) return std::nullopt;
   const int offset = y - (kFirstItemY + kRowTopOffset);
   const int item = offset < 0 ? 1 : offset / kItemRowHeight + 1;
-  return item > kMenuItems ? kMenuItems : item;
+  return item > items ? items : item;
 }
 
-int MenuStepsBetween(int from, int to) {
-  const int down = ((to - from) % kMenuItems + kMenuItems) % kMenuItems;
-  return down <= kMenuItems / 2 ? down : down - kMenuItems;
+int MenuStepsBetween(int from, int to, int items) {
+  if (items < 1) return 0;
+  const int down = ((to - from) % items + items) % items;
+  return down <= items / 2 ? down : down - items;
 }

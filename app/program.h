@@ -2,6 +2,7 @@
 // The program from start-up to shutdown. Never returns: it ends through Halt.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/console/console.h"
@@ -15,6 +16,9 @@ struct ProgramStart {
   int16_t item = 0;
   // The pace, the music and full screen, as the teacher's controls would set them.
   StartingControls controls;
+  // Where the demonstration of `item` goes as an animated GIF, with no window; empty for a
+  // run of the program as usual.
+  std::string exportPath;
   friend bool operator==(const ProgramStart&, const ProgramStart&) = default;
 };
 

@@ -11,10 +11,13 @@
 
 #include "app/menu_session.h"
 #include "app/menu_touch.h"
+#include "app/other_methods_table.h"
 #include "app/program.h"
 #include "platform/console/console.h"
+#include "platform/ports/animation_export.h"
 #include "platform/ports/lesson_view.h"
 #include "platform/ports/music_kit.h"
+#include "platform/web/web_animation_export.h"
 #include "platform/web/web_console.h"
 #include "platform/web/web_lesson_display.h"
 #include "platform/web/web_music_kit.h"
@@ -53,6 +56,9 @@ VectorLink PageLink() {
   return ParseVectorLink(text, PageFragmentBytes() > kept);
 }
 
+// The items of the menu on the screen.
+int ShownItems(const MenuSession& menu) { return menu.page ? menu.page->ItemCount() : kMenuItems; }
+
 }  // namespace
 
 // What the page asks the program while it waits, for taps on the picture and for the link.
@@ -67,14 +73,20 @@ EMSCRIPTEN_KEEPALIVE int algoritmi_at_menu() {
 // The item under the picture's point (x, y) while the menu waits for a key, 0 elsewhere.
 EMSCRIPTEN_KEEPALIVE int algoritmi_menu_item_at(int x, int y) {
   if (!algoritmi_at_menu()) return 0;
-  return MenuItemAtPoint(x, y).value_or(0);
+  return MenuItemAtPoint(x, y, ShownItems(*RunningMenuSession())).value_or(0);
 }
 
 // The arrow presses from the highlighted item to `item`: down when positive, up when negative;
 // none while no menu runs.
 EMSCRIPTEN_KEEPALIVE int algoritmi_menu_steps_to(int item) {
   const MenuSession* menu = RunningMenuSession();
-  return menu ? MenuStepsBetween(menu->currentItem, item) : 0;
+  return menu ? MenuStepsBetween(menu->currentItem, item, ShownItems(*menu)) : 0;
+}
+
+// Which menu waits for its next key: 1 the main menu, 2 "Alte metode", 0 none.
+EMSCRIPTEN_KEEPALIVE int algoritmi_menu_page() {
+  if (!algoritmi_at_menu()) return 0;
+  return RunningMenuSession()->page == &OtherMethodsPage() ? 2 : 1;
 }
 
 // The fragment of a link that opens with the working vector: "v=5,3,8,1"; empty until the
@@ -95,5 +107,6 @@ int main() {
   UseConsole(WebConsole());
   UseMusicKit(WebMusicKit());
   UseLessonDisplay(WebLessonDisplay());
+  UseAnimationExport(WebAnimationExport());
   RunProgramStartingWith(link.values);
 }

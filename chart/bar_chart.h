@@ -17,6 +17,8 @@
 
 #include "chart/bar_heights.h"
 
+class AuxiliaryRow;  // chart/auxiliary_row.h
+
 inline constexpr int kBaselineRow = 200;
 inline constexpr int kLabelRow = 215;
 // The pause that begins every animation step.
@@ -39,15 +41,28 @@ void WriteBarNumber(int position, int value, int row = kLabelRow);
 
 // Bars and labels of positions 1 to n, then a pause of 2800 ms.
 void DrawBars(uint8_t n, BarHeights heights);
+// The bars and labels of `before` erased and those of `heights` drawn in their place, then the
+// same pause: the vector shown anew, as one move.
+void DrawBarsAnew(uint8_t n, BarHeights before, BarHeights heights);
 // The same bars and labels, drawn without the pause.
 void DrawBarRow(uint8_t n, BarHeights heights);
-void LiftPair(uint8_t p, uint8_t q, BarHeights heights);
+// Given an auxiliary row, a lift and a drop pass in front of its bars.
+void LiftPair(uint8_t p, uint8_t q, BarHeights heights, const AuxiliaryRow* behind = nullptr);
 // p < q; the buffer still holds the values from before the exchange.
 void SwapLiftedPair(uint8_t p, uint8_t q, BarHeights heights);
 // The buffer holds the values of the bars now above p and q.
-void DropPair(uint8_t p, uint8_t q, BarHeights heights);
+void DropPair(uint8_t p, uint8_t q, BarHeights heights, const AuxiliaryRow* behind = nullptr);
 // Carries a copy of bar `from` to `to`; the bar at `from` stays standing.
 void MoveBar(uint8_t from, uint8_t to, BarHeights heights);
+// Carries a copy of bar `from` of the vector into the auxiliary row at `to`, in front of
+// the row's bars, where it lands in the row's colour; the bar at `from` stays standing. The
+// row does not hold the copy yet.
+void CarryIntoRow(uint8_t from, uint8_t to, BarHeights heights, const AuxiliaryRow& row);
+// The row's bar at `position` comes down into the vector, in the vector's colour, in place
+// of the bar that stood there, which disappears first. The row still holds the bar.
+void DropFromRow(uint8_t position, const AuxiliaryRow& row);
+// Every bar of the row from `first` to `last` comes down together, in the same way.
+void DropRow(uint8_t first, uint8_t last, const AuxiliaryRow& row);
 // The closing prompt of a demonstration; waits for one key.
 void ShowSortedPrompt();
 
@@ -59,5 +74,6 @@ struct SidewaysColumns {
   int height;
 };
 // One step of bars travelling sideways in the lane: the step's pause, the reached columns
-// drawn in cyan, then the left ones in black, in the order given. Leaves cyan current.
-void SidewaysStep(std::initializer_list<SidewaysColumns> bars);
+// drawn in cyan, then the left ones in black, in the order given, and what of the auxiliary
+// row `behind` those covered drawn again. Leaves cyan current.
+void SidewaysStep(std::initializer_list<SidewaysColumns> bars, const AuxiliaryRow* behind = nullptr);

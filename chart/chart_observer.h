@@ -5,6 +5,7 @@
 // force does nothing. A run caught up to a move (platform/console/move_replay.h) is told to nobody.
 
 #include <cstdint>
+#include <string_view>
 
 class ChartObserver {
  public:
@@ -16,8 +17,15 @@ class ChartObserver {
   virtual void SwapLiftedPair(uint8_t /*p*/, uint8_t /*q*/) {}
   virtual void DropPair(uint8_t /*p*/, uint8_t /*q*/) {}
   virtual void MoveBar(uint8_t /*from*/, uint8_t /*to*/) {}
+  virtual void CarryIntoRow(uint8_t /*from*/, uint8_t /*to*/) {}
+  virtual void DropFromRow(uint8_t /*position*/) {}
+  virtual void DropRow(uint8_t /*first*/, uint8_t /*last*/) {}
   virtual void EraseSlotBar() {}
   virtual void ShowSortedPrompt() {}
+  // The marks of chart/chart_marks.h: the part bracketed (0, 0 for none), and the indices
+  // as "i=2,j=5" in the order given.
+  virtual void MarkPart(uint8_t /*first*/, uint8_t /*last*/) {}
+  virtual void MarkIndices(std::string_view /*marks*/) {}
 };
 
 ChartObserver& ActiveChartObserver();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "platform/console/control_status.h"
 #include "platform/console/move_replay.h"
@@ -61,6 +62,7 @@ void Lesson::Open(const LessonScript& script, int n) {
   view_.markedMeaning = script.markedMeaning;
   view_.counts = CountsText();
   view_.replayStep = ReplayStepText(false);
+  if (asker_ != nullptr) asker_->Opened(script);
   ActiveLessonDisplay().Show(view_);
 }
 
@@ -85,13 +87,15 @@ void Lesson::Hear(const LessonScript& script, int step, const LessonMarks& marks
 
   // What the step before found shows with this move, then what this move does.
   std::string sentence;
+  std::optional<Outcome> told;
   if (outcome_) {
-    const Outcome told = *outcome_;
+    told = *outcome_;
     outcome_.reset();
-    SetRunningLines(told.outcome->lines, told.outcome->pseudocode);
-    comparisons_ += told.outcome->comparisons;
-    sentence = Fill(told.outcome->sentence, told.marks, BarHeights(told.elements));
+    SetRunningLines(told->outcome->lines, told->outcome->pseudocode);
+    comparisons_ += told->outcome->comparisons;
+    sentence = Fill(told->outcome->sentence, told->marks, BarHeights(told->elements));
   }
+  const std::string outcomeSentence = sentence;
   SetRunningLines(heard.lines, heard.pseudocode);
   comparisons_ += heard.comparisons;
   moves_ += heard.moves + heard.movesPerElement * n_;
@@ -100,7 +104,17 @@ void Lesson::Hear(const LessonScript& script, int step, const LessonMarks& marks
   if (!heard.sentence.empty())
     sentence += (sentence.empty() ? "" : " ") + Fill(heard.sentence, marks, elements);
   if (!sentence.empty()) view_.sentence = sentence;
-  if (heard.outcome.lines.first != 0 || !heard.outcome.sentence.empty()) {
+  // In an exercise the move waits for its question's answer, the panel still showing the
+  // view from before it: this move's sentence, counts and lines would give the answer away.
+  if (asker_ != nullptr) {
+    PosedQuestion posed;
+    const bool asks = (told && Pose(told->outcome->question, told->marks, BarHeights(told->elements),
+                                    outcomeSentence, posed)) ||
+                      Pose(heard.question, marks, elements, Fill(heard.sentence, marks, elements), posed);
+    if (asks) asker_->Ask(posed);
+  }
+  if (heard.outcome.lines.first != 0 || !heard.outcome.sentence.empty() ||
+      heard.outcome.question.ask != LessonAsk::kNothing) {
     outcome_ = Outcome{&heard.outcome, marks, {}};
     for (int p = 1; p <= kBarPositions; ++p) outcome_->elements[BarIndex(p)] = elements[p];
   }
@@ -112,14 +126,28 @@ void Lesson::Hear(const LessonScript& script, int step, const LessonMarks& marks
     view_.first = view_.second = 0;
     view_.sentence += " În total: " + view_.counts + ".";
     WriteCost(*script_, n_);
+    if (asker_ != nullptr) asker_->Ended();
+    view_.comparison = comparison_;
   }
   ActiveLessonDisplay().Show(view_);
 }
 
 void Lesson::Close() {
+  comparison_.clear();
   if (script_ == nullptr) return;
   script_ = nullptr;
   view_.active = false;
+  ActiveLessonDisplay().Show(view_);
+}
+
+void Lesson::Compare(std::vector<std::string> lines, bool atTheEnd) {
+  comparison_ = std::move(lines);
+  if (atTheEnd || script_ != nullptr) return;  // shown with the end of the demonstration
+  // Between demonstrations: at once, until the menu previews a method again.
+  view_ = LessonView{};
+  view_.preview = true;
+  view_.title = "Metodele comparate";
+  view_.comparison = std::exchange(comparison_, {});
   ActiveLessonDisplay().Show(view_);
 }
 
@@ -169,6 +197,38 @@ std::string Lesson::Fill(std::string_view pattern, const LessonMarks& marks, Bar
     at = close + 1;
   }
   return text;
+}
+
+bool Lesson::Pose(const LessonQuestion& question, const LessonMarks& marks, BarHeights elements,
+                  std::string why, PosedQuestion& posed) const {
+  auto onBar = [&](int position) { return position >= 1 && position <= n_; };
+  posed = PosedQuestion{};
+  posed.ask = question.ask;
+  posed.n = n_;
+  posed.why = std::move(why);
+  posed.text = Fill(question.text, marks, elements);
+  switch (question.ask) {
+    case LessonAsk::kNothing: return false;
+    case LessonAsk::kPair:
+      posed.first = marks.p;
+      posed.second = marks.q;
+      return onBar(marks.p) && onBar(marks.q) && marks.p != marks.q;
+    case LessonAsk::kFirst: posed.first = marks.p; return onBar(marks.p);
+    case LessonAsk::kSecond: posed.first = marks.q; return onBar(marks.q);
+    case LessonAsk::kYes:
+    case LessonAsk::kNo: posed.yes = question.ask == LessonAsk::kYes; return true;
+    case LessonAsk::kLeft:
+    case LessonAsk::kRight:
+    case LessonAsk::kHere: return true;
+    case LessonAsk::kCount: {
+      const auto found = std::find_if(view_.variables.begin(), view_.variables.end(),
+                                      [&](const auto& variable) { return variable.first == question.count; });
+      if (found == view_.variables.end()) return false;
+      posed.count = found->second;
+      return true;
+    }
+  }
+  return false;
 }
 
 void Lesson::SetRunningLines(LessonLines lines, LessonLines pseudocode) {

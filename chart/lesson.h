@@ -19,6 +19,8 @@ class Lesson final : public LessonListener {
             std::initializer_list<LessonVariable> variables, BarHeights elements) override;
   void Close() override;
   void Preview(const LessonScript* script) override;
+  void AskWith(QuestionAsker* asker) override { asker_ = asker; }
+  void Compare(std::vector<std::string> lines, bool atTheEnd) override;
 
   const LessonView& View() const { return view_; }
   int Comparisons() const { return comparisons_; }
@@ -28,6 +30,10 @@ class Lesson final : public LessonListener {
 
  private:
   std::string Fill(std::string_view pattern, const LessonMarks& marks, BarHeights elements) const;
+  // The question of `question`, with the positions and values of `marks` and `elements`, and
+  // the variables as this move announces them; false where it asks nothing it can answer.
+  bool Pose(const LessonQuestion& question, const LessonMarks& marks, BarHeights elements, std::string why,
+            PosedQuestion& posed) const;
   void SetRunningLines(LessonLines lines, LessonLines pseudocode);
   void SetVariable(std::string_view name, int value);
   std::string CountsText() const;
@@ -35,6 +41,7 @@ class Lesson final : public LessonListener {
   void WriteCost(const LessonScript& script, std::optional<int> n);
 
   const LessonScript* script_ = nullptr;
+  QuestionAsker* asker_ = nullptr;
   int n_ = 0;
   int comparisons_ = 0;
   int moves_ = 0;
@@ -47,6 +54,8 @@ class Lesson final : public LessonListener {
     std::array<uint8_t, kBarPositions> elements;
   };
   std::optional<Outcome> outcome_;
+  // The comparison told for the demonstration that runs, shown with its end.
+  std::vector<std::string> comparison_;
   LessonView view_;
 };
 

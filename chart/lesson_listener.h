@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "chart/bar_heights.h"
+#include "chart/lesson_question.h"
 #include "chart/lesson_script.h"
 
 struct LessonVariable {
@@ -41,6 +44,13 @@ class LessonListener {
   // Between demonstrations: the method the menu highlights (nullptr for an item that runs
   // none, or a screen other than the menu).
   virtual void Preview(const LessonScript* /*script*/) {}
+  // An exercise: `asker` asks the script's questions before their moves, until nullptr
+  // ends it. A listener that poses none ignores it.
+  virtual void AskWith(QuestionAsker* /*asker*/) {}
+  // Every method compared on the vector in play, as lines of text: with `atTheEnd`, shown
+  // with the end of the demonstration about to run (or running); else, between
+  // demonstrations, at once, until the next preview.
+  virtual void Compare(std::vector<std::string> /*lines*/, bool /*atTheEnd*/) {}
 };
 
 LessonListener& ActiveLessonListener();
@@ -68,5 +78,15 @@ inline void Narrate(const LessonScript& script, int step, const LessonMarks& mar
                     std::initializer_list<LessonVariable> variables, BarHeights elements) {
   ActiveLessonListener().Hear(script, step, marks, variables, elements);
 }
+// The lesson in force asks with `asker` for this object's life: a demonstration run meanwhile
+// is an exercise.
+class Exercising {
+ public:
+  explicit Exercising(QuestionAsker& asker) { ActiveLessonListener().AskWith(&asker); }
+  ~Exercising() { ActiveLessonListener().AskWith(nullptr); }
+  Exercising(const Exercising&) = delete;
+  Exercising& operator=(const Exercising&) = delete;
+};
+
 inline void CloseLesson() { ActiveLessonListener().Close(); }
 inline void PreviewLesson(const LessonScript* script) { ActiveLessonListener().Preview(script); }

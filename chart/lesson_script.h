@@ -25,6 +25,47 @@ enum class LessonStepKind : uint8_t {
   kCloses,  // the method has ended; no move of its own
 };
 
+// What a student is asked in an exercise (chart/exercise.h) before a move, its answer taken
+// from what the demonstration announces with that move, so that a method gets its exercise
+// by announcing its moves and writing its questions here, with no code of its own:
+//   kPair    which two elements are in play: the answer is the step's p and q (1 to n);
+//   kFirst   which element or place: the answer is the step's p;
+//   kSecond  which element or place: the answer is the step's q;
+//   kYes     a question of yes or no whose answer, where this step is announced, is yes;
+//   kNo      the same, whose answer is no;
+//   kCount   a number: the answer is the value of the variable named by `count`, as it is
+//            announced with the move;
+//   kLeft, kRight, kHere  where a search goes on: in the left half, in the right half, or
+//            nowhere, since it ends here, as this step says.
+// A question on a step is asked before that step's move; a question on an outcome
+// (LessonOutcome::question) before the move that shows the outcome, the one announced next,
+// with the positions and values of its step: that is where an outcome that the demonstration
+// chose (le interschimb, rămân pe loc) becomes a question of yes or no, one step for yes and
+// another for no. A move asked nothing (the default) follows from the answers before it, as a
+// run of shifts follows from where the element goes; only one question is asked a move, the
+// outcome's before the step's. A wrong answer is explained by the sentence the panel then
+// says: the outcome's for an outcome's question, else the step's own.
+enum class LessonAsk : uint8_t {
+  kNothing,
+  kPair,
+  kFirst,
+  kSecond,
+  kYes,
+  kNo,
+  kCount,
+  kLeft,
+  kRight,
+  kHere,
+};
+
+struct LessonQuestion {
+  LessonAsk ask = LessonAsk::kNothing;
+  // The question, with the sentence's {holes}: "Se interschimbă a[{p}] și a[{q}]?".
+  std::string_view text = {};
+  // kCount: the variable whose announced value answers it ("k[j]").
+  std::string_view count = {};
+};
+
 // The lines of the listing a step runs, from 1: one line, or first to last.
 struct LessonLines {
   constexpr LessonLines(uint8_t line) : first(line), last(line) {}
@@ -40,6 +81,8 @@ struct LessonOutcome {
   LessonLines pseudocode = 0;
   std::string_view sentence;
   uint8_t comparisons = 0;
+  // In an exercise, asked before the move that shows this outcome.
+  LessonQuestion question = {};
 };
 
 struct LessonStep {
@@ -53,6 +96,8 @@ struct LessonStep {
   uint8_t moves = 0;
   // Moves made once for each element of the vector, all in this step.
   uint8_t movesPerElement = 0;
+  // In an exercise, asked before this step's move.
+  LessonQuestion question = {};
 };
 
 // A word as Romanian counts it: "1 comparație", "2 comparații", "20 de comparații".

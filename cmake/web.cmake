@@ -44,8 +44,9 @@ set(SITE_FILES
   ${CMAKE_SOURCE_DIR}/platform/web/page/panel.js ${CMAKE_SOURCE_DIR}/platform/web/page/panel.css ${CMAKE_SOURCE_DIR}/platform/web/page/layout.js
   ${CMAKE_SOURCE_DIR}/platform/web/page/touch.js ${CMAKE_SOURCE_DIR}/platform/web/page/link.js ${CMAKE_SOURCE_DIR}/platform/web/page/offline.js
   ${CMAKE_SOURCE_DIR}/platform/web/page/manifest.webmanifest
-  ${CMAKE_SOURCE_DIR}/platform/web/page/ready_vectors.js
-  ${CMAKE_SOURCE_DIR}/platform/web/page/badge.js)
+  ${CMAKE_SOURCE_DIR}/platform/web/page/ready_vectors.js ${CMAKE_SOURCE_DIR}/platform/web/page/other_methods.js
+  ${CMAKE_SOURCE_DIR}/platform/web/page/badge.js ${CMAKE_SOURCE_DIR}/platform/web/page/exercise.js
+  ${CMAKE_SOURCE_DIR}/platform/web/page/handout.js ${CMAKE_SOURCE_DIR}/platform/web/page/handout.css)
 set(ICON_FILES algoritmi-48.png algoritmi-192.png algoritmi-512.png algoritmi.svg)
 set(DATA_FILES LITT.CHR LCOM.CHR atomix.mod circ.mod HERSHEY-FONTS.txt)
 set(PLAYER_FILES chiptune3.js chiptune3.worklet.js libopenmpt.worklet.js LICENSE)
@@ -68,6 +69,14 @@ foreach(name ${PLAYER_FILES})
                              ${ALGORITMI_SITE}/chiptune3/${name}
                      DEPENDS ${ALGORITMI_NPM_MODULES}/chiptune3/${name})
   list(APPEND SITE_OUTPUTS ${ALGORITMI_SITE}/chiptune3/${name})
+endforeach()
+# The page's GIF encoder, as npm ci put it, and its licence.
+foreach(name dist/gifenc.esm.js LICENSE.md)
+  get_filename_component(base ${name} NAME)
+  add_custom_command(OUTPUT ${ALGORITMI_SITE}/gifenc/${base}
+                     COMMAND ${CMAKE_COMMAND} -E copy ${ALGORITMI_NPM_MODULES}/gifenc/${name} ${ALGORITMI_SITE}/gifenc/${base}
+                     DEPENDS ${ALGORITMI_NPM_MODULES}/gifenc/${name})
+  list(APPEND SITE_OUTPUTS ${ALGORITMI_SITE}/gifenc/${base})
 endforeach()
 foreach(name ${ICON_FILES})
   add_custom_command(OUTPUT ${ALGORITMI_SITE}/icons/${name}

@@ -50,13 +50,18 @@ constexpr std::string_view kPseudocode[] = {
 };
 
 using enum LessonStepKind;
+// The questions of an exercise: the middle of the range searched, then the half where the
+// search goes on (the shifts and the insertion follow from the search).
+constexpr LessonQuestion kMiddle{LessonAsk::kFirst,
+                                 "Caut locul lui temp = {temp} în a[{st}..{dr}]: care este mijlocul?"};
+constexpr std::string_view kHalfWords = "a[{p}] = {a[p]}, temp = {temp}: unde continui căutarea?";
 // In the order of BinaryInsertionStep.
 // clang-format off
 constexpr LessonStep kSteps[] = {
     {kMove, 3, 1, "Sunt {n} elemente: pentru fiecare k de la 2 caut prin înjumătățire locul lui a[k] în a[1..k-1]."},
-    {kMove, {6, 7}, {4, 5}, "Caut locul lui temp = {temp} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {7, 6, "{a[p]} < {temp}: caut în dreapta, st = {st}."}, 1},
-    {kMove, {6, 7}, {4, 5}, "Caut locul lui temp = {temp} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {{8, 9}, {7, 9}, "{a[p]} > {temp}: caut în stânga, dr = {dr}.", 1}, 1},
-    {kMove, {6, 7}, {4, 5}, "Caut locul lui temp = {temp} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {10, {10, 11}, "{a[p]} = {temp}: st = {st} și dr = {dr} încheie căutarea, locul lui este {st}.", 1}, 1},
+    {kMove, {6, 7}, {4, 5}, "Caut locul lui temp = {temp} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {7, 6, "{a[p]} < {temp}: caut în dreapta, st = {st}.", 0, {LessonAsk::kRight, kHalfWords}}, 1, 0, 0, kMiddle},
+    {kMove, {6, 7}, {4, 5}, "Caut locul lui temp = {temp} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {{8, 9}, {7, 9}, "{a[p]} > {temp}: caut în stânga, dr = {dr}.", 1, {LessonAsk::kLeft, kHalfWords}}, 1, 0, 0, kMiddle},
+    {kMove, {6, 7}, {4, 5}, "Caut locul lui temp = {temp} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {10, {10, 11}, "{a[p]} = {temp}: st = {st} și dr = {dr} încheie căutarea, locul lui este {st}.", 1, {LessonAsk::kHere, kHalfWords}}, 1, 0, 0, kMiddle},
     {kMove, 0, 0, ""},
     {kCarry, 12, 15, "Locul lui temp = {temp} este st = {st} < k = {k}: pun temp deoparte și mut la dreapta elementele a[{st}], ..., a[k-1]."},
     {kCarry, 13, 16, "a[{q}] = a[{p}] = {a[p]}.", {}, 0, 1},

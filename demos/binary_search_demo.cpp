@@ -7,6 +7,7 @@
 #include "demos/demo_text.h"
 #include "demos/demos.h"
 #include "demos/lessons.h"
+#include "demos/search_moves.h"
 #include "demos/sort_ascending.h"
 #include "platform/bgi/colours.h"
 #include "platform/bgi/graphics.h"
@@ -14,9 +15,6 @@
 #include "platform/runtime/keyboard.h"
 
 namespace {
-
-constexpr int kMessageX = 50;
-constexpr int kMessageY = 250;
 
 constexpr TextLine kTitle{240, 290, "Cautare binara"};
 
@@ -30,33 +28,6 @@ constexpr TextLine kExplanation[] = {
     {0, 440, "{a[1],a[2], ..., a[i-1]}  daca  x<a[i] sau in  {a[i+1], ..., a[n]}"},
     {0, 460, "daca x>a[i]."},
 };
-
-// The value searched for stands in the aside slot as tall as a freshly drawn bar.
-void DrawSearchedBar(uint8_t x) {
-  SetColor(kWhite);
-  WriteBarNumber(kAsideSlot, x);
-  SetColor(kCyan);
-  DrawBarFromBaseline(kAsideSlot, x);
-}
-
-// Steps of both slides at probe m: the two raised bars close in until 29 columns part them.
-int SlideSpan(uint8_t m) { return 25 * (kAsideSlot - m); }
-
-// Each slide is one move of the animation, as the chart's lifts and drops are.
-void SlideTogether(uint8_t m, uint8_t probed, uint8_t x) {
-  MarkMoveBegins();
-  for (int k = 0; k <= SlideSpan(m) - 20; ++k)
-    SidewaysStep(
-        {{BarRight(m) + k, BarLeft(m) + k, probed}, {BarLeft(kAsideSlot) - k, BarRight(kAsideSlot) - k, x}});
-}
-
-// The first ten steps go over columns already drawn and erased; the bars then travel home.
-void SlideBack(uint8_t m, uint8_t probed, uint8_t x) {
-  MarkMoveBegins();
-  for (int k = SlideSpan(m); k >= 10; --k)
-    SidewaysStep({{BarLeft(m) - 10 + k, BarLeft(m) + k, probed},
-                  {BarRight(kAsideSlot) + 10 - k, BarRight(kAsideSlot) - k, x}});
-}
 
 // The part of the vector still searched, none once it is empty.
 LessonMarks Searched(int probe, int lo, int hi) {
@@ -101,8 +72,7 @@ void BinarySearchDemo(uint8_t n, ElementBuffer& elements, uint8_t x) {
     SlideTogether(m, buffer[m], x);
     if (buffer[m] == x) {
       lo = static_cast<uint8_t>(hi + 1);
-      SetColor(kMagenta);
-      OutTextXY(kMessageX, kMessageY, "valoare gasita pe pozitia " + NumberLabel(m));
+      WriteSearchMessage("valoare gasita pe pozitia " + NumberLabel(m));
       found = true;
       // The two bars stay raised where they met.
     } else {
@@ -121,8 +91,8 @@ void BinarySearchDemo(uint8_t n, ElementBuffer& elements, uint8_t x) {
     Narrate(kBinarySearchLesson, kBinarySearchFound, {}, {}, buffer);
   else
     Narrate(kBinarySearchLesson, kBinarySearchNotFound, {}, {{"st", lo}, {"dr", hi}}, buffer);
-  SetColor(kMagenta);
-  if (!found) OutTextXY(kMessageX, kMessageY, "valoarea " + NumberLabel(x) + " nu a fost gasita");
+  // Found, the message is already written, in the same magenta.
+  if (!found) WriteSearchMessage("valoarea " + NumberLabel(x) + " nu a fost gasita");
   WritePressAnyKey();
   ReadKey();
 }

@@ -40,16 +40,20 @@ constexpr std::string_view kPseudocode[] = {
 };
 
 using enum LessonStepKind;
+// The questions of an exercise: the middle of the range searched, then the half where the
+// search goes on, or that it ends here.
+constexpr LessonQuestion kMiddle{LessonAsk::kFirst, "Caut {x} în a[{st}..{dr}]: care este mijlocul?"};
+constexpr std::string_view kHalfWords = "a[{p}] = {a[p]}, x = {x}: unde continui căutarea?";
 // In the order of BinarySearchStep.
 // clang-format off
 constexpr LessonStep kSteps[] = {
     {kMove, 3, 1, "Vectorul sortat are {n} elemente: caut {x} în a[1..{n}]."},
-    {kMove, {5, 6}, {3, 4}, "Caut {x} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {}, 1},
-    {kMove, {5, 6}, {3, 4}, "Caut {x} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {}, 1},
-    {kMove, {5, 6}, {3, 4}, "Caut {x} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {}, 1},
-    {kMove, 6, 5, "a[{p}] = {x}: am găsit valoarea pe poziția {p}."},
-    {kMove, 7, {7, 8}, "a[{p}] = {a[p]} < {x}: x poate fi doar la dreapta, st = {st}.", {}, 1},
-    {kMove, {7, 8}, {7, 10}, "a[{p}] = {a[p]} > {x}: x poate fi doar la stânga, dr = {dr}.", {}, 1},
+    {kMove, {5, 6}, {3, 4}, "Caut {x} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {}, 1, 0, 0, kMiddle},
+    {kMove, {5, 6}, {3, 4}, "Caut {x} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {}, 1, 0, 0, kMiddle},
+    {kMove, {5, 6}, {3, 4}, "Caut {x} în a[{st}..{dr}]: mijlocul este a[{p}] = {a[p]}.", {}, 1, 0, 0, kMiddle},
+    {kMove, 6, 5, "a[{p}] = {x}: am găsit valoarea pe poziția {p}.", {}, 0, 0, 0, {LessonAsk::kHere, kHalfWords}},
+    {kMove, 7, {7, 8}, "a[{p}] = {a[p]} < {x}: x poate fi doar la dreapta, st = {st}.", {}, 1, 0, 0, {LessonAsk::kRight, kHalfWords}},
+    {kMove, {7, 8}, {7, 10}, "a[{p}] = {a[p]} > {x}: x poate fi doar la stânga, dr = {dr}.", {}, 1, 0, 0, {LessonAsk::kLeft, kHalfWords}},
     {kMove, 0, 0, ""},
     {kMove, 0, 0, ""},
     {kCloses, 6, 5, "Valoarea {x} se află pe poziția {mij}."},

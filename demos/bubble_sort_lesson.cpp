@@ -45,12 +45,17 @@ constexpr std::string_view kPseudocode[] = {
 };
 
 using enum LessonStepKind;
+// The questions of an exercise: which pair is compared, then whether it is exchanged.
+constexpr LessonQuestion kWhichPair{LessonAsk::kPair, "Ce două elemente compar acum?"};
+constexpr std::string_view kExchangeWords = "Se interschimbă a[{p}] = {a[p]} și a[{q}] = {a[q]}?";
+constexpr LessonQuestion kExchanged{LessonAsk::kYes, kExchangeWords};
+constexpr LessonQuestion kKept{LessonAsk::kNo, kExchangeWords};
 // In the order of BubbleStep.
 // clang-format off
 constexpr LessonStep kSteps[] = {
     {kMove, 3, 1, "Sunt {n} elemente: m = {m}, deci prima trecere compară vecinii până la a[{m}]."},
-    {kMove, 7, 5, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {7, 5, "{a[p]} > {a[q]}: le interschimb."}, 1},
-    {kMove, 7, 5, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {7, 5, "{a[p]} ≤ {a[q]}: rămân pe loc."}, 1},
+    {kMove, 7, 5, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {7, 5, "{a[p]} > {a[q]}: le interschimb.", 0, kExchanged}, 1, 0, 0, kWhichPair},
+    {kMove, 7, 5, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {7, 5, "{a[p]} ≤ {a[q]}: rămân pe loc.", 0, kKept}, 1, 0, 0, kWhichPair},
     {kMove, {8, 10}, {6, 8}, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", {}, 0, 1},
     {kMove, 11, 9, "ultim = {ultim}: ultima interschimbare de până acum e la poziția {ultim}."},
     {kMove, 0, 0, ""},

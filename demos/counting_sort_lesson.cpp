@@ -48,12 +48,16 @@ constexpr std::string_view kPseudocode[] = {
 };
 
 using enum LessonStepKind;
+// The questions of an exercise: which pair is compared, then the rank that grows.
+constexpr LessonQuestion kWhichPair{LessonAsk::kPair, "Ce două elemente compar acum?"};
+constexpr std::string_view kRankWords =
+    "a[{p}] = {a[p]}, a[{q}] = {a[q]}, k[{p}] = {k[i]}, k[{q}] = {k[j]}: la cât crește rangul care crește?";
 // In the order of CountingStep.
 // clang-format off
 constexpr LessonStep kSteps[] = {
     {kMove, {3, 4}, {1, 3}, "Sunt {n} elemente: fiecare pornește cu rangul k[i] = 1."},
-    {kMove, 7, 6, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {8, 7, "{a[p]} < {a[q]}: k[{q}] crește la {k[j]}."}, 1},
-    {kMove, 7, 6, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {{9, 10}, {8, 9}, "{a[p]} ≥ {a[q]}: k[{p}] crește la {k[i]}."}, 1},
+    {kMove, 7, 6, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {8, 7, "{a[p]} < {a[q]}: k[{q}] crește la {k[j]}.", 0, {LessonAsk::kCount, kRankWords, "k[j]"}}, 1, 0, 0, kWhichPair},
+    {kMove, 7, 6, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {{9, 10}, {8, 9}, "{a[p]} ≥ {a[q]}: k[{p}] crește la {k[i]}.", 0, {LessonAsk::kCount, kRankWords, "k[i]"}}, 1, 0, 0, kWhichPair},
     {kMove, 0, 0, ""},
     {kCloses, {11, 14}, {13, 18}, "Fiecare a[i] trece în b pe locul k[i]: b este vectorul sortat.", {}, 0, 0, 1},
 };

@@ -13,4 +13,10 @@ void CountingSortDemo(uint8_t n, ElementBuffer& elements);
 void DirectInsertionDemo(uint8_t n, ElementBuffer& elements);
 void DirectSelectionDemo(uint8_t n, ElementBuffer& elements);
 void BinaryInsertionDemo(uint8_t n, ElementBuffer& elements);
+// Merge sort, the auxiliary vector drawn above the vector.
+void MergeSortDemo(uint8_t n, ElementBuffer& elements);
+// The first ⌈n/2⌉ values and the rest, each sorted first, merged into a third vector.
+void MergeTwoDemo(uint8_t n, ElementBuffer& elements);
 void BinarySearchDemo(uint8_t n, ElementBuffer& elements, uint8_t x);
+void QuickSortDemo(uint8_t n, ElementBuffer& elements);
+void SequentialSearchDemo(uint8_t n, ElementBuffer& elements, uint8_t x);

@@ -36,16 +36,19 @@ constexpr std::string_view kPseudocode[] = {
 };
 
 using enum LessonStepKind;
+// The questions of an exercise: whether each element compared shifts, then where the
+// element set aside goes (the shifts follow from the answers).
+constexpr std::string_view kShiftWords = "temp = {temp}: trece a[{p}] = {a[p]} cu o poziție la dreapta?";
 // In the order of DirectInsertionStep.
 // clang-format off
 constexpr LessonStep kSteps[] = {
     {kMove, 3, 1, "Sunt {n} elemente: inserez pe rând fiecare a[j], de la j = 2, în partea ordonată din stânga lui."},
     {kCarry, {4, 5}, {2, 3}, "temp = a[{p}] = {temp}: pun valoarea deoparte și caut la stânga locul ei."},
-    {kMove, 6, 4, "Compar a[{p}] = {a[p]} cu temp = {temp}.", {6, 4, "{a[p]} > {temp}: a[{p}] trece cu o poziție la dreapta."}, 1},
-    {kMove, 6, 4, "Compar a[{p}] = {a[p]} cu temp = {temp}.", {6, 4, "{a[p]} ≤ {temp}: mă opresc, temp merge după a[{p}]."}, 1},
+    {kMove, 6, 4, "Compar a[{p}] = {a[p]} cu temp = {temp}.", {6, 4, "{a[p]} > {temp}: a[{p}] trece cu o poziție la dreapta.", 0, {LessonAsk::kYes, kShiftWords}}, 1},
+    {kMove, 6, 4, "Compar a[{p}] = {a[p]} cu temp = {temp}.", {6, 4, "{a[p]} ≤ {temp}: mă opresc, temp merge după a[{p}].", 0, {LessonAsk::kNo, kShiftWords}}, 1},
     {kMove, 0, 0, ""},
     {kCarry, {7, 8}, {5, 6}, "a[{q}] = a[{p}] = {a[p]}.", {}, 0, 1},
-    {kCarry, 10, 8, "a[{q}] = temp = {temp}: a[1..{j}] este acum ordonat."},
+    {kCarry, 10, 8, "a[{q}] = temp = {temp}: a[1..{j}] este acum ordonat.", {}, 0, 0, 0, {LessonAsk::kSecond, "Pe ce poziție se inserează temp = {temp}?"}},
     {kCloses, 12, 9, "Toate elementele au fost inserate: vectorul este sortat."},
 };
 static_assert(std::size(kSteps) == kDirectInsertionSorted + 1);

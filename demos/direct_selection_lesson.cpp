@@ -45,16 +45,19 @@ constexpr std::string_view kPseudocode[] = {
 };
 
 using enum LessonStepKind;
+// The questions of an exercise: whether each element compared is a new minimum, then where
+// the minimum of the part stands.
+constexpr std::string_view kSmallerWords = "min = {min}: este a[{p}] = {a[p]} un minim nou?";
 // In the order of DirectSelectionStep.
 // clang-format off
 constexpr LessonStep kSteps[] = {
     {kMove, 3, 1, "Sunt {n} elemente: în etapa i caut minimul dintre a[i], ..., a[n] și îl aduc pe locul i."},
     {kCarry, 4, 2, "min = a[{p}] = {min}, k = {k}: pornesc de la primul element rămas."},
-    {kMove, 6, 4, "Compar a[{p}] = {a[p]} cu min = {min}.", {6, 4, "{a[p]} < {min}: am găsit un minim nou."}, 1},
-    {kMove, 6, 4, "Compar a[{p}] = {a[p]} cu min = {min}.", {6, 4, "{a[p]} ≥ {min}: minimul rămâne."}, 1},
+    {kMove, 6, 4, "Compar a[{p}] = {a[p]} cu min = {min}.", {6, 4, "{a[p]} < {min}: am găsit un minim nou.", 0, {LessonAsk::kYes, kSmallerWords}}, 1},
+    {kMove, 6, 4, "Compar a[{p}] = {a[p]} cu min = {min}.", {6, 4, "{a[p]} ≥ {min}: minimul rămâne.", 0, {LessonAsk::kNo, kSmallerWords}}, 1},
     {kMove, 0, 0, ""},
     {kCarry, {7, 8}, {5, 6}, "min = a[{p}] = {min}, k = {k}."},
-    {kMove, 10, 9, "k = {k} ≠ i = {i}: aduc minimul a[{q}] = {a[q]} pe locul {p}."},
+    {kMove, 10, 9, "k = {k} ≠ i = {i}: aduc minimul a[{q}] = {a[q]} pe locul {p}.", {}, 0, 0, 0, {LessonAsk::kSecond, "Pe ce poziție este minimul dintre a[{p}], ..., a[{n}]?"}},
     {kMove, {11, 13}, {10, 12}, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", {}, 0, 1},
     {kCloses, 16, 14, "Fiecare loc a primit minimul celor rămase: vectorul este sortat."},
 };

@@ -33,12 +33,17 @@ constexpr std::string_view kPseudocode[] = {
 };
 
 using enum LessonStepKind;
+// The questions of an exercise: which pair is compared, then whether it is exchanged.
+constexpr LessonQuestion kWhichPair{LessonAsk::kPair, "Ce două elemente compar acum?"};
+constexpr std::string_view kExchangeWords = "Se interschimbă a[{p}] = {a[p]} și a[{q}] = {a[q]}?";
+constexpr LessonQuestion kExchanged{LessonAsk::kYes, kExchangeWords};
+constexpr LessonQuestion kKept{LessonAsk::kNo, kExchangeWords};
 // In the order of InterchangeStep.
 // clang-format off
 constexpr LessonStep kSteps[] = {
     {kMove, {3, 4}, {1, 2}, "Sunt {n} elemente: în etapa i compar a[i] cu fiecare element din dreapta lui."},
-    {kMove, 5, 3, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {5, 3, "{a[p]} > {a[q]}: le interschimb."}, 1},
-    {kMove, 5, 3, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {5, 3, "{a[p]} ≤ {a[q]}: rămân pe loc."}, 1},
+    {kMove, 5, 3, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {5, 3, "{a[p]} > {a[q]}: le interschimb.", 0, kExchanged}, 1, 0, 0, kWhichPair},
+    {kMove, 5, 3, "Compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {5, 3, "{a[p]} ≤ {a[q]}: rămân pe loc.", 0, kKept}, 1, 0, 0, kWhichPair},
     {kMove, {6, 8}, {4, 6}, "aux = {aux}: a[{p}] primește {a[q]}, a[{q}] primește {a[p]}.", {}, 0, 1},
     {kMove, 0, 0, ""},
     {kCloses, 10, 9, "Toate perechile au fost comparate: vectorul este sortat."},

@@ -87,3 +87,63 @@ enum BinarySearchStep : int {
   kBinarySearchFound,
   kBinarySearchNotFound,
 };
+
+extern const LessonScript kQuickLesson;
+enum QuickStep : int {
+  kQuickBars,
+  kQuickBarsOne,
+  kQuickCompareExchange,
+  kQuickCompareKeep,
+  kQuickExchange,
+  kQuickDrop,
+  kQuickDropPlaced,
+  kQuickSorted,
+  kQuickSortedOne,
+};
+
+extern const LessonScript kSequentialSearchLesson;
+enum SequentialSearchStep : int {
+  kSequentialSearchBars,
+  kSequentialSearchBarsOne,
+  kSequentialSearchCompareEqual,
+  kSequentialSearchCompareDiffer,
+  kSequentialSearchSlideFound,
+  kSequentialSearchDrop,
+  kSequentialSearchFound,
+  kSequentialSearchNotFound,
+};
+
+extern const LessonScript kMergeSortLesson;
+enum MergeSortStep : int {
+  kMergeSortBars,
+  kMergeSortBarsSingle,
+  kMergeSortOpenTakeLeft,
+  kMergeSortOpenTakeRight,
+  kMergeSortCompareTakeLeft,
+  kMergeSortCompareTakeRight,
+  kMergeSortDrop,
+  kMergeSortTakeLeft,
+  kMergeSortTakeRight,
+  kMergeSortRestLeft,
+  kMergeSortRestRight,
+  kMergeSortCopyBack,
+  kMergeSortCopyBackLast,
+  kMergeSortSorted,
+  kMergeSortSingleSorted,
+};
+
+extern const LessonScript kMergeTwoLesson;
+enum MergeTwoStep : int {
+  kMergeTwoBars,
+  kMergeTwoBarsSingle,
+  kMergeTwoHalvesSorted,
+  kMergeTwoCompareTakeA,
+  kMergeTwoCompareTakeB,
+  kMergeTwoDrop,
+  kMergeTwoTakeA,
+  kMergeTwoTakeB,
+  kMergeTwoRestA,
+  kMergeTwoRestB,
+  kMergeTwoResult,
+  kMergeTwoDone,
+};

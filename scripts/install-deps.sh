@@ -4,11 +4,11 @@
 # Only what is missing is installed; with nothing missing it does nothing.
 set -euo pipefail
 
-runtime=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libxmp-dev libpng-dev hershey-fonts-data fonts-dejavu-core)
+runtime=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libxmp-dev libpng-dev libgif-dev hershey-fonts-data fonts-dejavu-core)
 # `make deb`: Debian's build flags and shared-library dependencies, and CPack's look at files.
 packaging=(dpkg-dev file)
 # The package's test also reads it with Debian's and the desktop's own validators.
-testing=("${packaging[@]}" lintian desktop-file-utils appstream man-db libgtest-dev libbenchmark-dev libx11-dev xvfb xdotool imagemagick x11-utils openbox clang-format chromium)
+testing=("${packaging[@]}" lintian desktop-file-utils appstream man-db libgtest-dev libbenchmark-dev libx11-dev xvfb xdotool imagemagick python3-pil x11-utils openbox clang-format chromium)
 
 # Debian's emscripten works offline; its JavaScript optimiser needs Debian's acorn.
 web=(emscripten node-acorn)

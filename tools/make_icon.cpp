@@ -39,6 +39,8 @@ class DrawingOnlyConsole final : public Console {
   bool SetAnimationLeavable(bool) override { return false; }
   void UseStartingControls(const StartingControls&) override {}
   void ShowNotice(const std::string&) override {}
+  void ShowExercise(const ExerciseDisplay&) override {}
+  int SpeedHalvings() override { return 0; }
   [[noreturn]] void Terminate(int exitCode) override { std::exit(exitCode); }
 
  private:

@@ -23,7 +23,8 @@ class ReplayScope {
 
 }  // namespace
 
-void RunReplayable(const std::function<void()>& fromStart) {
+void RunReplayable(const std::function<void()>& fromStart, const GifWriter& writeGif,
+                   const std::string& name) {
   MoveReplay* replay = ActiveConsole().Replay();
   if (!replay || replay->Active()) {
     fromStart();
@@ -37,6 +38,8 @@ void RunReplayable(const std::function<void()>& fromStart) {
     replay->RunBegins();
   };
   ReplayScope scope(*replay);
+  replay->SetWritesGifs(static_cast<bool>(writeGif));
+  replay->SetName(name);
   try {
     fromStart();
   } catch (const ReplayRunEnded&) {
@@ -48,7 +51,12 @@ void RunReplayable(const std::function<void()>& fromStart) {
       fromStart();
       return;
     } catch (const ReplayFromStart&) {
-      // Again from the start, caught up to the move asked for.
+      // Again from the start, caught up to the move asked for; first, where a GIF was asked
+      // for, its run from the same start.
+      if (const auto asked = replay->TakeGifAsked(); asked && writeGif) {
+        restart();
+        replay->NoticeAfterCatchUp(writeGif(asked->fromMove, asked->speedHalvings));
+      }
     } catch (const ReplayRunEnded&) {
       // A catch-up past the last move: shown from the start instead.
       replay->CatchUpTo(0);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/keys/key_buffer.h"
+#include "platform/picture/on_screen_display.h"
 
 class MoveReplay;
 
@@ -61,6 +62,12 @@ class Console {
   // Says `text` over the picture for a while, as the pace's and the music's notices do,
   // never in the framebuffer; a console with nothing to draw over says nothing.
   virtual void ShowNotice(const std::string& text) = 0;
+  // What an exercise shows over the picture from now on (its score, its question, its
+  // markers), never in the framebuffer; a console with nothing to draw over shows nothing.
+  virtual void ShowExercise(const ExerciseDisplay& display) = 0;
+  // The pace in force, in PauseSpeed's halvings (positive: faster); 0 for a console that
+  // keeps none.
+  virtual int SpeedHalvings() = 0;
 
   // Ends the process (or, in tests, the run) with this exit code. The exit hooks have run.
   [[noreturn]] virtual void Terminate(int exitCode) = 0;

@@ -61,6 +61,11 @@ class ScreenPresenter {
   virtual std::string SetLessonPanelText(int /*step*/) { return {}; }
   // L: the lesson panel's code in the exam's pseudocode, or in C++ again; the notice's words.
   virtual std::string ToggleLessonListing() { return {}; }
+  // Print Screen (F10 in an animation): a picture of the screen as shown, panel included,
+  // written where the user keeps pictures and named after `name` (the demonstration's
+  // method, empty elsewhere); the notice's words that say where, or why not. Empty: a
+  // presenter that writes no pictures.
+  virtual std::string SaveShownScreen(const std::string& /*name*/) { return {}; }
   // What to draw over the picture (platform/picture/on_screen_display.h), never into the
   // framebuffer; the presenter shows it at once, the picture under it as it was.
   virtual void ShowDisplay(const OnScreenDisplay& /*display*/) {}

@@ -10,6 +10,7 @@
 #include "platform/console/exit_hooks.h"
 #include "platform/keys/break_request.h"
 #include "platform/keys/control_keys.h"
+#include "platform/keys/hid_usages.h"
 #include "platform/keys/pc_keys.h"
 #include "platform/picture/lesson_panel_layout.h"
 #include "platform/ports/music_kit.h"
@@ -29,6 +30,12 @@ void ConsoleCore::UseStartingControls(const StartingControls& controls) {
 void ConsoleCore::ShowNotice(std::string text) {
   if (replay_.CatchingUp()) return;
   Notice(std::move(text));
+  ShowStatusIfChanged();
+}
+
+void ConsoleCore::ShowExercise(const ExerciseDisplay& display) {
+  if (replay_.CatchingUp()) return;
+  exercise_ = display;
   ShowStatusIfChanged();
 }
 
@@ -141,6 +148,7 @@ void ConsoleCore::FreezeWhereCaughtUp() {
   FlagScope atStart(atMoveStart_);
   stepsLeft_ = 0;
   refresh_.WholeScreenDue();
+  if (std::string notice = replay_.TakeNotice(); !notice.empty()) Notice(std::move(notice));
   SetFrozen(true);
   StayFrozen();
   pace_.StartsAt(clock_.Now());  // the pace's chain starts afresh from this move
@@ -216,6 +224,7 @@ OnScreenDisplay ConsoleCore::Display() const {
     display.stepKeys = animating_;
   }
   display.notice = notice_;
+  display.exercise = exercise_;
   return display;
 }
 
@@ -255,6 +264,7 @@ void ConsoleCore::Dispatch(const ConsoleEvent& event) {
     case ConsoleEvent::Kind::WindowChanged: refresh_.WholeScreenDue(); return;
     case ConsoleEvent::Kind::KeyDown: KeyDown(event.key); return;
     case ConsoleEvent::Kind::Text: TypeText(event); return;
+    case ConsoleEvent::Kind::PictureClick: PictureClicked(event.x, event.y); return;
   }
 }
 
@@ -319,6 +329,8 @@ void ConsoleCore::KeyDown(const KeyPress& key) {
   }
   if (AnyTimeControl(control, key)) return;
   if (ReplayControl(control, key)) return;
+  if (GifControl(control, key)) return;
+  if (PictureControl(control, key)) return;
   if (IsFullScreenKey(key)) {  // frozen or not: a freeze stays
     if (!key.repeat) {
       presenter_.ToggleFullScreen();
@@ -358,6 +370,15 @@ void ConsoleCore::KeyDownFrozen(Control control, const KeyPress& key) {
   SetFrozen(false);
 }
 
+void ConsoleCore::PictureClicked(int x, int y) {
+  // Only an exercise's question that waits for a bar takes a click: elsewhere the picture
+  // is no button.
+  if (exercise_.answers != "bars" || frozen_ || animating_ || y < 0 || y >= 480) return;
+  const int bar = BarUnderColumn(x);
+  if (bar == 0) return;
+  typeAhead_.Push(Keystroke{static_cast<uint8_t>('0' + bar % 10), 0});
+}
+
 void ConsoleCore::TypeText(const ConsoleEvent& event) {
   if (frozen_ || swallowText_ || animating_) return;
   // The key whose text this is goes with its first character only: taken back in an
@@ -378,7 +399,9 @@ bool ConsoleCore::ReplayControl(Control control, const KeyPress& key) {
     return false;
   // Outside a replayable demonstration's animation these are keys as any other (the menu's
   // arrows, the number entry's Backspace, the closing prompt's any key).
-  if (!animating_ || !replay_.Ready() || replay_.CatchingUp()) return false;
+  // An exercise's summary stands at the closing prompt, to reach its wrong moves again.
+  const bool reviewing = exercise_.summary && !frozen_;
+  if (!(animating_ || reviewing) || !replay_.Ready() || replay_.CatchingUp()) return false;
   swallowText_ = true;
   if (key.repeat) return true;
   switch (control) {
@@ -408,6 +431,35 @@ bool ConsoleCore::ReplayControl(Control control, const KeyPress& key) {
     default: break;
   }
   return true;
+}
+
+bool ConsoleCore::PictureControl(Control control, const KeyPress& key) {
+  if (control != Control::SavePicture) return false;
+  // F10 only where every key is dropped: elsewhere it is a key as any other. Print Screen
+  // gives no keystroke at all, so it is taken anywhere.
+  if (key.usage != hid::kPrintScreen && !animating_) return false;
+  swallowText_ = true;
+  if (key.repeat) return true;
+  if (std::string words = presenter_.SaveShownScreen(replay_.Active() ? replay_.Name() : std::string());
+      !words.empty())
+    Notice(std::move(words));
+  ShowStatusIfChanged();
+  return true;
+}
+
+bool ConsoleCore::GifControl(Control control, const KeyPress& key) {
+  if (control != Control::WriteGif) return false;
+  // Elsewhere the key is one as any other, as the closing prompt's any key.
+  if (!animating_ || !replay_.Ready() || replay_.CatchingUp() || !replay_.WritesGifs()) return false;
+  swallowText_ = true;
+  if (key.repeat) return true;
+  // From the start of the move shown; the demonstration stands frozen there afterwards.
+  const int move = replay_.Move();
+  replay_.AskGif({move, speed_.Halvings()});
+  stepsLeft_ = 0;
+  frozen_ = false;
+  replay_.CatchUpTo(std::max(move, 1));
+  throw ReplayFromStart{};
 }
 
 void ConsoleCore::GoToMove(int move) {

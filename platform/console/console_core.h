@@ -65,6 +65,9 @@ class ConsoleCore {
   // Console::ShowNotice: the notice over the picture that a change of pace shows, saying
   // `text` for as long; none in a catch-up, which shows nothing.
   void ShowNotice(std::string text);
+  // Console::ShowExercise: what an exercise shows over the picture, from now on; nothing of it
+  // in a catch-up. While its summary stands, the replay's keys act at the closing prompt too.
+  void ShowExercise(const ExerciseDisplay& display);
 
   // Console::Pause, Console::WaitForKeystroke and Console::MarkMoveBegins.
   void Pause(uint16_t ms);
@@ -105,11 +108,18 @@ class ConsoleCore {
   void KeyDownFrozen(Control control, const KeyPress& key);
   // The moves back and on of a replayable demonstration; true when the key was one of them.
   bool ReplayControl(Control control, const KeyPress& key);
+  // F9 in a demonstration that can write GIFs: one from the move shown to the end, then back
+  // at that move's start, frozen; true when the key was it.
+  bool GifControl(Control control, const KeyPress& key);
+  // Print Screen anywhere, F10 in an animation: the presenter writes the screen as shown.
+  bool PictureControl(Control control, const KeyPress& key);
   // To the start of move `move`, frozen there: on from here, or from the demonstration's start.
   void GoToMove(int move);
   // A catch-up reached its move: the picture of that move's start, frozen.
   void FreezeWhereCaughtUp();
   void TypeText(const ConsoleEvent& event);
+  // A click on the picture: the digit of the bar under it, where a question waits for one.
+  void PictureClicked(int x, int y);
   // Waits while frozen; returns the time it waited.
   Micros StayFrozen();
   // Waits for the next event, or until a frame can show what is still to be shown.
@@ -153,6 +163,7 @@ class ConsoleCore {
   OnScreenDisplay shownDisplay_;
   std::string notice_;
   Micros noticeUntil_ = 0;
+  ExerciseDisplay exercise_;
   bool helpOpen_ = false;
   bool frozenBeforeHelp_ = false;
   // Asked for before the screen opened: full screen once it does.

@@ -25,6 +25,8 @@ class HeadlessConsole final : public Console {
   // No screen: no pace to keep, no music to mute, nothing to say over a picture.
   void UseStartingControls(const StartingControls&) override {}
   void ShowNotice(const std::string&) override {}
+  void ShowExercise(const ExerciseDisplay&) override {}
+  int SpeedHalvings() override { return 0; }
   void Terminate(int exitCode) override { std::exit(exitCode); }
 
  private:

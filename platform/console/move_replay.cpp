@@ -11,6 +11,10 @@ void MoveReplay::Begin() {
 void MoveReplay::End() {
   active_ = false;
   move_ = moves_ = target_ = 0;
+  writesGifs_ = false;
+  name_.clear();
+  gifAsked_.reset();
+  notice_.clear();
 }
 
 void MoveReplay::Counted() {

@@ -11,6 +11,8 @@
 // start whenever the console asks.
 
 #include <optional>
+#include <string>
+#include <utility>
 
 // Thrown from a pause or a move mark: run the demonstration again from its start, caught up
 // to the move that the replay holds as its target.
@@ -45,7 +47,29 @@ class MoveReplay {
   int Move() const { return move_; }
   int Moves() const { return moves_; }
 
+  // A GIF of the demonstration from a move on: whether its run can write one (its loop
+  // was given a way to), the teacher's ask as the core takes it (the move, 0 for the
+  // start, and the pace in PauseSpeed's halvings), and the notice that says where it went,
+  // to be shown once the demonstration is caught up again.
+  struct GifAsked {
+    int fromMove = 0;
+    int speedHalvings = 0;
+  };
+  void SetWritesGifs(bool writes) { writesGifs_ = writes; }
+  // What the pictures of the demonstration are named after: its method's menu label.
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& Name() const { return name_; }
+  bool WritesGifs() const { return writesGifs_; }
+  void AskGif(GifAsked asked) { gifAsked_ = asked; }
+  std::optional<GifAsked> TakeGifAsked() { return std::exchange(gifAsked_, std::nullopt); }
+  void NoticeAfterCatchUp(std::string notice) { notice_ = std::move(notice); }
+  std::string TakeNotice() { return std::exchange(notice_, std::string()); }
+
  private:
+  bool writesGifs_ = false;
+  std::string name_;
+  std::optional<GifAsked> gifAsked_;
+  std::string notice_;
   bool active_ = false;
   int move_ = 0;
   int moves_ = 0;

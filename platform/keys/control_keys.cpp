@@ -26,6 +26,9 @@ Control ControlOfKey(const KeyPress& key) {
   if (key.usage == hid::kHome) return Control::First;
   if (key.usage == hid::kEnd) return Control::Last;
   if (key.usage == hid::kF1 && !(key.mods & kModShift)) return Control::Help;
+  if (key.usage == hid::kF1 + 8 && !(key.mods & kModShift)) return Control::WriteGif;
+  if (key.usage == hid::kPrintScreen || (key.usage == hid::kF10 && !(key.mods & kModShift)))
+    return Control::SavePicture;
   return Control::None;
 }
 

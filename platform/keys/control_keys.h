@@ -36,6 +36,8 @@ enum class Control {
   First,         // Home: back to the first move, frozen
   Last,          // End: on to the last move, frozen
   Help,          // F1: the list of keys over the picture, frozen until any key closes it
+  WriteGif,      // F9: a GIF of the demonstration, from the move shown to its end
+  SavePicture,   // Print Screen, or F10 in an animation: a PNG of the screen as shown
 };
 
 Control ControlOfKey(const KeyPress& key);

@@ -20,6 +20,17 @@ std::string PanelTextNotice(int step, int percent) {
 // The badge gives a notice's first word a line of its own: "pseudocod" whole would not fit it.
 std::string ListingNotice(bool pseudocode) { return pseudocode ? "pseudo cod" : "cod C++"; }
 
+int BarUnderColumn(int x) {
+  // Bar p stands in columns 50p + 30 to 50p + 40, its middle 50p + 35.
+  const int position = (x - 35 + 25) / 50;
+  if (x < 10 || position < 1 || position > 10) return 0;
+  return position;
+}
+
+std::string ScoreWords(int right, int asked) {
+  return "corecte " + std::to_string(right) + " din " + std::to_string(asked);
+}
+
 namespace {
 
 // A notice in two lines: its first word, then the rest ("viteza" / "×1/4").
@@ -51,6 +62,10 @@ std::vector<std::string> BadgeLines(const OnScreenDisplay& display) {
     lines.push_back("← înapoi");
   }
   if (lines.size() > static_cast<size_t>(kBadgeLines)) lines.resize(static_cast<size_t>(kBadgeLines));
+  if (display.exercise.active) {
+    lines.push_back("corecte " + std::to_string(display.exercise.right));
+    lines.push_back("din " + std::to_string(display.exercise.asked));
+  }
   return lines;
 }
 

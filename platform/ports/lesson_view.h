@@ -44,6 +44,9 @@ struct LessonView {
   // After the end: the method's cost, one line a case.
   bool finished = false;
   std::vector<std::string> cost;
+  // Every method compared on the same vector: a heading, then one line a method. After the
+  // end, or between lessons in a preview of its own.
+  std::vector<std::string> comparison;
 
   friend bool operator==(const LessonView&, const LessonView&) = default;
 };

@@ -58,6 +58,12 @@ void AppendTexts(std::string& out, std::string_view key, const std::vector<std::
 
 }  // namespace
 
+std::string JsonString(std::string_view text) {
+  std::string out;
+  AppendString(out, text);
+  return out;
+}
+
 std::string KeyGuideJson() {
   std::string out = "[";
   for (const KeyGuideEntry& e : KeyGuide()) {
@@ -111,6 +117,7 @@ std::string LessonViewJson(const LessonView& view) {
   AppendField(out, "sentence", view.sentence);
   AppendField(out, "finished", view.finished);
   AppendTexts(out, "cost", view.cost);
+  AppendTexts(out, "comparison", view.comparison);
   out += '}';
   return out;
 }

@@ -14,6 +14,8 @@ inline constexpr uint8_t kKeyEnter = 13;
 inline constexpr uint8_t kKeyEsc = 27;
 inline constexpr uint8_t kScanUp = 72;
 inline constexpr uint8_t kScanDown = 80;
+inline constexpr uint8_t kScanLeft = 75;
+inline constexpr uint8_t kScanRight = 77;
 
 // Exit code of a program ended by a break request.
 inline constexpr int kBreakExitCode = 255;

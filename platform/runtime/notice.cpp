@@ -3,3 +3,5 @@
 #include "platform/console/console.h"
 
 void ShowNotice(const std::string& text) { ActiveConsole().ShowNotice(text); }
+
+void ShowExercise(const ExerciseDisplay& display) { ActiveConsole().ShowExercise(display); }

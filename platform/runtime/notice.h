@@ -6,3 +6,8 @@
 
 // Shown by the console in force; a console with no screen says nothing.
 void ShowNotice(const std::string& text);
+
+struct ExerciseDisplay;
+// What an exercise shows over the picture (platform/picture/on_screen_display.h), by the
+// console in force.
+void ShowExercise(const ExerciseDisplay& display);

@@ -278,6 +278,7 @@ class PanelLayoutRun {
       Title(out, sizes);
       leftOver = CodeAndRoom(out, rows, window, codePixels, sizes, [&] {
         Cost(out, sizes);
+        if (view_.listing.empty()) return;  // every method compared: nothing to start
         out.Gap(sizes.small / 2);
         out.From(PanelField::Hint);
         out.Paragraph(PanelFace::Sans, sizes.text, kPanelStartHint, kDimGrey);
@@ -319,6 +320,14 @@ class PanelLayoutRun {
       });
     }
     return leftOver;
+  }
+
+  // The comparison of every method at `pixels` at most (0: the cost's size).
+  void SetComparisonPixels(int pixels) { comparisonPixels_ = pixels; }
+  bool Compares() const { return !view_.comparison.empty() && !comparisonLeftOut_; }
+  void LeaveOutComparison() {
+    comparisonLeftOut_ = true;
+    comparisonPixels_ = 0;
   }
 
   // The fewest rows of code that still show the running lines with a row on either side.
@@ -363,10 +372,18 @@ class PanelLayoutRun {
     out.Gap(4);
   }
 
+  // The cost, then every method compared, which gives up its size with it.
   void Cost(Writer& out, const PanelTextSizes& sizes) {
     for (size_t i = 0; i < view_.cost.size(); ++i) {
       out.From(PanelField::Cost, static_cast<int>(i));
       out.Paragraph(PanelFace::Sans, sizes.small, view_.cost[i], i == 0 ? kWhite : kGrey);
+    }
+    if (!Compares()) return;
+    if (!view_.cost.empty()) out.Gap(sizes.small / 2);
+    const int pixels = comparisonPixels_ > 0 ? std::min(comparisonPixels_, sizes.small) : sizes.small;
+    for (size_t i = 0; i < view_.comparison.size(); ++i) {
+      out.From(PanelField::Comparison, static_cast<int>(i));
+      out.Paragraph(PanelFace::Sans, pixels, view_.comparison[i], i == 0 ? kWhite : kCyan);
     }
   }
 
@@ -389,6 +406,8 @@ class PanelLayoutRun {
   int runningFirst_ = 0, runningLast_ = 0;
   bool choice_ = false;
   bool pseudocode_ = false;
+  int comparisonPixels_ = 0;
+  bool comparisonLeftOut_ = false;
 };
 
 PanelTextSizes Smaller(PanelTextSizes sizes) {
@@ -457,15 +476,40 @@ PanelPage LayOutLessonPanel(const LessonView& view, const PictureRect& area, con
     }
     return smaller;
   };
+  // The comparison of every method, read last of all, gives up its size after the cost's and
+  // before anything else: down to the least of all letters.
+  const auto comparisonRoom = [&](const PanelTextSizes& tried, bool whole) -> std::optional<int> {
+    for (int pixels = tried.small; run.Compares() && pixels > kLeastPixels;) {
+      pixels = std::max(kLeastPixels, pixels * 9 / 10);
+      run.SetComparisonPixels(pixels);
+      if (auto room = roomAt(tried, whole)) return room;
+    }
+    run.SetComparisonPixels(0);
+    return std::nullopt;
+  };
   // The whole listing where the cost can give it room; else the part around its running
   // lines, the cost as large as leaves them room; else every letter smaller.
-  for (PanelTextSizes tried = sizes;; tried = Smaller(tried)) {
+  const auto attempt = [&](const PanelTextSizes& tried) -> std::optional<PanelPage> {
     if (auto room = roomAt(tried, true)) return done(tried, *room);
     for (const PanelTextSizes& cost : costSizes(tried))
       if (auto room = roomAt(cost, true)) return done(cost, *room);
+    const PanelTextSizes leastCost = costSizes(tried).empty() ? tried : costSizes(tried).back();
+    if (auto room = comparisonRoom(leastCost, true)) return done(leastCost, *room);
     if (auto room = roomAt(tried, false)) return done(tried, *room);
     for (const PanelTextSizes& cost : costSizes(tried))
       if (auto room = roomAt(cost, false)) return done(cost, *room);
+    if (auto room = comparisonRoom(leastCost, false)) return done(leastCost, *room);
+    return std::nullopt;
+  };
+  // At the end of a demonstration the comparison comes after the lesson's own texts: where
+  // it has no room beside them at their sizes, even at the least letters, it is left out
+  // (6 at the menu shows it on a panel of its own).
+  if (view.active && run.Compares()) {
+    if (auto fitted = attempt(sizes)) return *fitted;
+    run.LeaveOutComparison();
+  }
+  for (PanelTextSizes tried = sizes;; tried = Smaller(tried)) {
+    if (auto fitted = attempt(tried)) return *fitted;
     if (tried == Smaller(tried)) {
       const int room = run.Lay(tried, 0, page, false);
       return done(tried, std::max(room, run.LeastCodeRows(page)));

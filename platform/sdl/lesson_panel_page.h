@@ -33,6 +33,7 @@ enum class PanelField : uint8_t {
   Step,
   Sentence,
   Cost,
+  Comparison,
   Keys,
   Hint
 };

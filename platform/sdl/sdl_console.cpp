@@ -86,6 +86,9 @@ class SdlConsoleImpl final : public Console {
     presenter_.SetWindow(window_);
     presenter_.SetLessonPanel(&TheSdlLessonPanel());
     events_.SetWindowOpen(true);
+    events_.SetPicturePoint([this](int windowX, int windowY, int& x, int& y) {
+      return presenter_.PicturePoint(windowX, windowY, x, y);
+    });
     core_.ScreenOpened(frameInterval);
     return true;
   }
@@ -108,6 +111,8 @@ class SdlConsoleImpl final : public Console {
   bool SetAnimationLeavable(bool leavable) override { return core_.SetAnimationLeavable(leavable); }
   void UseStartingControls(const StartingControls& controls) override { core_.UseStartingControls(controls); }
   void ShowNotice(const std::string& text) override { core_.ShowNotice(text); }
+  void ShowExercise(const ExerciseDisplay& display) override { core_.ShowExercise(display); }
+  int SpeedHalvings() override { return core_.Speed().Halvings(); }
   TimeOfDay Now() override { return WallClockTimeOfDay(); }
 
   void Terminate(int exitCode) override {

@@ -14,8 +14,16 @@ namespace {
 
 constexpr int kTermExitCode = 128 + SIGTERM;
 
-// The event the core needs from an SDL event; false for the events it has no use for.
-bool Translate(const SDL_Event& sdl, ConsoleEvent& event) {
+bool Terminated(ConsoleEvent& event) {
+  if (!TerminationRequested()) return false;
+  event.kind = ConsoleEvent::Kind::Quit;
+  event.exitCode = kTermExitCode;
+  return true;
+}
+
+}  // namespace
+
+bool SdlEventSource::Translate(const SDL_Event& sdl, ConsoleEvent& event) const {
   switch (sdl.type) {
     case SDL_QUIT:
       event.kind = ConsoleEvent::Kind::Quit;
@@ -32,18 +40,13 @@ bool Translate(const SDL_Event& sdl, ConsoleEvent& event) {
       event.key.mods = KeyModsOfSdl(static_cast<uint16_t>(SDL_GetModState()));
       event.text = sdl.text.text;
       return true;
+    case SDL_MOUSEBUTTONDOWN:
+      if (sdl.button.button != SDL_BUTTON_LEFT || !pointOf_) return false;
+      event.kind = ConsoleEvent::Kind::PictureClick;
+      return pointOf_(sdl.button.x, sdl.button.y, event.x, event.y);
     default: return false;
   }
 }
-
-bool Terminated(ConsoleEvent& event) {
-  if (!TerminationRequested()) return false;
-  event.kind = ConsoleEvent::Kind::Quit;
-  event.exitCode = kTermExitCode;
-  return true;
-}
-
-}  // namespace
 
 bool SdlEventSource::Poll(ConsoleEvent& event) {
   if (Terminated(event)) return true;

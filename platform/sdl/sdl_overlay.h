@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/picture/on_screen_display.h"
 #include "platform/picture/picture_layout.h"
 #include "platform/sdl/sdl_text.h"
@@ -23,12 +26,21 @@ class SdlOverlay {
   bool Letters();
   void DrawBadge(SDL_Surface* surface, const PictureRect& picture);
   void DrawHelp(SDL_Surface* surface, const PictureRect& picture);
+  // An exercise's box over the bottom of the picture and its markers under the bars.
+  void DrawExercise(SDL_Surface* surface, const PictureRect& picture);
+  // The box's lines wrapped between words to its width, with their letters' size.
+  std::vector<std::string> ExerciseRows(const PictureRect& picture, int& pixels);
+  SDL_Rect ExerciseBoxArea(const PictureRect& picture);
+  SDL_Rect MarkersArea(const PictureRect& picture) const;
+  bool HasMarkers() const;
   // The badge's place, wide enough for its widest line.
   BadgePlace PlaceOfBadge(const PictureRect& picture);
   SDL_Rect BadgeArea(const PictureRect& picture);
   static SDL_Rect HelpArea(const PictureRect& picture);
 
   OnScreenDisplay display_;
+  // Of the exercise box's rows, those of the earlier answer, as ExerciseRows last wrapped them.
+  int earlierRows_ = 0;
   SdlText text_;
   bool looked_ = false;
 };

@@ -1,10 +1,16 @@
 #include "platform/sdl/sdl_window_presenter.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <optional>
 #include <vector>
 
+#include "platform/base/pictures_folder.h"
 #include "platform/picture/framebuffer.h"
+#include "platform/picture/picture_files.h"
 #include "platform/picture/picture_layout.h"
+#include "platform/picture/png_writer.h"
 #include "platform/sdl/window_shown_size.h"
 
 namespace {
@@ -91,6 +97,30 @@ bool SdlWindowPresenter::Present(const ScreenBox& box, bool wholeScreen) {
   return true;
 }
 
+std::string SdlWindowPresenter::SaveShownScreen(const std::string& name) {
+  SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+  if (!surface || shownWidth_ != surface->w || shownHeight_ != surface->h) return "Ecranul nu e încă afișat";
+  const int width = std::min(shownPartWidth_, surface->w), height = std::min(shownPartHeight_, surface->h);
+  if (width <= 0 || height <= 0) return "Ecranul nu e încă afișat";
+  std::vector<uint8_t> rgb(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  const int bytes = surface->format->BytesPerPixel;
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row =
+        static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+    for (int x = 0; x < width; ++x) {
+      Uint32 pixel = 0;
+      std::memcpy(&pixel, row + static_cast<ptrdiff_t>(x) * bytes, static_cast<size_t>(std::min(bytes, 4)));
+      uint8_t* out = &rgb[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3];
+      SDL_GetRGB(pixel, surface->format, &out[0], &out[1], &out[2]);
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  const std::optional<std::vector<uint8_t>> png = EncodeRgbPng(rgb.data(), width, height);
+  if (!png) return "PNG-ul nu a putut fi făcut";
+  return WritePictureFile(PicturesFolder(), PictureFileNameNow(name, "png"), *png, "PNG");
+}
+
 void SdlWindowPresenter::ToggleLessonPanel() {
   if (!panel_) return;
   panel_->Toggle(layout_.panel.width > 0);
@@ -136,4 +166,15 @@ void SdlWindowPresenter::ShowStatus(const std::string& status) {
   if (!window_) return;
   std::string title = status.empty() ? baseTitle_ : baseTitle_ + " - " + status;
   SDL_SetWindowTitle(window_, title.c_str());
+}
+
+bool SdlWindowPresenter::PicturePoint(int windowX, int windowY, int& x, int& y) const {
+  const PictureRect& picture = layout_.picture;
+  if (picture.width <= 0 || picture.height <= 0) return false;
+  if (windowX < picture.left || windowY < picture.top || windowX >= picture.left + picture.width ||
+      windowY >= picture.top + picture.height)
+    return false;
+  x = (windowX - picture.left) * kScreenWidth / picture.width;
+  y = (windowY - picture.top) * kScreenHeight / picture.height;
+  return true;
 }

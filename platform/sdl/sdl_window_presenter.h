@@ -22,12 +22,17 @@ class SdlWindowPresenter final : public ScreenPresenter {
   void ToggleLessonPanel() override;
   std::string SetLessonPanelText(int step) override;
   std::string ToggleLessonListing() override;
+  // The part of the window's surface it shows, as it stands, as an RGB PNG.
+  std::string SaveShownScreen(const std::string& name) override;
   bool Present(const ScreenBox& box, bool wholeScreen) override;
   void ToggleFullScreen() override;
   // The title the window was opened with, then " - " and the status.
   void ShowStatus(const std::string& status) override;
   // Drawn over the picture at once, and again whenever the picture under it changes.
   void ShowDisplay(const OnScreenDisplay& display) override;
+  // The point of the picture's own 640 by 480 at the window's point (windowX, windowY);
+  // false where the picture is not there.
+  bool PicturePoint(int windowX, int windowY, int& x, int& y) const;
 
  private:
   SDL_Window* window_ = nullptr;

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/keys/key_guide.h"
 #include "platform/picture/framebuffer.h"
+#include "platform/ports/lesson_view_json.h"
 #include "platform/web/web_lesson_display.h"
 
 namespace {
@@ -40,9 +43,43 @@ EM_JS(void, PutPageTitle, (const char* status), {
 EM_JS(void, PutPageDisplay, (const char* badge, int frozen, const char* help), {
   if (window.algoritmiDisplay) window.algoritmiDisplay(UTF8ToString(badge), frozen != 0, UTF8ToString(help));
 });
+// What an exercise shows over the picture, as one JSON object (see ShowDisplay).
+EM_JS(void, PutPageExercise, (const char* json), {
+  if (window.algoritmiExercise) window.algoritmiExercise(JSON.parse(UTF8ToString(json)));
+});
+// The page saves the canvas; it says in the notice's words what it did.
+EM_JS(void, SavePagePicture, (const char* name, char* words, int size), {
+  stringToUTF8((window.algoritmiSavePicture ? window.algoritmiSavePicture(UTF8ToString(name)) : "") || "", words, size);
+});
 // clang-format on
 
+std::string Texts(const std::vector<std::string>& texts) {
+  std::string out = "[";
+  for (size_t i = 0; i < texts.size(); ++i) out += (i ? "," : "") + JsonString(texts[i]);
+  return out + "]";
+}
+
+std::string Numbers(const std::vector<int>& numbers) {
+  std::string out = "[";
+  for (size_t i = 0; i < numbers.size(); ++i) out += (i ? "," : "") + std::to_string(numbers[i]);
+  return out + "]";
+}
+
+std::string ExerciseJson(const ExerciseDisplay& e) {
+  return std::string("{\"active\":") + (e.active ? "true" : "false") + ",\"lines\":" + Texts(e.lines) +
+         ",\"earlier\":" + Texts(e.earlier) + ",\"wrong\":" + (e.wrong ? "true" : "false") +
+         ",\"marker\":" + std::to_string(e.marker) + ",\"picked\":" + Numbers(e.picked) +
+         ",\"answer\":" + Numbers(e.answer) + ",\"answers\":" + JsonString(e.answers) +
+         ",\"summary\":" + (e.summary ? "true" : "false") + ",\"result\":" + JsonString(e.result) + "}";
+}
+
 }  // namespace
+
+std::string CanvasPresenter::SaveShownScreen(const std::string& name) {
+  char words[512] = {};
+  SavePagePicture(name.c_str(), words, static_cast<int>(sizeof words));
+  return words;
+}
 
 CanvasPresenter::CanvasPresenter() : rgba_(kRgbaBytes) {}
 
@@ -90,4 +127,8 @@ void CanvasPresenter::ShowDisplay(const OnScreenDisplay& display) {
       help += std::string(e.keys) + "\t" + std::string(e.where) + "\t" + std::string(e.what) + "\n";
   }
   PutPageDisplay(badge.c_str(), display.frozen ? 1 : 0, help.c_str());
+  if (display.exercise != shownExercise_) {
+    shownExercise_ = display.exercise;
+    PutPageExercise(ExerciseJson(display.exercise).c_str());
+  }
 }

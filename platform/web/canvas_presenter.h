@@ -19,11 +19,14 @@ class CanvasPresenter final : public ScreenPresenter {
   // What is in force (frozen, the pace, the music off) goes into the page's title.
   void ShowStatus(const std::string& status) override;
   // The badge and the help go to the page (page/badge.js), which draws them in HTML over
-  // the canvas.
+  // the canvas, and so does an exercise's box and markers (page/exercise.js), where changed.
   void ShowDisplay(const OnScreenDisplay& display) override;
+  // Print Screen (F10 in an animation): the page downloads the picture as a PNG.
+  std::string SaveShownScreen(const std::string& name) override;
 
  private:
   // The canvas's pixels, four bytes each (red, green, blue, opaque), as ImageData takes
   // them; sized once, so that the page's ImageData over them stays valid.
   std::vector<uint8_t> rgba_;
+  ExerciseDisplay shownExercise_;
 };

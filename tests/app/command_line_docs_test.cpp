@@ -90,7 +90,7 @@ TEST(CommandLineDocs, HelpListsEveryOptionWithItsWords) {
   }
   EXPECT_EQ(synopses,
             (std::vector<std::string>{"--vector LIST", "--method NAME", "--full-screen", "--speed FACTOR",
-                                      "--no-music", "-h, --help", "-V, --version"}));
+                                      "--no-music", "--export FILE", "-h, --help", "-V, --version"}));
 }
 
 TEST(CommandLineDocs, TheReadmesOptionTableHasOneRowForEachOptionOfHelpInTheSameWords) {

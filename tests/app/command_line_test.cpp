@@ -24,11 +24,13 @@ CommandLine Parse(const Args& args) {
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
-ProgramStart Start(std::vector<uint8_t> vector, int16_t item = 0, StartingControls controls = {}) {
+ProgramStart Start(std::vector<uint8_t> vector, int16_t item = 0, StartingControls controls = {},
+                   std::string exportPath = "") {
   ProgramStart start;
   start.vector = std::move(vector);
   start.item = item;
   start.controls = controls;
+  start.exportPath = std::move(exportPath);
   return start;
 }
 
@@ -71,6 +73,10 @@ TEST(CommandLine, TheOptionsAloneAndTogetherGiveTheStartTheyName) {
       // A later option of the same name takes the earlier one's place.
       {{"--speed", "x2", "--speed", "x4", "--method", "Bule", "--method", "Numarare"},
        Start({}, 5, Controls(2))},
+      {{"--vector", "3,1,2", "--method", "Bule", "--export", "bule.gif"},
+       Start({3, 1, 2}, 4, {}, "bule.gif")},
+      {{"--export=a/b.gif", "--speed", "x1/2", "--method", "insertiebin"},
+       Start({}, 8, Controls(-1), "a/b.gif")},
       // getopt_long's abbreviations, where only one option begins so.
       {{"--vec", "9", "--no", "--full"}, Start({9}, 0, Controls(0, true, true))},
   };
@@ -90,9 +96,11 @@ TEST(CommandLine, TheOptionsAloneAndTogetherGiveTheStartTheyName) {
 }
 
 TEST(CommandLine, AWrongOptionOrValueIsNamedInOneLineWithWhatIsAllowedAndExitCode2) {
-  const std::string options = "--vector, --method, --full-screen, --speed, --no-music, --help and --version";
+  const std::string options =
+      "--vector, --method, --full-screen, --speed, --no-music, --export, --help and --version";
   const std::string vectorRule = "1 to 10 values from 1 to 99, joined by commas, as 5,3,8,1";
   const std::string methods = "Interschimb, Bule, Numarare, InsertieDir, SelectieDir, InsertieBin";
+  const std::string sorting = "Interschimb, Bule, Numarare, InsertieDir, SelectieDir or InsertieBin";
   struct Case {
     Args args;
     std::string error;
@@ -108,6 +116,13 @@ TEST(CommandLine, AWrongOptionOrValueIsNamedInOneLineWithWhatIsAllowedAndExitCod
       {{"--full-screen=1"},
        "algoritmi: option '--full-screen' takes no value; give it alone, as --full-screen"},
       {{"--help=me"}, "algoritmi: option '--help' takes no value; give it alone, as --help"},
+      {{"--export"}, "algoritmi: option '--export' needs a value: the GIF file to write"},
+      {{"--method", "Bule", "--export", ""},
+       "algoritmi: --export: no file given; give the GIF file to write"},
+      {{"--export", "bule.gif"}, "algoritmi: --export: needs --method with a sorting method: " + sorting},
+      {{"--method", "CautareBin", "--export", "c.gif"},
+       "algoritmi: --export: 'CautareBin' asks for a value at its start; export a sorting method: " +
+           sorting},
       {{"--vector", "5,abc,8"}, "algoritmi: --vector: 'abc' is not understood; give " + vectorRule},
       {{"--vector", "0"}, "algoritmi: --vector: '0' is not understood; give " + vectorRule},
       {{"--vector", "5,100"}, "algoritmi: --vector: '100' is not understood; give " + vectorRule},

@@ -78,11 +78,12 @@ TEST(MenuKeys, OtherCodesRepaintNothing) {
     }
   };
   // Lower-case letters, the other letters the arrows' scan codes lie next to, a space, a
-  // control code, and extended keys other than up and down (left, right, Home, F1).
+  // control code, and extended keys other than up and down and right, which opens "Alte
+  // metode" (left, Home, F1); "K" and "M" are the sideways arrows' scan codes as letters.
   h.console.Type("phPHph");  // down and up again: a repaint that ends where it began
   h.console.Type("ph ax\x01\t\b");
   for (char c : std::string_view("GKMQ")) h.console.Type(std::string(1, c));
-  for (uint8_t scan : std::initializer_list<uint8_t>{75, 77, 71, 59, 81, 73}) h.console.TypeExtended(scan);
+  for (uint8_t scan : std::initializer_list<uint8_t>{75, 71, 59, 81, 73}) h.console.TypeExtended(scan);
   h.console.Type("\x1b");
   MainMenu menu;
   menu.Run();
@@ -95,7 +96,7 @@ TEST(MenuKeys, OtherCodesRepaintNothing) {
     if (before == 0) before = FramebufferVersion();
   };
   quiet.console.Type("ph ax\x01\t\bGKMQ");
-  for (uint8_t scan : std::initializer_list<uint8_t>{75, 77, 71, 59}) quiet.console.TypeExtended(scan);
+  for (uint8_t scan : std::initializer_list<uint8_t>{75, 71, 59}) quiet.console.TypeExtended(scan);
   quiet.console.Type("\x1b");
   MainMenu().Run();
   EXPECT_EQ(FramebufferVersion(), before) << "not even a redraw";

@@ -13,6 +13,7 @@ TEST(MenuTouch, TheItemUnderAPoint) {
   struct Case {
     int x, y;
     std::optional<int> item;
+    int items = 10;  // the main menu's, unless "Alte metode"'s 4
   };
   const Case cases[] = {
       {300, 138 + 9, 1},  // the middle of the first label
@@ -28,20 +29,30 @@ TEST(MenuTouch, TheItemUnderAPoint) {
       {300, 276, std::nullopt},
       {-5, -5, std::nullopt},
       {100000, 100000, std::nullopt},
+      // "Alte metode": its four rows, and all of the field below the last one its fourth.
+      {300, 138 + 13 * 3 + 9, 4, 4},
+      {300, 138 + 13 * 2 + 9, 3, 4},
+      {300, 138 + 13 * 6 + 9, 4, 4},
+      {445, 275, 4, 4},
+      {300, 276, std::nullopt, 4},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-    EXPECT_EQ(MenuItemAtPoint(c.x, c.y), c.item);
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " of " << c.items);
+    EXPECT_EQ(MenuItemAtPoint(c.x, c.y, c.items), c.item);
   }
 }
 
 TEST(MenuTouch, PressesTheShorterWayRound) {
   struct Case {
     int from, to, steps;
+    int items = 10;
   };
-  const Case cases[] = {{1, 1, 0}, {1, 3, 2}, {3, 1, -2}, {1, 10, -1}, {10, 1, 1},
-                        {1, 6, 5}, {6, 1, 5}, {2, 8, -4}, {9, 2, 3}};
-  for (const Case& c : cases) EXPECT_EQ(MenuStepsBetween(c.from, c.to), c.steps) << c.from << " to " << c.to;
+  const Case cases[] = {{1, 1, 0},    {1, 3, 2},    {3, 1, -2},   {1, 10, -1},  {10, 1, 1},
+                        {1, 6, 5},    {6, 1, 5},    {2, 8, -4},   {9, 2, 3},    {1, 4, -1, 4},
+                        {4, 1, 1, 4}, {1, 3, 2, 4}, {3, 1, 2, 4}, {2, 3, 1, 4}, {1, 1, 0, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(MenuStepsBetween(c.from, c.to, c.items), c.steps)
+        << c.from << " to " << c.to << " of " << c.items;
 }
 
 // The taps' presses, given to the real menu, leave the tapped item highlighted.

@@ -107,11 +107,16 @@ TEST(ReadyVectorsAtTheMenu, RepeatedAndRandomValuesAreDrawnFromTheProgramsGenera
 
 TEST(ReadyVectorsAtTheMenu, OtherDigitsAndAScanCodeEqualToADigitChangeNothing) {
   const std::string typed = Typing({40, 30, 20});
-  for (char key : {'0', '6', '7', '8', '9'}) {
-    SCOPED_TRACE(key);
-    const AtMenu seen = PressAtMenu(typed, key);
+  // 6 compares every method in the lesson panel, and says so: the vector stays too.
+  struct Case {
+    char key;
+    std::string notice;
+  } cases[] = {{'0', ""}, {'6', "metode comparate"}, {'7', ""}, {'8', ""}, {'9', ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const AtMenu seen = PressAtMenu(typed, c.key);
     EXPECT_EQ(seen.vector, (Values{40, 30, 20}));
-    EXPECT_EQ(seen.notice, "");
+    EXPECT_EQ(seen.notice, c.notice);
     EXPECT_TRUE(seen.pictureSame);
   }
   // Alt+N gives 0 and then 49, the code of "1".

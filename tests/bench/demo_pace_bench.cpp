@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/menu_table.h"
+#include "app/other_methods_table.h"
 #include "chart/lesson.h"
 #include "demos/demos.h"
 #include "platform/bgi/graphics.h"
@@ -267,12 +268,14 @@ void Register() {
     std::string name;
     std::function<void(ElementBuffer&)> run;
   };
-  // The sorting items of the menu, by their labels, and the search for a value right of all.
+  // The sorting items of both menus, by their labels, and the searches for a value right of all.
   std::vector<Demo> demos;
-  for (int item = 1; item <= kMenuItems; ++item)
-    if (Demonstration demo = MenuItemAt(item).demonstration)
-      demos.push_back({std::string(MenuItemAt(item).label), [demo](ElementBuffer& b) { demo(10, b); }});
+  for (const MenuPage* page : {&MainMenuPage(), &OtherMethodsPage()})
+    for (const MenuItem& entry : page->items)
+      if (Demonstration demo = entry.demonstration)
+        demos.push_back({std::string(entry.label), [demo](ElementBuffer& b) { demo(10, b); }});
   demos.push_back({"CautareBin_x95", [](ElementBuffer& b) { BinarySearchDemo(10, b, 95); }});
+  demos.push_back({"CautareSecv_x95", [](ElementBuffer& b) { SequentialSearchDemo(10, b, 95); }});
   benchmark::RegisterBenchmark("FullScreen/Bule", MeasureDemoAtFullScreen,
                                [](ElementBuffer& b) { BubbleSortDemo(10, b); })
       ->Iterations(1)

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/menu_table.h"
+#include "app/other_methods_table.h"
 #include "platform/bgi/graphics.h"
 #include "platform/bgi/replayable_run.h"
 #include "platform/console/animation_leave.h"
@@ -198,24 +199,24 @@ int main(int argc, char** argv) {
   // median as the wall time with the share while frozen with the badge as the processor's.
   // The back-steps come first: the CSV's header holds the counters of the first run, and a
   // later run may leave some out but add none.
-  for (int item = 1; item <= kMenuItems; ++item) {
-    const MenuItem& entry = MenuItemAt(item);
-    if (!entry.demonstration) continue;
-    benchmark::RegisterBenchmark(("BackStep/" + std::string(entry.label)).c_str(), BackStep,
-                                 entry.demonstration)
+  // The sorting items of both menus.
+  std::vector<const MenuItem*> sorts;
+  for (const MenuPage* page : {&MainMenuPage(), &OtherMethodsPage()})
+    for (const MenuItem& entry : page->items)
+      if (entry.demonstration) sorts.push_back(&entry);
+  for (const MenuItem* entry : sorts) {
+    benchmark::RegisterBenchmark(("BackStep/" + std::string(entry->label)).c_str(), BackStep,
+                                 entry->demonstration)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
   }
-  for (int item = 1; item <= kMenuItems; ++item) {
-    const MenuItem& entry = MenuItemAt(item);
-    if (!entry.demonstration) continue;
-    benchmark::RegisterBenchmark(("CountMoves/" + std::string(entry.label)).c_str(), CountMoves,
-                                 entry.demonstration)
+  for (const MenuItem* entry : sorts) {
+    benchmark::RegisterBenchmark(("CountMoves/" + std::string(entry->label)).c_str(), CountMoves,
+                                 entry->demonstration)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/menu_table.h"
+#include "app/other_methods_table.h"
 #include "chart/bar_chart.h"
 #include "demos/demos.h"
 #include "platform/bgi/colours.h"
@@ -40,6 +41,9 @@ struct DemoScreen {
   std::vector<TextAt> explanation;
   // The white caption of the aside slot; empty where the slot is not used.
   TextAt caption;
+  // The caption of the auxiliary row of bars above the vector, written with the title;
+  // empty where there is no such row.
+  TextAt rowCaption = {0, 0, "", kLightBlue};
 };
 
 // Elements 1 to values.size() set; the other positions hold the marker 200 + position,
@@ -115,8 +119,18 @@ inline std::vector<std::string> Sequence(const std::vector<std::string>& words) 
       calls.push_back(ChartCall("LiftPair", p, q));
       calls.push_back(ChartCall("SwapLiftedPair", p, q));
       calls.push_back(ChartCall("DropPair", p, q));
+    } else if (n == "lift") {
+      calls.push_back(ChartCall("LiftPair", p, q));
     } else if (n == "erase") {
       calls.push_back("EraseSlotBar()");
+    } else if (n == "part") {
+      calls.push_back(ChartCall("MarkPart", p, q));
+    } else if (n == "ij") {
+      calls.push_back("MarkIndices(i=" + std::to_string(p) + ",j=" + std::to_string(q) + ")");
+    } else if (n == "at") {
+      calls.push_back("MarkIndices(i=" + std::to_string(p) + ")");
+    } else if (n == "unmark") {
+      calls.push_back("MarkIndices()");
     } else if (n == "prompt") {
       calls.push_back("ShowSortedPrompt()");
     } else {
@@ -222,6 +236,11 @@ inline const std::vector<uint8_t>& Recorder::AtLastPause(const std::string& oper
 inline void DrawTitleAndExplanation(const DemoScreen& screen) {
   WriteTexts({screen.title});
   WriteTexts(screen.explanation);
+}
+
+// The auxiliary row's caption, where the screen has one.
+inline void DrawRowCaptionOf(const DemoScreen& screen) {
+  if (!screen.rowCaption.text.empty()) WriteTexts({screen.rowCaption});
 }
 
 // The aside slot's caption in white, where the screen has one.
@@ -387,30 +406,88 @@ inline const DemoScreen& BinaryInsertionScreen() {
   return screen;
 }
 
+inline const DemoScreen& QuickScreen() {
+  static const DemoScreen screen{
+      "Quick",
+      OtherMethodsPage().ItemAt(1).demonstration,
+      {200, 270, "Sortare rapida (QuickSort)", kBrown},
+      {
+          {25, 320, "Metoda divide et impera. Functia poz aseaza a[st] pe locul lui", kYellow},
+          {0, 340, "final k: i pleaca de la st si j de la dr, unul spre altul; se compara", kYellow},
+          {0, 360, "a[i] cu a[j] si numai daca a[i]>a[j] se interschimba, iar pasii di", kYellow},
+          {0, 380, "si dj (la inceput 0 si 1) isi schimba valorile. Cand i=j, k=i. Apoi", kYellow},
+          {0, 400, "se sorteaza la fel a[st..k-1] si a[k+1..dr]. In medie se fac circa", kYellow},
+          {0, 420, "1,39 n log2 n comparatii; pentru un vector sortat, n(n-1)/2.", kYellow},
+      },
+      {0, 0, "", kWhite}};
+  return screen;
+}
+
+inline const DemoScreen& MergeSortScreen() {
+  static const DemoScreen screen{
+      "MergeSort",
+      OtherMethodsPage().ItemAt(2).demonstration,
+      {172, 270, "Sortare prin interclasare (MergeSort)", kBrown},
+      {
+          {25, 320, "Metoda foloseste tehnica divide et impera. Vectorul a[st..dr] se", kYellow},
+          {0, 340, "imparte in jumatatile a[st..m] si a[m+1..dr], unde m= [(st+dr)/2],", kYellow},
+          {0, 360, "care se sorteaza la fel, pana raman secvente de cate un element.", kYellow},
+          {0, 380, "Doua jumatati sortate se interclaseaza in vectorul auxiliar b: se", kYellow},
+          {0, 400, "compara a[i] cu a[j], cel mai mic trece in b[k], iar ce ramane din", kYellow},
+          {0, 420, "una dintre ele se copiaza la sfarsit; apoi b[st..dr] revine in a.", kYellow},
+          {0, 440, "Sunt necesare cel mult n[log n] comparatii, in orice ordine.", kYellow},
+      },
+      {0, 0, "", kWhite},
+      {40, 88, "b", kLightBlue}};
+  return screen;
+}
+
+inline const DemoScreen& MergeTwoScreen() {
+  static const DemoScreen screen{
+      "MergeTwo",
+      OtherMethodsPage().ItemAt(3).demonstration,
+      {176, 270, "Interclasarea a doi vectori ordonati", kBrown},
+      {
+          {25, 320, "Fie vectorii A= (a[1], ..., a[m]) si B= (b[1], ..., b[p]), ordonati", kYellow},
+          {0, 340, "crescator; aici A are primele [(n+1)/2] valori ale vectorului si B", kYellow},
+          {0, 360, "pe celelalte. Interclasarea lor da vectorul ordonat C cu m+p valori.", kYellow},
+          {0, 380, "Cu indicii i, j si k comparam a[i] cu b[j]; cel mai mic se copiaza", kYellow},
+          {0, 400, "in c[k] si se avanseaza in vectorul din care a fost luat. Cand unul", kYellow},
+          {0, 420, "dintre vectori s-a terminat, ce a ramas din celalalt se copiaza la", kYellow},
+          {0, 440, "sfarsitul lui C. Sunt necesare cel mult m+p-1 comparatii.", kYellow},
+      },
+      {0, 0, "", kWhite},
+      {40, 88, "c", kLightBlue}};
+  return screen;
+}
+
 inline const std::vector<const DemoScreen*>& AllDemoScreens() {
-  static const std::vector<const DemoScreen*> all{&BubbleScreen(),          &InterchangeScreen(),
-                                                  &CountingScreen(),        &DirectInsertionScreen(),
-                                                  &DirectSelectionScreen(), &BinaryInsertionScreen()};
+  static const std::vector<const DemoScreen*> all{
+      &BubbleScreen(),          &InterchangeScreen(),     &CountingScreen(),
+      &DirectInsertionScreen(), &DirectSelectionScreen(), &BinaryInsertionScreen(),
+      &QuickScreen(),           &MergeSortScreen(),       &MergeTwoScreen()};
   return all;
 }
 
-// Every demonstration by name: the six sorts, then the binary search.
+// Every demonstration by name: the sorts, then the searches.
 struct NamedDemonstration {
   std::string name;
-  Demonstration sort;  // nullptr for the search
+  Demonstration sort;  // nullptr for a search
+  void (*search)(uint8_t n, ElementBuffer& elements, uint8_t x) = nullptr;
 
-  // The demonstration as the menu runs it, the search looking for `searched` (the value the
+  // The demonstration as the menu runs it, a search looking for `searched` (the value the
   // menu's item asks for); the sorts need none.
   BoundDemonstration Searching(uint8_t searched) const {
     if (sort != nullptr) return sort;
-    return [searched](uint8_t n, ElementBuffer& elements) { BinarySearchDemo(n, elements, searched); };
+    return [searched, run = search](uint8_t n, ElementBuffer& elements) { run(n, elements, searched); };
   }
 };
 
 inline std::vector<NamedDemonstration> EveryDemonstration() {
   std::vector<NamedDemonstration> all;
   for (const DemoScreen* screen : AllDemoScreens()) all.push_back({std::string(screen->name), screen->run});
-  all.push_back({"BinarySearch", nullptr});
+  all.push_back({"BinarySearch", nullptr, BinarySearchDemo});
+  all.push_back({"SequentialSearch", nullptr, SequentialSearchDemo});
   return all;
 }
 

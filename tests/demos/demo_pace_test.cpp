@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,15 @@ TEST(DemoPace, VirtualTimeOfThePauses) {
       {DirectSelectionScreen, kFalling, 50772},
       {BinaryInsertionScreen, k312, 10224},
       {BinaryInsertionScreen, kFalling, 42000},
+      // 3 comparisons of 404 ms; 5 carries into b, each rising the rows its value leaves of
+      // the lane and travelling 50 columns a position (1 when it stays); 5 drops of 202 ms.
+      {MergeSortScreen, k312, 2800 + 3 * 404 + 2 * (151 + 149 + 101 + 150 + 149) + 5 * 202},
+      {MergeSortScreen, kFalling, 25226},  // 15 comparisons, 34 carries, 34 drops
+      {MergeSortScreen, {77}, 2800},
+      // The halves shown again once sorted, 2 comparisons, 3 carries into c and c's one drop.
+      {MergeTwoScreen, k312, 2 * 2800 + 2 * 404 + 2 * (101 + 150 + 149) + 202},
+      {MergeTwoScreen, kFalling, 12972},  // 5 comparisons: b all below a
+      {MergeTwoScreen, {77}, 2800 + 2 * (24 + 1) + 202},
   };
   for (const PaceCase& c : cases) {
     const DemoScreen& screen = c.screen();
@@ -53,18 +63,24 @@ TEST(DemoPace, VirtualTimeOfThePauses) {
 }
 
 // Nothing but the chart's animations pauses: the prompts and the second screen of the
-// counting demonstration come at once.
+// counting demonstration come at once. The bars' pause comes first, and again each time
+// the bars are shown anew (the merge's halves, once sorted).
 TEST(DemoPace, EveryPauseIsAnAnimationStepOrTheBarsPause) {
   for (const DemoScreen* screen : AllDemoScreens()) {
     Harness h;
     std::vector<uint16_t> lengths;
+    std::vector<std::string> log;
+    RecordChart record(log);
     h.console.onPause = [&](uint64_t, uint16_t ms) { lengths.push_back(ms); };
     h.console.Type("ab");
     ElementBuffer buffer = BufferOf({3, 1, 2});
     screen->run(3, buffer);
     ASSERT_FALSE(lengths.empty()) << screen->name;
     EXPECT_EQ(lengths.front(), 2800) << screen->name;
-    for (size_t i = 1; i < lengths.size(); ++i) EXPECT_EQ(lengths[i], 2) << screen->name;
+    const auto barsShown = std::count(log.begin(), log.end(), "DrawBars(3)");
+    EXPECT_EQ(std::count(lengths.begin(), lengths.end(), 2800), barsShown) << screen->name;
+    for (size_t i = 1; i < lengths.size(); ++i)
+      EXPECT_TRUE(lengths[i] == 2 || lengths[i] == 2800) << screen->name;
   }
 }
 

@@ -54,6 +54,7 @@ TEST(DemoScreens, AsTheBarsPauseAndAtTheClosingPrompt) {
       const bool captionFirst = screen == &BinaryInsertionScreen();
       EXPECT_TRUE(atBarsPause == PictureOf([&] {
                     DrawTitleAndExplanation(*screen);
+                    DrawRowCaptionOf(*screen);
                     if (captionFirst) DrawSlotCaptionOf(*screen);
                     DrawBarRow(n, start);
                   }));

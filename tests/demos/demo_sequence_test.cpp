@@ -123,6 +123,92 @@ std::vector<SequenceCase> Cases() {
       {"BinaryInsertion_SmallestLast", BinaryInsertionDemo, {2, 3, 1},
        Sequence({"bars 3", "probe 1 2", "probe 1 3", "move 3 11", "move 2 3", "move 1 2",
                  "move 11 1", "erase", "prompt"})},
+
+      // QuickSort: each part marked, then i and j as they move; 3 1 2 is split at 3, then
+      // 2 1 at 2.
+      {"Quick_312", QuickSortDemo, {3, 1, 2},
+       Sequence({"bars 3", "part 1 3", "ij 1 3", "swap 1 3", "ij 2 3", "probe 2 3", "ij 3 3",
+                 "part 1 2", "ij 1 2", "swap 1 2", "ij 2 2", "part 0 0", "unmark", "prompt"})},
+      // Sorted, every poz keeps its pivot in front and j walks all the way down to it.
+      {"Quick_Sorted", QuickSortDemo, {1, 2, 3},
+       Sequence({"bars 3", "part 1 3", "ij 1 3", "probe 1 3", "ij 1 2", "probe 1 2", "ij 1 1",
+                 "part 2 3", "ij 2 3", "probe 2 3", "ij 2 2", "part 0 0", "unmark", "prompt"})},
+      {"Quick_EqualValuesNeverExchanged", QuickSortDemo, {5, 5},
+       Sequence({"bars 2", "part 1 2", "ij 1 2", "probe 1 2", "ij 1 1", "part 0 0", "unmark", "prompt"})},
+      {"Quick_One", QuickSortDemo, {42}, Sequence({"bars 1", "part 0 0", "unmark", "prompt"})},
+      // The merge sort's auxiliary row: each element carried up into b, and b brought back
+      // down, one element a move; the part merged and the indices marked as they change.
+      {"MergeSort_312", MergeSortDemo, {3, 1, 2},
+       Ops{
+           "DrawBars(3)",
+           "MarkPart(1,2)",
+           "MarkIndices(i=1,j=2,k=1)",
+           "LiftPair(1,2)",
+           "DropPair(1,2)",
+           "CarryIntoRow(2,1)",
+           "MarkIndices(i=1,j=0,k=2)",
+           "CarryIntoRow(1,2)",
+           "MarkIndices(k=1)",
+           "DropFromRow(1)",
+           "MarkIndices(k=2)",
+           "DropFromRow(2)",
+           "MarkPart(0,0)",
+           "MarkIndices()",
+           "MarkPart(1,3)",
+           "MarkIndices(i=1,j=3,k=1)",
+           "LiftPair(1,3)",
+           "DropPair(1,3)",
+           "CarryIntoRow(1,1)",
+           "MarkIndices(i=2,j=3,k=2)",
+           "LiftPair(2,3)",
+           "DropPair(2,3)",
+           "CarryIntoRow(3,2)",
+           "MarkIndices(i=2,j=0,k=3)",
+           "CarryIntoRow(2,3)",
+           "MarkIndices(k=1)",
+           "DropFromRow(1)",
+           "MarkIndices(k=2)",
+           "DropFromRow(2)",
+           "MarkIndices(k=3)",
+           "DropFromRow(3)",
+           "MarkPart(0,0)",
+           "MarkIndices()",
+           "ShowSortedPrompt()",
+       }},
+      {"MergeSort_One", MergeSortDemo, {42}, Sequence({"bars 1", "prompt"})},
+      // Of equal values the left one goes first, so equal values keep their order.
+      {"MergeSort_EqualValuesLeftFirst", MergeSortDemo, {5, 5},
+       Ops{"DrawBars(2)", "MarkPart(1,2)", "MarkIndices(i=1,j=2,k=1)", "LiftPair(1,2)", "DropPair(1,2)",
+           "CarryIntoRow(1,1)", "MarkIndices(i=0,j=2,k=2)", "CarryIntoRow(2,2)", "MarkIndices(k=1)",
+           "DropFromRow(1)", "MarkIndices(k=2)", "DropFromRow(2)", "MarkPart(0,0)", "MarkIndices()",
+           "ShowSortedPrompt()"}},
+      // The halves shown again once sorted; c comes down whole at the end.
+      {"MergeTwo_312", MergeTwoDemo, {3, 1, 2},
+       Ops{
+           "DrawBars(3)",
+           "DrawBars(3)",
+           "MarkIndices(i=1,j=3,k=1)",
+           "LiftPair(1,3)",
+           "DropPair(1,3)",
+           "CarryIntoRow(1,1)",
+           "MarkIndices(i=2,j=3,k=2)",
+           "LiftPair(2,3)",
+           "DropPair(2,3)",
+           "CarryIntoRow(3,2)",
+           "MarkIndices(i=2,j=0,k=3)",
+           "CarryIntoRow(2,3)",
+           "MarkPart(0,0)",
+           "MarkIndices()",
+           "DropRow(1,3)",
+           "ShowSortedPrompt()",
+       }},
+      {"MergeTwo_EqualValuesFromAFirst", MergeTwoDemo, {5, 5},
+       Ops{"DrawBars(2)", "DrawBars(2)", "MarkIndices(i=1,j=2,k=1)", "LiftPair(1,2)", "DropPair(1,2)",
+           "CarryIntoRow(1,1)", "MarkIndices(i=0,j=2,k=2)", "CarryIntoRow(2,2)", "MarkPart(0,0)", "MarkIndices()",
+           "DropRow(1,2)", "ShowSortedPrompt()"}},
+      {"MergeTwo_One", MergeTwoDemo, {42},
+       Ops{"DrawBars(1)", "MarkIndices(i=1,j=0,k=1)", "CarryIntoRow(1,1)", "MarkPart(0,0)", "MarkIndices()",
+           "DropRow(1,1)", "ShowSortedPrompt()"}},
   };
   // clang-format on
 }
@@ -154,6 +240,40 @@ TEST_P(DemoSequence, ShowsTheMethodsStepsAndSortsTheBuffer) {
 
 INSTANTIATE_TEST_SUITE_P(Demos, DemoSequence, testing::ValuesIn(Cases()),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// The sequential search: each element from the first lifted with the value searched for in the
+// aside slot and put down again, until the equal one, which stays lifted; the buffer as it came.
+TEST(SequentialSearchSequence, ComparesFromTheFirstElementAndStopsAtTheFirstEqualOne) {
+  struct Case {
+    const char* name;
+    uint8_t x;
+    std::vector<int> values;
+    Ops expected;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"found second, the third equal one never compared", 7, {9, 7, 7},
+       Sequence({"bars 3", "part 1 3", "at 1", "probe 1 11", "part 2 3", "at 2", "lift 2 11", "part 0 0",
+                 "unmark"})},
+      {"not found", 7, {9, 3},
+       Sequence({"bars 2", "part 1 2", "at 1", "probe 1 11", "part 2 2", "at 2", "probe 2 11", "part 0 0",
+                 "unmark"})},
+      {"found first", 9, {9, 3}, Sequence({"bars 2", "part 1 2", "at 1", "lift 1 11", "part 0 0", "unmark"})},
+      {"one value, not it", 8, {7}, Sequence({"bars 1", "part 1 1", "at 1", "probe 1 11", "part 0 0", "unmark"})},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    Recorder recorder(h, false);
+    h.console.Type("a");
+    ElementBuffer buffer = BufferOf(c.values);
+    const ElementBuffer before = buffer;
+    SequentialSearchDemo(static_cast<uint8_t>(c.values.size()), buffer, c.x);
+    EXPECT_EQ(recorder.log, c.expected);
+    EXPECT_EQ(buffer, before) << "the search works on a copy of its own";
+  }
+}
 
 // The probes of the binary search over the prefix 10, 20, 30, 40, with x at position 5.
 struct ProbeCase {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <numeric>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/method_comparison.h"
 #include "chart/lesson.h"
 #include "demos/demos.h"
 #include "demos/lesson_costs.h"
@@ -146,6 +148,75 @@ Counts BinaryInsertionCount(const Values& values) {
   return c;
 }
 
+// poz and quick as the textbooks write them; `balanced` says whether every poz left its
+// pivot in the middle of its part.
+Counts QuickCount(const Values& values, bool* balanced = nullptr) {
+  OneBased a(values);
+  Counts c;
+  bool halves = true;
+  const std::function<void(int, int)> quick = [&](int st, int dr) {
+    if (st >= dr) return;
+    int i = st, j = dr, di = 0, dj = 1;
+    while (i < j) {
+      ++c.comparisons;
+      if (a[i] > a[j]) {
+        std::swap(a[i], a[j]);
+        std::swap(di, dj);
+        ++c.moves;
+      }
+      i += di;
+      j -= dj;
+    }
+    halves = halves && std::abs((i - st) - (dr - i)) <= 1;
+    quick(st, i - 1);
+    quick(i + 1, dr);
+  };
+  quick(1, a.size());
+  if (balanced) *balanced = halves;
+  return c;
+}
+
+// Top-down: a[st..dr] halved at m = (st + dr) / 2, the halves merged into b, the left's
+// element taken on equal values, and b copied back.
+void MergeSortOf(OneBased& a, int st, int dr, Counts& c) {
+  if (st >= dr) return;
+  const int m = (st + dr) / 2;
+  MergeSortOf(a, st, m, c);
+  MergeSortOf(a, m + 1, dr, c);
+  std::vector<int> b;
+  int i = st, j = m + 1;
+  while (i <= m && j <= dr) {
+    ++c.comparisons;
+    b.push_back(a[i] <= a[j] ? a[i++] : a[j++]);
+  }
+  while (i <= m) b.push_back(a[i++]);
+  while (j <= dr) b.push_back(a[j++]);
+  for (int k = st; k <= dr; ++k) a[k] = b[static_cast<size_t>(k - st)];
+  c.moves += 2 * (dr - st + 1);
+}
+
+Counts MergeSortCount(const Values& values) {
+  OneBased a(values);
+  Counts c;
+  MergeSortOf(a, 1, a.size(), c);
+  return c;
+}
+
+// The first ⌈n/2⌉ values and the rest, each sorted, merged into a third vector.
+Counts MergeTwoCount(const Values& values) {
+  const auto half = static_cast<long>((values.size() + 1) / 2);
+  Values a(values.begin(), values.begin() + half), b(values.begin() + half, values.end());
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  Counts c{0, static_cast<int>(values.size())};
+  size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    ++c.comparisons;
+    (a[i] <= b[j] ? i : j)++;
+  }
+  return c;
+}
+
 Counts BinarySearchCount(Values values, int x) {
   std::sort(values.begin(), values.end());
   OneBased a(values);
@@ -164,6 +235,16 @@ Counts BinarySearchCount(Values values, int x) {
   return c;
 }
 
+Counts SequentialSearchCount(const Values& values, int x) {
+  OneBased a(values);
+  Counts c;
+  for (int i = 1; i <= a.size(); ++i) {
+    ++c.comparisons;
+    if (a[i] == x) break;
+  }
+  return c;
+}
+
 struct Method {
   const char* name;
   DemoFunction demo;
@@ -173,6 +254,9 @@ struct Method {
   // insertion's do not: its falling vector makes the most shifts while some orders make a
   // few more comparisons, and equal values can end a search sooner than the sorted vector's.
   bool casesBoundComparisons = true;
+  // Whether they bound the moves. QuickSort's do not: its worst case, the sorted vector,
+  // makes the most comparisons and no exchange at all.
+  bool casesBoundMoves = true;
 };
 
 const std::vector<Method>& SortingMethods() {
@@ -183,6 +267,9 @@ const std::vector<Method>& SortingMethods() {
       {"DirectInsertion", DirectInsertionDemo, kDirectInsertionLesson, DirectInsertionCount},
       {"DirectSelection", DirectSelectionDemo, kDirectSelectionLesson, DirectSelectionCount},
       {"BinaryInsertion", BinaryInsertionDemo, kBinaryInsertionLesson, BinaryInsertionCount, false},
+      {"Quick", QuickSortDemo, kQuickLesson, [](const Values& v) { return QuickCount(v); }, true, false},
+      {"MergeSort", MergeSortDemo, kMergeSortLesson, MergeSortCount},
+      {"MergeTwo", MergeTwoDemo, kMergeTwoLesson, MergeTwoCount},
   };
   return methods;
 }
@@ -192,6 +279,7 @@ struct LessonRun {
   int announcedMoves = 0;
   uint64_t marks = 0;
   std::vector<LessonView> views;
+  uint64_t elapsedMicros = 0;
 };
 
 // The demonstration run as the menu runs it, with a lesson listening.
@@ -203,14 +291,17 @@ LessonRun RunWithLesson(const std::function<void(uint8_t, ElementBuffer&)>& demo
   h.console.Type("ab");  // the closing prompt (the counting sort has two)
   ElementBuffer buffer = BufferOf(values);
   demo(static_cast<uint8_t>(values.size()), buffer);
-  return {
-      {lesson.Comparisons(), lesson.Moves()}, lesson.AnnouncedMoves(), h.console.markCount, display.views};
+  return {{lesson.Comparisons(), lesson.Moves()},
+          lesson.AnnouncedMoves(),
+          h.console.markCount,
+          display.views,
+          h.console.elapsedMicros};
 }
 
 // Checks what every run must show: each move announced once, every sentence filled in, the
 // lesson ended with its totals and its cost, and the counts within the best and worst case.
 void ExpectSoundLesson(const LessonScript& script, const LessonRun& run, int n, const std::string& what,
-                       bool casesBoundComparisons = true) {
+                       bool casesBoundComparisons = true, bool casesBoundMoves = true) {
   SCOPED_TRACE(what);
   EXPECT_EQ(static_cast<uint64_t>(run.announcedMoves), run.marks);
   ASSERT_FALSE(run.views.empty());
@@ -239,10 +330,10 @@ void ExpectSoundLesson(const LessonScript& script, const LessonRun& run, int n, 
   if (worst.comparisons.value && casesBoundComparisons) {
     EXPECT_LE(run.counts.comparisons, worst.comparisons.value(n));
   }
-  if (best.moves.value) {
+  if (best.moves.value && casesBoundMoves) {
     EXPECT_GE(run.counts.moves, best.moves.value(n));
   }
-  if (worst.moves.value) {
+  if (worst.moves.value && casesBoundMoves) {
     EXPECT_LE(run.counts.moves, worst.moves.value(n));
   }
 }
@@ -255,7 +346,28 @@ TEST(LessonCounts, EverySortingMethodCountsAsItsPlainVariantOverTheTable) {
       const LessonRun run = RunWithLesson(method.demo, values);
       EXPECT_EQ(run.counts, method.count(values)) << what;
       ExpectSoundLesson(method.script, run, static_cast<int>(values.size()), what,
-                        method.casesBoundComparisons);
+                        method.casesBoundComparisons, method.casesBoundMoves);
+    }
+  }
+}
+
+// The table of every method compared on one vector holds, for each method, the counts of
+// its plain variant and the time of its demonstration.
+TEST(LessonCounts, TheComparisonOfEveryMethodHoldsEachMethodsOwnCountsAndTimeOverTheTable) {
+  for (const Values& values : VectorTable()) {
+    std::vector<MethodCounts> compared;
+    {
+      Harness h;
+      compared = CountEveryMethod(WorkingVectorOf(values), PauseSpeed{});
+    }
+    ASSERT_EQ(compared.size(), SortingMethods().size());
+    for (const Method& method : SortingMethods()) {
+      const std::string what = std::string(method.name) + " of " + Describe(values);
+      const auto row = std::find_if(compared.begin(), compared.end(),
+                                    [&](const MethodCounts& c) { return c.lesson == &method.script; });
+      ASSERT_NE(row, compared.end()) << what;
+      EXPECT_EQ((Counts{row->comparisons, row->moves}), method.count(values)) << what;
+      EXPECT_EQ(row->time, static_cast<Micros>(RunWithLesson(method.demo, values).elapsedMicros)) << what;
     }
   }
 }
@@ -279,6 +391,34 @@ TEST(LessonCounts, BinarySearchCountsItsProbesOverTheTable) {
   }
 }
 
+TEST(LessonCounts, SequentialSearchCountsItsComparisonsOverTheTable) {
+  for (const Values& values : VectorTable()) {
+    // Every value of the vector, and values below, between and above them.
+    std::vector<int> searched = values;
+    searched.insert(searched.end(), {1, 3, 50, 98, 99});
+    for (int x : searched) {
+      const std::string what = "sequential search of " + std::to_string(x) + " in " + Describe(values);
+      const LessonRun run = RunWithLesson(
+          [x](uint8_t n, ElementBuffer& buffer) { SequentialSearchDemo(n, buffer, static_cast<uint8_t>(x)); },
+          values);
+      EXPECT_EQ(run.counts, SequentialSearchCount(values, x)) << what;
+      ExpectSoundLesson(kSequentialSearchLesson, run, static_cast<int>(values.size()), what);
+    }
+  }
+}
+
+// The order of `sorted` that makes a top-down merge sort alternate between its halves at
+// every merge: the even places go to the left half, the odd ones to the right.
+Values Alternating(const Values& sorted) {
+  if (sorted.size() <= 1) return sorted;
+  Values left, right;
+  for (size_t k = 0; k < sorted.size(); ++k) (k % 2 == 0 ? left : right).push_back(sorted[k]);
+  Values order = Alternating(left);
+  const Values rest = Alternating(right);
+  order.insert(order.end(), rest.begin(), rest.end());
+  return order;
+}
+
 // The input a case of a cost table names: "(vector sortat)" and the like.
 std::optional<Values> InputNamed(std::string_view name, int n) {
   Values v(static_cast<size_t>(n));
@@ -289,6 +429,18 @@ std::optional<Values> InputNamed(std::string_view name, int n) {
   } else if (name.find("(vectorul 2, 3, …, n, 1)") != std::string_view::npos) {
     std::iota(v.begin(), v.end(), 2);
     v.back() = 1;
+  } else if (name.find("(pivotul ajunge mereu la mijloc)") != std::string_view::npos) {
+    // The first order of 1..n in which every poz leaves its pivot in the middle.
+    std::iota(v.begin(), v.end(), 1);
+    bool balanced = false;
+    while (QuickCount(v, &balanced), !balanced)
+      if (!std::next_permutation(v.begin(), v.end())) return std::nullopt;
+  } else if (name.find("(jumătățile alternează la fiecare interclasare)") != std::string_view::npos) {
+    std::iota(v.begin(), v.end(), 1);
+    v = Alternating(v);
+  } else if (name.find("(vectorul 1, 3, 5, …, 2, 4, 6, …)") != std::string_view::npos) {
+    const int half = (n + 1) / 2;
+    for (int k = 0; k < n; ++k) v[static_cast<size_t>(k)] = k < half ? 2 * k + 1 : 2 * (k - half) + 2;
   } else {
     return std::nullopt;
   }
@@ -328,7 +480,8 @@ TEST(LessonCounts, EveryCostFormulaIsThatOfItsInputOverEveryOrder) {
         const Column columns[] = {
             {costCase.comparisons, comparisons / orders, least.comparisons, most.comparisons,
              inputCounts.comparisons, method.casesBoundComparisons},
-            {costCase.moves, moves / orders, least.moves, most.moves, inputCounts.moves, true},
+            {costCase.moves, moves / orders, least.moves, most.moves, inputCounts.moves,
+             method.casesBoundMoves},
         };
         for (const Column& column : columns) {
           if (column.formula.value == nullptr) continue;
@@ -381,16 +534,51 @@ TEST(LessonCounts, TheSearchsCostFormulasAreThoseOfEveryValueSearched) {
   }
 }
 
-// The listings are as long as a class writes them, narrow enough for a panel beside the
-// picture, and every step points into its listing.
+// The sequential search's cases over a[1..n] = 2, 4, ..., 2n: its best is the least and its
+// worst the most of every x, found or not, and its average the mean of every x found.
+TEST(LessonCounts, TheSequentialSearchsCostFormulasAreThoseOfEveryValueSearched) {
+  for (int n = 1; n <= 7; ++n) {
+    Values values(static_cast<size_t>(n));
+    for (int p = 1; p <= n; ++p) values[static_cast<size_t>(p - 1)] = 2 * p;
+    int least = 1 << 30, most = 0;
+    double found = 0;
+    for (int x = 1; x <= 2 * n + 1; ++x) {
+      const int c = SequentialSearchCount(values, x).comparisons;
+      least = std::min(least, c);
+      most = std::max(most, c);
+      if (x % 2 == 0) found += c;
+    }
+    const auto& cost = kSequentialSearchLesson.cost;
+    ASSERT_EQ(cost.size(), 3u);
+    SCOPED_TRACE("n = " + std::to_string(n));
+    EXPECT_EQ(cost[0].comparisons.value(n), least);
+    EXPECT_EQ(cost[0].comparisons.value(n), SequentialSearchCount(values, values[0]).comparisons);
+    EXPECT_NEAR(cost[1].comparisons.value(n), found / n, 1e-9);
+    EXPECT_EQ(cost[2].comparisons.value(n), most);
+    EXPECT_EQ(cost[2].comparisons.value(n), SequentialSearchCount(values, 1).comparisons);
+  }
+}
+
+// The listings are as long as a class writes them (8 to 16 lines, the merge sort's halving
+// and merging in one function 21), narrow enough for a panel beside the picture, and every
+// step points into its listing.
 TEST(LessonCounts, ListingsHaveEightToSixteenNarrowLinesAndEveryStepLinesOfThem) {
-  const LessonScript* scripts[] = {&kBubbleLesson,          &kInterchangeLesson,     &kCountingLesson,
-                                   &kDirectInsertionLesson, &kDirectSelectionLesson, &kBinaryInsertionLesson,
-                                   &kBinarySearchLesson};
-  for (const LessonScript* script : scripts) {
+  struct Listing {
+    const LessonScript* script;
+    size_t most;
+  };
+  const Listing scripts[] = {
+      {&kBubbleLesson, 16},           {&kInterchangeLesson, 16},
+      {&kCountingLesson, 16},         {&kDirectInsertionLesson, 16},
+      {&kDirectSelectionLesson, 16},  {&kBinaryInsertionLesson, 16},
+      {&kBinarySearchLesson, 16},     {&kQuickLesson, 16},
+      {&kMergeSortLesson, 21},        {&kMergeTwoLesson, 16},
+      {&kSequentialSearchLesson, 16},
+  };
+  for (const auto& [script, most] : scripts) {
     SCOPED_TRACE(std::string(script->title));
     EXPECT_GE(script->listing.size(), 8u);
-    EXPECT_LE(script->listing.size(), 16u);
+    EXPECT_LE(script->listing.size(), most);
     for (std::string_view line : script->listing) {
       const auto letters = std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
       EXPECT_LE(letters, 38) << line;

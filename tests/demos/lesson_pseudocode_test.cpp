@@ -32,8 +32,9 @@ const std::vector<std::vector<int>> kVectors = {
 };
 
 const LessonScript* const kScripts[] = {
-    &kBubbleLesson,          &kInterchangeLesson,     &kCountingLesson,    &kDirectInsertionLesson,
-    &kDirectSelectionLesson, &kBinaryInsertionLesson, &kBinarySearchLesson};
+    &kBubbleLesson,          &kInterchangeLesson,     &kCountingLesson,        &kDirectInsertionLesson,
+    &kDirectSelectionLesson, &kBinaryInsertionLesson, &kBinarySearchLesson,    &kQuickLesson,
+    &kMergeSortLesson,       &kMergeTwoLesson,        &kSequentialSearchLesson};
 
 const LessonScript& ScriptOf(const std::string& demonstration) {
   const std::map<std::string, const LessonScript*> scripts = {
@@ -44,6 +45,10 @@ const LessonScript& ScriptOf(const std::string& demonstration) {
       {"DirectSelection", &kDirectSelectionLesson},
       {"BinaryInsertion", &kBinaryInsertionLesson},
       {"BinarySearch", &kBinarySearchLesson},
+      {"Quick", &kQuickLesson},
+      {"MergeSort", &kMergeSortLesson},
+      {"MergeTwo", &kMergeTwoLesson},
+      {"SequentialSearch", &kSequentialSearchLesson},
   };
   return *scripts.at(demonstration);
 }
@@ -52,8 +57,8 @@ const LessonScript& ScriptOf(const std::string& demonstration) {
 // made of letters (Romanian's too), digits and _; the brackets, arrows and signs part them.
 std::set<std::u32string> NamesIn(const std::vector<std::string_view>& lines) {
   static const std::set<std::u32string> keywords = {
-      U"void",    U"int", U"for",  U"while", U"if",     U"else",   U"return", U"pentru",
-      U"execută", U"cât", U"timp", U"dacă",  U"atunci", U"altfel", U"și",     U"returnează",
+      U"void", U"int",  U"for",  U"while",  U"if",     U"else", U"return",     U"pentru",     U"execută",
+      U"cât",  U"timp", U"dacă", U"atunci", U"altfel", U"și",   U"returnează", U"subprogram",
   };
   std::set<std::u32string> names;
   for (std::string_view line : lines) {

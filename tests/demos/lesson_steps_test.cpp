@@ -43,6 +43,11 @@ void SearchFor(uint8_t n, ElementBuffer& elements) {
   BinarySearchDemo(n, elements, x);
 }
 
+template <uint8_t x>
+void ScanFor(uint8_t n, ElementBuffer& elements) {
+  SequentialSearchDemo(n, elements, x);
+}
+
 struct StepsCase {
   const char* name;
   void (*demo)(uint8_t, ElementBuffer&);
@@ -166,6 +171,97 @@ std::vector<StepsCase> Cases() {
           "7: a[1] = 3 < 7: x poate fi doar la dreapta, st = 2.",
           "7: a[1] = 3 < 7: x poate fi doar la dreapta, st = 2.",
           "10: st = 2 > dr = 1: valoarea 7 nu se află în vector. În total: 4 comparații.",
+       }},
+      {"Quick_312", QuickSortDemo, {3, 1, 2}, 
+       {
+          "11-13: Sunt 3 elemente: poz așază a[1] pe locul lui final k, apoi sortez la fel cele două părți.",
+          "3-4: În a[1..3]: i = 1, j = 3; compar a[1] = 3 cu a[3] = 2.",
+          "5: 3 > 2: le interschimb și di, dj își schimbă valorile. a[1] ↔ a[3], apoi di = 1, dj = 0.",
+          "7: i = 2, j = 3.",
+          "3-4: În a[1..3]: i = 2, j = 3; compar a[2] = 1 cu a[3] = 3.",
+          "7-9: 1 ≤ 3: rămân pe loc. i = j = 3: a[3] a ajuns pe locul lui final, k = 3.",
+          "3-4: În a[1..2]: i = 1, j = 2; compar a[1] = 2 cu a[2] = 1.",
+          "5: 2 > 1: le interschimb și di, dj își schimbă valorile. a[1] ↔ a[2], apoi di = 1, dj = 0.",
+          "7-9: i = j = 2: a[2] a ajuns pe locul lui final, k = 2.",
+          "16: Fiecare parte a fost împărțită până la un element: vectorul este sortat. În total: 3 comparații, 2 interschimbări.",
+       }},
+      {"Quick_One", QuickSortDemo, {42}, 
+       {
+          "11: Un singur element: vectorul este deja sortat.",
+          "12: st = dr: nu este nimic de împărțit. În total: 0 comparații, 0 interschimbări.",
+       }},
+      {"SequentialSearch_Found", ScanFor<7>, {9, 7, 7}, 
+       {
+          "2: Sunt 3 elemente: caut 7 de la a[1] spre a[3].",
+          "3-4: Compar a[1] = 9 cu 7.",
+          "6-7: a[1] = 9 ≠ 7: trec la a[2].",
+          "3-4: Compar a[2] = 7 cu 7.",
+          "5: a[2] = 7: am găsit valoarea pe poziția 2.",
+          "9: Valoarea 7 se află pe poziția 2. În total: 2 comparații.",
+       }},
+      {"SequentialSearch_NotFound", ScanFor<7>, {9, 3}, 
+       {
+          "2: Sunt 2 elemente: caut 7 de la a[1] spre a[2].",
+          "3-4: Compar a[1] = 9 cu 7.",
+          "6-7: a[1] = 9 ≠ 7: trec la a[2].",
+          "3-4: Compar a[2] = 3 cu 7.",
+          "6-7: a[2] = 3 ≠ 7: trec la a[3].",
+          "9-10: i = 3 > n = 2: valoarea 7 nu se află în vector. În total: 2 comparații.",
+       }},
+      {"SequentialSearch_One", ScanFor<7>, {7}, 
+       {
+          "2: Un singur element: caut 7 doar în a[1].",
+          "3-4: Compar a[1] = 7 cu 7.",
+          "5: a[1] = 7: am găsit valoarea pe poziția 1.",
+          "9: Valoarea 7 se află pe poziția 1. În total: 1 comparație.",
+
+       }},
+      {"MergeSort_312", MergeSortDemo, {3, 1, 2},
+       {
+"1: msort(1, 3): împart a[1..3] în jumătăți până la câte un element, apoi interclasez jumătățile ordonate în vectorul auxiliar b.",
+"6-8: Interclasez a[1..1] cu a[2..2], ordonate amândouă, în b[1..2]. Compar a[1] = 3 cu a[2] = 1.",
+"6-8: 3 > 1: a[2] trece în b[1].",
+"10-11: b primește 1; acum j = 3, k = 2.",
+"14: Jumătatea din dreapta s-a terminat: copiez a[1] = 3 în b; acum i = 2, k = 3.",
+"20: Copiez înapoi: a[1] = b[1] = 1.",
+"20: Copiez înapoi: a[2] = b[2] = 3; a[1..2] este acum ordonat.",
+"6-8: Interclasez a[1..2] cu a[3..3], ordonate amândouă, în b[1..3]. Compar a[1] = 1 cu a[3] = 2.",
+"6-8: 1 ≤ 2: a[1] trece în b[1].",
+"9: b primește 1; acum i = 2, k = 2.",
+"7-8: Compar a[2] = 3 cu a[3] = 2.",
+"7-8: 3 > 2: a[3] trece în b[2].",
+"10-11: b primește 2; acum j = 4, k = 3.",
+"14: Jumătatea din dreapta s-a terminat: copiez a[2] = 3 în b; acum i = 3, k = 4.",
+"20: Copiez înapoi: a[1] = b[1] = 1.",
+"20: Copiez înapoi: a[2] = b[2] = 2.",
+"20: Copiez înapoi: a[3] = b[3] = 3; a[1..3] este acum ordonat.",
+"21: Ultima interclasare a ordonat tot vectorul a[1..3]: vectorul este sortat. În total: 3 comparații, 10 mutări.",
+       }},
+      {"MergeSort_One", MergeSortDemo, {42},
+       {
+          "1: msort(1, 1): vectorul are un singur element, iar o singură valoare este deja sortată.",
+          "2: st = dr = 1: un singur element este deja sortat, nu am ce interclasa. În total: 0 comparații, 0 mutări.",
+       }},
+      {"MergeTwo_312", MergeTwoDemo, {3, 1, 2},
+       {
+"0: Sunt 3 valori: primele 2 formează vectorul a, celelalte vectorul b.",
+"1-2: Interclasarea cere doi vectori ordonați: a, cu primele 2 valori, și b, cu celelalte, sunt acum ordonați crescător.",
+"3-4: Compar a[1] = 1 cu b[1] = 2.",
+"3-4: 1 ≤ 2: a[1] trece în c[1].",
+"5: c primește 1; acum i = 2, k = 2.",
+"3-4: Compar a[2] = 3 cu b[1] = 2.",
+"3-4: 3 > 2: b[1] trece în c[2].",
+"6-7: c primește 2; acum j = 2, k = 3.",
+"10: Vectorul b s-a terminat: copiez în c ce a rămas din a, acum 3; i = 3, k = 4.",
+"15: Vectorul c are acum toate valorile lui a și b, în ordine crescătoare: îl așez în locul vectorului de lucru.",
+"15: Interclasarea s-a încheiat: c este vectorul ordonat. În total: 2 comparații, 3 mutări.",
+       }},
+      {"MergeTwo_One", MergeTwoDemo, {42},
+       {
+          "0: O singură valoare: a are m = 1 element, b niciunul, iar o singură valoare este deja sortată.",
+          "10: Vectorul b s-a terminat: copiez în c ce a rămas din a, acum 42; i = 2, k = 2.",
+          "15: Vectorul c are acum toate valorile lui a și b, în ordine crescătoare: îl așez în locul vectorului de lucru.",
+          "15: Interclasarea s-a încheiat: c este vectorul ordonat. În total: 0 comparații, 1 mutare.",
        }},
   };
   // clang-format on

@@ -293,6 +293,162 @@ std::vector<Moment> BinarySearchListing(Values values, int x) {
   return std::move(t).Moments();
 }
 
+// poz and quick, each call with variables of its own; n is the first call's dr.
+std::vector<Moment> QuickListing(const Values& values) {
+  OneBased a(values);
+  const int n = a.size();
+  Trace t;
+  const std::function<int(int, int)> poz = [&](int st, int dr) {
+    Var i, j, di, dj;
+    const auto at = [&](int line) {
+      t.At(line, {{"n", n},
+                  {"st", st},
+                  {"dr", dr},
+                  {"i", i.Held()},
+                  {"j", j.Held()},
+                  {"di", di.Held()},
+                  {"dj", dj.Held()}});
+    };
+    at(1);
+    i = st, j = dr, di = 0, dj = 1, at(2);
+    while (at(3), i < j) {
+      const bool greater = t.Compare(a[i] > a[j]);
+      at(4);
+      if (greater) {
+        std::swap(a[i], a[j]);
+        const int step = di;
+        di = dj, dj = step, t.Moved(), at(5);
+      }
+      i = i + di, j = j - dj, at(7);
+    }
+    at(9);
+    return static_cast<int>(i);
+  };
+  std::function<void(int, int)> quick = [&](int st, int dr) {
+    Var k;
+    const auto at = [&](int line) { t.At(line, {{"n", n}, {"st", st}, {"dr", dr}, {"k", k.Held()}}); };
+    at(11);
+    at(12);
+    if (st >= dr) return;
+    k = poz(st, dr), at(13);
+    quick(st, k - 1), at(14);
+    quick(k + 1, dr), at(15);
+    at(16);
+  };
+  quick(1, n);
+  return std::move(t).Moments();
+}
+
+std::vector<Moment> SequentialSearchListing(const Values& values, int x) {
+  OneBased a(values);
+  const int n = a.size();
+  Trace t;
+  Var i, gasit;
+  const auto at = [&](int line) {
+    t.At(line, {{"n", n}, {"x", x}, {"i", i.Held()}, {"gasit", gasit.Held()}});
+  };
+  i = 1, gasit = 0, at(2);
+  while (at(3), i <= n && gasit == 0) {
+    const bool equal = t.Compare(a[i] == x);
+    at(4);
+    if (equal)
+      gasit = 1, at(5);
+    else
+      i = i + 1, at(7);
+  }
+  at(9);
+  if (gasit == 1) return std::move(t).Moments();
+  at(10);
+  return std::move(t).Moments();
+}
+
+// Each call of msort keeps its own st, dr, m, i, j and k, as the listing's locals; a and b
+// are shared.
+class MergeSortTrace {
+ public:
+  explicit MergeSortTrace(const Values& values) : a_(values), b_(values.size() + 1) {}
+
+  void Sort(int stValue, int drValue) {
+    Var st, dr, m, i, j, k;
+    const auto at = [&](int line) {
+      t_.At(line, {{"st", st.Held()},
+                   {"dr", dr.Held()},
+                   {"m", m.Held()},
+                   {"i", i.Held()},
+                   {"j", j.Held()},
+                   {"k", k.Held()}});
+    };
+    st = stValue, dr = drValue, at(1);
+    at(2);
+    if (st == dr) return;
+    m = (st + dr) / 2, at(3);
+    Sort(st, m), at(4);
+    Sort(m + 1, dr), at(5);
+    i = st, j = m + 1, k = st, at(6);
+    const auto B = [&](const Var& index) -> int& { return b_[static_cast<size_t>(static_cast<int>(index))]; };
+    while (at(7), i <= m && j <= dr) {
+      const bool left = t_.Compare(a_[i] <= a_[j]);
+      at(8);
+      if (left) {
+        B(k) = a_[i], i = i + 1, k = k + 1, t_.Moved(), at(9);
+      } else {
+        at(10);
+        B(k) = a_[j], j = j + 1, k = k + 1, t_.Moved(), at(11);
+      }
+    }
+    while (at(13), i <= m) B(k) = a_[i], i = i + 1, k = k + 1, t_.Moved(), at(14);
+    while (at(16), j <= dr) B(k) = a_[j], j = j + 1, k = k + 1, t_.Moved(), at(17);
+    for (k = st; at(19), k <= dr; k = k + 1) a_[k] = B(k), t_.Moved(), at(20);
+    at(21);
+  }
+  std::vector<Moment> Moments() && { return std::move(t_).Moments(); }
+
+ private:
+  OneBased a_;
+  std::vector<int> b_;
+  Trace t_;
+};
+
+std::vector<Moment> MergeSortListing(const Values& values) {
+  MergeSortTrace trace(values);
+  trace.Sort(1, static_cast<int>(values.size()));
+  return std::move(trace).Moments();
+}
+
+// a is the first ⌈n/2⌉ values and b the rest, each sorted, as the demonstration hands them.
+std::vector<Moment> MergeTwoListing(const Values& values) {
+  const int n = static_cast<int>(values.size());
+  const auto half = static_cast<long>((values.size() + 1) / 2);
+  Values first(values.begin(), values.begin() + half), second(values.begin() + half, values.end());
+  std::sort(first.begin(), first.end());
+  std::sort(second.begin(), second.end());
+  OneBased a(first), b(second);
+  std::vector<int> c(values.size() + 1);
+  Trace t;
+  Var m, p, i, j, k;
+  const auto at = [&](int line) {
+    t.At(line,
+         {{"n", n}, {"m", m.Held()}, {"p", p.Held()}, {"i", i.Held()}, {"j", j.Held()}, {"k", k.Held()}});
+  };
+  const auto C = [&](const Var& index) -> int& { return c[static_cast<size_t>(static_cast<int>(index))]; };
+  m = a.size(), p = b.size(), at(1);
+  i = 1, j = 1, k = 1, at(2);
+  while (at(3), i <= m && j <= p) {
+    const bool fromA = t.Compare(a[i] <= b[j]);
+    at(4);
+    if (fromA) {
+      C(k) = a[i], i = i + 1, k = k + 1, t.Moved(), at(5);
+    } else {
+      at(6);
+      C(k) = b[j], j = j + 1, k = k + 1, t.Moved(), at(7);
+    }
+  }
+  while (at(9), i <= m) C(k) = a[i], i = i + 1, k = k + 1, t.Moved(), at(10);
+  while (at(12), j <= p) C(k) = b[j], j = j + 1, k = k + 1, t.Moved(), at(13);
+  at(15);
+  return std::move(t).Moments();
+}
+
 // Every view the lesson showed while the demonstration ran on `values`.
 std::vector<LessonView> ViewsOf(const std::function<void(uint8_t, ElementBuffer&)>& demo,
                                 const Values& values) {
@@ -389,6 +545,9 @@ TEST(LessonVariables, EveryViewHoldsWhatTheListingHoldsAtItsLineOverTheTable) {
       {"DirectInsertion", DirectInsertionDemo, kDirectInsertionLesson, DirectInsertionListing},
       {"DirectSelection", DirectSelectionDemo, kDirectSelectionLesson, DirectSelectionListing},
       {"BinaryInsertion", BinaryInsertionDemo, kBinaryInsertionLesson, BinaryInsertionListing},
+      {"Quick", QuickSortDemo, kQuickLesson, QuickListing},
+      {"MergeSort", MergeSortDemo, kMergeSortLesson, MergeSortListing},
+      {"MergeTwo", MergeTwoDemo, kMergeTwoLesson, MergeTwoListing},
   };
   const std::vector<Values> table = VectorTable();
   for (const Method& method : methods) {
@@ -412,6 +571,23 @@ TEST(LessonVariables, EveryViewOfTheSearchHoldsWhatItsListingHoldsOverTheTable) 
         BinarySearchDemo(n, buffer, static_cast<uint8_t>(x));
       };
       ExpectViewsFollowTheListing(kBinarySearchLesson, ViewsOf(demo, values), BinarySearchListing(values, x));
+    }
+  }
+}
+
+TEST(LessonVariables, EveryViewOfTheSequentialSearchHoldsWhatItsListingHoldsOverTheTable) {
+  for (const Values& values : VectorTable()) {
+    std::vector<int> searched = values;
+    searched.insert(searched.end(), {1, 3, 50, 98, 99});
+    std::sort(searched.begin(), searched.end());
+    searched.erase(std::unique(searched.begin(), searched.end()), searched.end());
+    for (int x : searched) {
+      SCOPED_TRACE("sequential search of " + std::to_string(x) + " in " + Describe(values));
+      const auto demo = [x](uint8_t n, ElementBuffer& buffer) {
+        SequentialSearchDemo(n, buffer, static_cast<uint8_t>(x));
+      };
+      ExpectViewsFollowTheListing(kSequentialSearchLesson, ViewsOf(demo, values),
+                                  SequentialSearchListing(values, x));
     }
   }
 }

@@ -52,6 +52,8 @@ program_row() {
 row "what" "nominal ms" "wall ms" "over %" "cpu %" "peak MiB" "wakes/s"
 for bench in "$BUILD"/tests/bench/*; do
   [ -x "$bench" ] || continue
+  # The GIFs' figures are of another kind: their own table, below.
+  [ "$(basename "$bench")" = gif_export_bench ] && continue
   (cd "$DATA" && "$bench" --benchmark_format=csv --benchmark_filter=-FullScreen "${@:2}" 2>/dev/null) | rows
 done
 
@@ -66,6 +68,16 @@ program_row "program: animating" 3
 send_keys Pause
 sleep 0.5
 program_row "program: frozen" 5
+kill -TERM "$APP_PID"
+wait_exit 5
+
+# An exercise's question waiting for its answer (bubble sort of 3 1 2, the first question,
+# which comes after the bars' 2.8 s): a key wait like any other.
+start_program --vector 3,1,2
+sleep 1
+send_keys Down Down Down e
+sleep 4
+program_row "program: exercise question" 5
 kill -TERM "$APP_PID"
 wait_exit 5
 
@@ -96,3 +108,16 @@ for screen in 1366x768 1920x1080; do
   (cd "$DATA" && "$BUILD/tests/bench/demo_pace_bench" --benchmark_format=csv --benchmark_filter=FullScreen \
     2>/dev/null) | rows "$screen"
 done
+
+# The GIF of each demonstration on ten falling values, as --export writes it, with no window:
+# the time to make it, how long it plays, its size and its frames.
+echo
+printf "%-28s %12s %12s %10s %9s\n" "GIF of" "plays ms" "export ms" "KiB" "frames"
+(cd "$DATA" && "$BUILD/tests/bench/gif_export_bench" --benchmark_format=csv 2>/dev/null) | awk -F, '
+  /^name,/ { for (i = 1; i <= NF; i++) { h = $i; gsub(/"/, "", h); col[h] = i }; next }
+  /^"/ {
+    name = $1; gsub(/"/, "", name); sub(/\/iterations:.*/, "", name)
+    if ($col["gif_kib"] == "") printf "%-28s %12s %12.1f\n", name, "-", $col["wall_ms"]
+    else printf "%-28s %12.0f %12.0f %10.1f %9d\n", name, $col["nominal_ms"], $col["wall_ms"], $col["gif_kib"],
+      $col["frames"]
+  }'

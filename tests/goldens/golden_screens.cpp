@@ -20,6 +20,10 @@ std::string RunItem(int item) { return kTypeVector + std::string(static_cast<siz
 // Item 9 by the menu's wrap from item 1 upwards, then the value searched.
 std::string SearchFor(const std::string& value) { return kTypeVector + "HH\r" + value + "\r"; }
 
+// "Alte metode" by the Right arrow from the main menu, and `downs` items down there.
+constexpr char kExtendedKey = '\xe0';
+std::string OtherMethod(int downs) { return "\xe0M" + std::string(static_cast<size_t>(downs), 'P'); }
+
 // Ends the run at the chosen virtual moment.
 struct MomentReached {};
 
@@ -52,13 +56,32 @@ const std::vector<GoldenScreen>& GoldenScreens() {
        SearchFor("50"), 3200},
       {"binary_search_found", "CautareBin for 63: found at position 8, the prompt", SearchFor("63"), -1},
       {"binary_search_not_found", "CautareBin for 50: not found, the prompt", SearchFor("50"), -1},
+      {"other_methods_quicksort", "Alte metode, QuickSort highlighted", OtherMethod(0), -1},
+      {"other_methods_mergesort", "Alte metode, MergeSort highlighted", OtherMethod(1), -1},
+      {"other_methods_merge", "Alte metode, Interclasare highlighted", OtherMethod(2), -1},
+      {"other_methods_sequential_search", "Alte metode, CautareSecv highlighted", OtherMethod(3), -1},
+      {"quicksort_mid", "QuickSort at 9000 ms: 30 and 5 lifted in a[1..5], 42 settled, a[7..10] waiting",
+       kTypeVector + OtherMethod(0) + "\r", 9000},
+      {"merge_sort_mid", "MergeSort at 19500 ms: the last merge, 5 in b, 17 and 30 rising in front of it",
+       kTypeVector + OtherMethod(1) + "\r", 19500},
+      {"merge_two_mid", "Interclasare at 9000 ms: five values in c, 42 and 51 rising in front of it",
+       kTypeVector + OtherMethod(2) + "\r", 9000},
+      {"sequential_search_mid", "CautareSecv for 63 at 5000 ms: 63 and 63 lifted, i under position 6",
+       kTypeVector + OtherMethod(3) + "\r63\r", 5000},
+      {"sequential_search_not_found", "CautareSecv for 50: not found, the prompt",
+       kTypeVector + OtherMethod(3) + "\r50\r", -1},
   };
   return screens;
 }
 
 bool RenderGoldenScreen(const GoldenScreen& screen, std::vector<uint8_t>& pixels, std::string& error) {
   Harness h(Harness::Screen::Closed);
-  h.console.Type(screen.keys);
+  for (size_t i = 0; i < screen.keys.size(); ++i) {
+    if (screen.keys[i] == kExtendedKey && i + 1 < screen.keys.size())
+      h.console.TypeExtended(static_cast<uint8_t>(screen.keys[++i]));
+    else
+      h.console.Type(screen.keys.substr(i, 1));
+  }
   if (screen.atMs >= 0)
     h.console.onPause = [at = static_cast<uint64_t>(screen.atMs)](uint64_t start, uint16_t) {
       if (start >= at) throw MomentReached{};

@@ -16,7 +16,8 @@ struct GoldenScreen {
   std::string_view name;  // also the file's name, without ".txt"
   std::string_view what;  // the header line's description
   // Typed from the program's start, as they are: Enter is '\r'; the menu also takes "H"
-  // and "P" for its arrows.
+  // and "P" for its arrows. '\xe0' and the byte after it are an extended key, 0 and that
+  // scan code ("\xe0M" the Right arrow), as the keyboard's grey keys once announced it.
   std::string keys;
   // The picture is taken at the first pause that starts at this virtual time (ms) or
   // later; below zero, when the program waits for a key beyond the script.

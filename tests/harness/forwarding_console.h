@@ -24,6 +24,8 @@ class ForwardingConsole : public Console {
   bool SetAnimationLeavable(bool leavable) override { return real_.SetAnimationLeavable(leavable); }
   void UseStartingControls(const StartingControls& controls) override { real_.UseStartingControls(controls); }
   void ShowNotice(const std::string& text) override { real_.ShowNotice(text); }
+  void ShowExercise(const ExerciseDisplay& display) override { real_.ShowExercise(display); }
+  int SpeedHalvings() override { return real_.SpeedHalvings(); }
   void Terminate(int exitCode) override { real_.Terminate(exitCode); }
 
  protected:

@@ -58,6 +58,13 @@ class RecordingConsole final : public Console {
                     (controls.muted ? " muted" : "") + (controls.fullScreen ? " full screen" : ""));
   }
   void ShowNotice(const std::string& text) override { calls.push_back("ShowNotice " + text); }
+  void ShowExercise(const ExerciseDisplay& display) override {
+    calls.push_back("ShowExercise " + ScoreWords(display.right, display.asked));
+  }
+  int SpeedHalvings() override {
+    calls.push_back("SpeedHalvings");
+    return 2;
+  }
   [[noreturn]] void Terminate(int exitCode) override {
     calls.push_back("Terminate " + std::to_string(exitCode));
     throw Terminated{exitCode};
@@ -80,6 +87,11 @@ TEST(ForwardingConsole, HandsEveryCallOnWithItsArgumentsAndAnswer) {
   EXPECT_TRUE(console.SetAnimationLeavable(false));
   console.UseStartingControls({.speedHalvings = -2, .muted = true, .fullScreen = true});
   console.ShowNotice("valori egale");
+  ExerciseDisplay exercise;
+  exercise.right = 2;
+  exercise.asked = 3;
+  console.ShowExercise(exercise);
+  EXPECT_EQ(console.SpeedHalvings(), 2);
   console.CloseScreen();
   try {
     console.Terminate(3);
@@ -92,11 +104,12 @@ TEST(ForwardingConsole, HandsEveryCallOnWithItsArgumentsAndAnswer) {
   EXPECT_EQ(now.minutes, 7);
   EXPECT_EQ(now.seconds, 42);
   EXPECT_EQ(now.hundredths, 99);
-  EXPECT_EQ(real.calls, (std::vector<std::string>{"OpenScreen", "Pause 250", "WaitForKeystroke", "TypeAhead",
-                                                  "Now", "MarkMoveBegins", "Replay",
-                                                  "SetAnimationLeavable true", "SetAnimationLeavable false",
-                                                  "UseStartingControls -2 muted full screen",
-                                                  "ShowNotice valori egale", "CloseScreen", "Terminate 3"}));
+  EXPECT_EQ(real.calls,
+            (std::vector<std::string>{
+                "OpenScreen", "Pause 250", "WaitForKeystroke", "TypeAhead", "Now", "MarkMoveBegins", "Replay",
+                "SetAnimationLeavable true", "SetAnimationLeavable false",
+                "UseStartingControls -2 muted full screen", "ShowNotice valori egale",
+                "ShowExercise corecte 2 din 3", "SpeedHalvings", "CloseScreen", "Terminate 3"}));
 }
 
 struct BracketRun {

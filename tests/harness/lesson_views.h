@@ -60,6 +60,12 @@ inline std::vector<NamedLessonView> EveryLessonView() {
   static void (*const findsNothing)(uint8_t, ElementBuffer&) = [](uint8_t n, ElementBuffer& e) {
     BinarySearchDemo(n, e, 42);
   };
+  static void (*const seeksIt)(uint8_t, ElementBuffer&) = [](uint8_t n, ElementBuffer& e) {
+    SequentialSearchDemo(n, e, e[n]);
+  };
+  static void (*const seeksNothing)(uint8_t, ElementBuffer&) = [](uint8_t n, ElementBuffer& e) {
+    SequentialSearchDemo(n, e, 42);
+  };
   const Method methods[] = {
       {"Interchange", kInterchangeLesson, InterchangeSortDemo},
       {"Bubble", kBubbleLesson, BubbleSortDemo},
@@ -69,6 +75,11 @@ inline std::vector<NamedLessonView> EveryLessonView() {
       {"BinaryInsertion", kBinaryInsertionLesson, BinaryInsertionDemo},
       {"BinarySearch", kBinarySearchLesson, findsIt},
       {"BinarySearchNotFound", kBinarySearchLesson, findsNothing},
+      {"Quick", kQuickLesson, QuickSortDemo},
+      {"MergeSort", kMergeSortLesson, MergeSortDemo},
+      {"MergeTwo", kMergeTwoLesson, MergeTwoDemo},
+      {"SequentialSearch", kSequentialSearchLesson, seeksIt},
+      {"SequentialSearchNotFound", kSequentialSearchLesson, seeksNothing},
   };
   std::vector<NamedLessonView> all;
   all.push_back({"Keys", LessonView{}});

@@ -102,6 +102,8 @@ class TestConsole final : public Console {
   bool SetAnimationLeavable(bool leavable) override { return core_.SetAnimationLeavable(leavable); }
   void UseStartingControls(const StartingControls& controls) override { core_.UseStartingControls(controls); }
   void ShowNotice(const std::string& text) override { core_.ShowNotice(text); }
+  void ShowExercise(const ExerciseDisplay& display) override { core_.ShowExercise(display); }
+  int SpeedHalvings() override { return core_.Speed().Halvings(); }
   TimeOfDay Now() override { return timeOfDay; }
   [[noreturn]] void Terminate(int exitCode) override;
 

@@ -42,7 +42,7 @@ check "Section: education" test "$(field Section)" = education
 check "a Maintainer" grep -q '<.*@.*>' <<<"$(field Maintainer)"
 depends=$(field Depends)
 sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends" >"$WORK/depends"
-for library in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libxmp4 libstdc++6 libc6 fonts-dejavu-core; do
+for library in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libxmp4 libgif7 libpng16-16 libstdc++6 libc6 fonts-dejavu-core; do
   check "Depends names $library ($depends)" grep -qxF "$library" "$WORK/depends"
 done
 check "a synopsis and a long description" test "$(field Description | wc -l)" -ge 3

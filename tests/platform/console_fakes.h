@@ -90,6 +90,11 @@ class RecordingPresenter final : public ScreenPresenter {
   std::vector<int> panelTextSteps;
   std::string ToggleLessonListing() override { return ++listingToggles % 2 ? "pseudo cod" : "cod C++"; }
   int listingToggles = 0;
+  std::string SaveShownScreen(const std::string& name) override {
+    savedNames.push_back(name);
+    return "PNG " + std::to_string(savedNames.size());
+  }
+  std::vector<std::string> savedNames;
   void ShowDisplay(const OnScreenDisplay& display) override { notices.push_back(display.notice); }
   std::vector<std::string> notices;
   void ShowStatus(const std::string& text) override { statuses.push_back(text); }

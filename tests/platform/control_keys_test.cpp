@@ -68,6 +68,13 @@ TEST(ControlKeys, EachControlByItsKey) {
       {"Shift+L", {hid::kA + 11, 'l', kModRightShift, false}, Control::Listing},
       {"L where a layout puts it", {hid::kA + 20, 'l', 0, false}, Control::Listing},
       {"Ctrl+L keeps its code", {hid::kA + 11, 'l', kModLeftCtrl, false}, Control::None},
+      {"F9", {hid::kF1 + 8, 0, 0, false}, Control::WriteGif},
+      {"Shift+F9 keeps its code", {hid::kF1 + 8, 0, kModLeftShift, false}, Control::None},
+      {"F10", {hid::kF10, 0, 0, false}, Control::SavePicture},
+      {"Print Screen", {hid::kPrintScreen, 0, 0, false}, Control::SavePicture},
+      {"Shift+Print Screen", {hid::kPrintScreen, 0, kModRightShift, false}, Control::SavePicture},
+      {"Shift+F10 keeps its code", {hid::kF10, 0, kModLeftShift, false}, Control::None},
+      {"Alt+Print Screen keeps its code", {hid::kPrintScreen, 0, kModLeftAlt, false}, Control::None},
       {"a letter", {hid::kA, 'a', 0, false}, Control::None},
       {"Enter", {hid::kReturn, '\r', 0, false}, Control::None},
   };
@@ -276,3 +283,26 @@ TEST(LeavableAnimation, TellsTheConsoleInForceForAsLongAsItLives) {
 }
 
 }  // namespace
+
+// Print Screen, which gives no keystroke, writes the screen as shown at any time; F10 does
+// so in an animation, where every key is dropped, and elsewhere is the key it is; F9, the
+// GIF's key, acts only in a demonstration that can write one, and elsewhere is a key too.
+TEST_F(ControlsInTheCore, PrintScreenAnywhereAndF10InAnAnimationWriteTheScreenNeverReachingTheProgram) {
+  core.ScreenOpened(Ms(16));
+  PressAt(Ms(10), {KeyDown(hid::kPrintScreen)});
+  PressAt(Ms(20), {KeyDown(hid::kF10)});
+  PressAt(Ms(30), {KeyDown(hid::kF10, 0, 0, true)});  // held: one picture a press
+  PressAt(Ms(40), {KeyDown(hid::kF1 + 8)});           // no demonstration to make a GIF of
+  core.Pause(100);
+  EXPECT_EQ(clock.now, Ms(100));
+  EXPECT_EQ(presenter.savedNames, (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(presenter.notices.back(), "PNG 2");
+  PressAt(Ms(200), {KeyDown(hid::kF10)});
+  PressAt(Ms(200), {KeyDown(hid::kPrintScreen)});
+  PressAt(Ms(200), {KeyDown(hid::kF1 + 8)});
+  PressAt(Ms(200), PressOfLetter('q'));
+  core.WaitForKeystroke();
+  EXPECT_EQ(TakeTypedAhead(), (Codes{{0, 68}, {0, 67}, {'q', 0}}));
+  EXPECT_EQ(presenter.savedNames.size(), 3u);
+  EXPECT_EQ(presenter.notices.back(), "PNG 3");
+}

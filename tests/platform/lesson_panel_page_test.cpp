@@ -137,4 +137,43 @@ TEST(LessonPanelPage, TheCostGetsSmallerBeforeTheCodeGetsAWindow) {
   EXPECT_GE(costPixels, 10);
 }
 
+// At the end the comparison of every method comes last: it gives up its size first, and where
+// it has no room even at the least letters it is left out, the lesson's own letters kept at
+// their size, the code whole or in its window.
+TEST(LessonPanelPage, TheComparisonGivesWayToTheLessonsOwnTexts) {
+  PlainMeasure measure;
+  LessonView view = Listed(10, 10);
+  view.finished = true;
+  view.cost = {"Costul pentru n = 3:", "cel mai rău caz, O(n²): comparații n(n − 1)/2 = 3"};
+  view.comparison = {"Toate metodele pe acest vector (viteza x1):"};
+  for (int i = 0; i < 6; ++i)
+    view.comparison.push_back("Metoda" + std::to_string(i) + ": 3 comparații, 2 mutări, 4,2 s");
+  const PanelTextSizes sizes{16, 16, 16, 18};
+  struct Case {
+    int height;
+    bool compared;         // every line of the comparison there
+    bool smallerThanCost;  // at letters smaller than the cost's
+  } cases[] = {{900, true, false}, {320, true, true}, {260, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.height);
+    const PanelPage page = LayOutLessonPanel(view, PictureRect{0, 0, 300, c.height}, sizes, false, measure);
+    EXPECT_FALSE(page.overflowed);
+    EXPECT_EQ(page.sizes.text, 16);
+    EXPECT_EQ(page.sizes.code, 16);
+    int costPixels = 0, comparisonPixels = 0;
+    std::vector<int> compared;
+    for (const PanelText& text : page.texts) {
+      if (text.field == PanelField::Cost) costPixels = text.pixels;
+      if (text.field == PanelField::Comparison) {
+        comparisonPixels = text.pixels;
+        if (compared.empty() || compared.back() != text.source) compared.push_back(text.source);
+      }
+    }
+    EXPECT_EQ(compared.size(), c.compared ? view.comparison.size() : 0u);
+    if (c.compared) {
+      EXPECT_EQ(comparisonPixels < costPixels, c.smallerThanCost);
+    }
+  }
+}
+
 }  // namespace

@@ -28,6 +28,7 @@ TEST(LessonViewJson, WritesEveryFieldWithTextsEscaped) {
   view.sentence = "a[1]=1 ≤ a[2]=2: rămân pe loc.\n";
   view.finished = false;
   view.cost = {"Costul pentru n = 2:"};
+  view.comparison = {"Toate metodele:", "Bule: 1\u00a0comparație\u00a0★"};
   EXPECT_EQ(LessonViewJson(view),
             "{\"active\":true,\"preview\":false,\"title\":\"Metoda bulelor\","
             "\"listing\":[\"if (a[i] > a[i + 1])\",\"s = "
@@ -38,7 +39,8 @@ TEST(LessonViewJson, WritesEveryFieldWithTextsEscaped) {
             "\"markedFirst\":3,\"markedLast\":3,\"markedMeaning\":\"la locul final\","
             "\"counts\":\"1 comparație\",\"replayStep\":\"\",\"sentence\":\"a[1]=1 ≤ a[2]=2: rămân pe "
             "loc.\\u000a\","
-            "\"finished\":false,\"cost\":[\"Costul pentru n = 2:\"]}");
+            "\"finished\":false,\"cost\":[\"Costul pentru n = 2:\"],"
+            "\"comparison\":[\"Toate metodele:\",\"Bule: 1\u00a0comparație\u00a0★\"]}");
 }
 
 TEST(LessonViewJson, AnEmptyViewIsStillAWholeObject) {
@@ -49,7 +51,7 @@ TEST(LessonViewJson, AnEmptyViewIsStillAWholeObject) {
       "\"variables\":[],"
       "\"values\":[],"
       "\"first\":0,\"second\":0,\"markedFirst\":0,\"markedLast\":0,\"markedMeaning\":\"\",\"counts\":\"\","
-      "\"replayStep\":\"\",\"sentence\":\"\",\"finished\":false,\"cost\":[]}");
+      "\"replayStep\":\"\",\"sentence\":\"\",\"finished\":false,\"cost\":[],\"comparison\":[]}");
 }
 
 // The page's panel lists the keys of the one key guide, in the help screen's words.

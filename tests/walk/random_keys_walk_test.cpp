@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "app/other_methods_table.h"
 #include "platform/keys/hid_usages.h"
 #include "platform/runtime/keyboard.h"
 #include "tests/harness/console_events.h"
@@ -150,6 +151,12 @@ class ControlStream {
   std::mt19937 random_;
 };
 
+// An exercise waits for the answer to a question (chart/exercise.h).
+bool QuestionWaits(const TestConsole& console) {
+  const ExerciseDisplay& exercise = console.Display().exercise;
+  return !exercise.lines.empty() && exercise.lines[0].starts_with("Întrebarea");
+}
+
 int Moved(int item, uint8_t code) {
   if (code == kScanDown) return item == 10 ? 1 : item + 1;
   if (code == kScanUp) return item == 1 ? 10 : item - 1;
@@ -179,7 +186,7 @@ TEST(ProgramWalk, RandomKeysLeaveTheProgramSoundAndOneEscEndsIt) {
   WorkingVector before;  // the vector when that item started
   uint64_t checkedVersion = 0;
   int closingKeys = 0;
-  long itemRuns = 0, menuWaits = 0, screenWaits = 0;
+  long itemRuns = 0, menuWaits = 0, screenWaits = 0, otherMenuVisits = 0;
   std::array<long, 10> runsOf{};
 
   auto fail = [&](const std::string& what) {
@@ -189,6 +196,14 @@ TEST(ProgramWalk, RandomKeysLeaveTheProgramSoundAndOneEscEndsIt) {
 
   h.console.onKeyWait = [&] {
     Keystroke key;
+    if (MenuShowing() && WalkedSession().page == &OtherMethodsPage()) {
+      // The Right arrow opened "Alte metode" (its own tests walk it); the walk goes back by
+      // Esc or by the Left arrow, to the main menu on the item it had.
+      if (WalkedSession().currentItem != 1) fail("\"Alte metode\" opened on another item than its first");
+      lastKey = ++otherMenuVisits % 2 == 1 ? Keystroke{kKeyEsc, 0} : Keystroke{0, kScanLeft};
+      h.console.TypeKeystroke(lastKey);
+      return;
+    }
     if (MenuShowing()) {
       const MenuSession& session = WalkedSession();
       ++menuWaits;
@@ -223,7 +238,9 @@ TEST(ProgramWalk, RandomKeysLeaveTheProgramSoundAndOneEscEndsIt) {
       key = stream.Next();
       ++keysGiven;
       const uint8_t code = key.code == 0 ? key.scan : key.code;  // the menu ignores the 0
-      if (code == kKeyEnter) {
+      // E runs the items of a method (3 to 9) as an exercise.
+      const bool exercise = (key.code == 'e' || key.code == 'E') && highlighted >= 3 && highlighted <= 9;
+      if (code == kKeyEnter || exercise) {
         runningItem = highlighted;
         ++runsOf[static_cast<size_t>(highlighted - 1)];
         before = session.vector;
@@ -245,6 +262,9 @@ TEST(ProgramWalk, RandomKeysLeaveTheProgramSoundAndOneEscEndsIt) {
         if (++closingKeys > kMostClosingKeys)
           fail("item " + std::to_string(runningItem) + " does not let go");
         key = Keystroke{static_cast<uint8_t>(closingKeys % 2 == 1 ? '1' : '\r'), 0};
+        // An exercise's question takes two positions, a yes or no, a number or Enter.
+        constexpr char kAnswers[] = {'1', '2', 'd', '\r'};
+        if (QuestionWaits(h.console)) key = Keystroke{static_cast<uint8_t>(kAnswers[closingKeys % 4]), 0};
       }
     }
     lastKey = key;

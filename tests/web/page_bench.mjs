@@ -408,7 +408,7 @@ try {
   row('web: first menu, slow line', '-', Math.round(slowLine[1]), '-');
   row('web: site size (KiB)', '-', Math.round(bytesUnder(site) / 1024), '-');
   const parts = { 'page': ['index.html', 'page.css', 'page.js', 'keys.js', 'layout.js', 'touch.js', 'link.js', 'offline.js',
-    'music.js', 'program_loader.js', 'panel.js', 'panel.css', 'badge.js', 'ready_vectors.js', 'manifest.webmanifest', 'sw.js'], 'program': ['algoritmi.js', 'algoritmi.wasm'] };
+    'music.js', 'program_loader.js', 'panel.js', 'panel.css', 'badge.js', 'exercise.js', 'ready_vectors.js', 'manifest.webmanifest', 'sw.js'], 'program': ['algoritmi.js', 'algoritmi.wasm'] };
   for (const [part, files] of Object.entries(parts)) {
     row(`web: gzip ${part} (KiB)`, '-', (files.reduce((sum, f) => sum + gzipBytes(join(site, f)), 0) / 1024).toFixed(1), '-');
   }

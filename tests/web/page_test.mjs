@@ -1,7 +1,8 @@
 // The program in the web page, in headless Chromium: the canvas equals the harness's
 // framebuffer for the same keys (the menu, a typed vector's display, every demonstration's
-// closing screen, the menu again after the program ended and started anew, a key from the
-// buttons under it, a ready vector chosen under it), the Pause key freezes a demonstration until a key, the program's keys
+// closing screen, "Alte metode" and its methods' closing screens, by the Right arrow and by its
+// button, the menu again after the program ended and started anew, a key from the buttons
+// under it, a ready vector chosen under it), the Pause key freezes a demonstration until a key, the program's keys
 // never act on the page while Ctrl chords stay the browser's, Ctrl+C is no break and
 // Ctrl+Break is, the music sounds after the first key, at the menu and in a demonstration,
 // and the page logs no error.
@@ -160,6 +161,43 @@ try {
   await program.press(...Array(8).fill('Down'), 'Return', '2', '0', 'Return');
   await check('the binary search\'s closing screen', () => expectScreen(program, 'item-9'));
   await program.press('space');
+
+  // The second menu by the Right arrow: MergeSort and Interclasare each to its closing
+  // prompt and back there, then Esc back to the main menu on its item.
+  await program.press('Right');
+  await check('the second menu', () => expectScreen(program, 'other-methods'));
+  for (const name of ['merge-sort', 'merge-two']) {
+    await program.press('Down', 'Return');
+    await check(`${name}'s closing screen`, () => expectScreen(program, name));
+    await program.press('space');
+    await check(`the second menu after ${name}`, () => expectScreen(program, `other-methods-after-${name}`));
+  }
+  await program.press('Escape');
+  await check('Esc at the second menu goes back to the main menu', () => expectScreen(program, 'menu-after-other-methods'));
+  await check('"Alte metode" by the Right arrow: each method to its closing prompt, then Esc back to the main menu',
+    async () => {
+      await program.press('Down', 'Down', 'Right');
+      await expectScreen(program, 'other-methods-again');
+      await program.press('Return');
+      await expectScreen(program, 'quicksort');
+      await program.press('space');
+      await expectScreen(program, 'other-methods-after-quicksort');
+      await program.press('Up', 'Return', '2', '0', 'Return');
+      await expectScreen(program, 'sequential-search');
+      await program.press('space', 'Escape');
+      await expectScreen(program, 'menu-after-other-methods-again');
+    });
+  await check('the "Alte metode" button opens it from the main menu and goes back from it', async () => {
+    // Each click once the program waits, so that its key lands in the wait after it.
+    await program.untilWaiting();
+    await page.click('#other-methods');
+    program.keys.push('Right');
+    await expectScreen(program, 'other-methods-by-button');
+    await program.untilWaiting();
+    await page.click('#other-methods');
+    program.keys.push('Left');
+    await expectScreen(program, 'menu-after-button-back');
+  });
 
   await check('Esc at the menu ends the program, and a key starts it again', async () => {
     await program.untilWaiting();

@@ -201,7 +201,7 @@ try {
     await context.close();
   });
 
-  await check('a link\'s vector, a tapped item, a tap stepping a frozen animation, the Esc question, the copied link',
+  await check('a link\'s vector, a tapped item, a tap stepping a frozen animation, the Esc question, "Alte metode" by ▶ and a tapped row, the copied link',
     async () => {
       const { context, page, errors, program } = await openTouchPage('#v=30,10,20');
       const note = await page.$eval('#link-note', (el) => el.textContent);
@@ -251,6 +251,29 @@ try {
       if (await page.evaluate(() => window.algoritmiPage.ended)) throw new Error('"Nu" ended the program');
       if (await page.$('#leave-question[open]')) throw new Error('the question stays open');
 
+      // The ▶ button opens "Alte metode", where a tapped row runs its method and Esc goes back
+      // to the main menu without a question.
+      await program.untilWaiting();
+      await tapButton(page, 'fwd');
+      program.keys.push('Right');
+      await program.untilWaiting();
+      if ((await page.evaluate(() => window.algoritmi._algoritmi_menu_page())) !== 2) throw new Error('▶ opened no "Alte metode"');
+      await tapPicture(page, 320, menuRowY(4));  // "CautareSecv": one up from the first row
+      program.keys.push('Up', 'Return');
+      await program.untilWaiting();
+      for (const area of ['d5', 'd0', 'enter']) await tapButton(page, area);
+      program.keys.push('5', '0', 'Return');
+      await expectScreen(program, 'touch-sequential-search');
+      await tapButton(page, 'd1');  // any key
+      program.keys.push('1');
+      await program.untilWaiting();
+      await tapButton(page, 'esc');
+      program.keys.push('Escape');
+      await page.waitForFunction(() => window.algoritmi.waitingForKey && window.algoritmi._algoritmi_menu_page() === 1,
+        { timeout: 10000, polling: 10 }).catch(() => { throw new Error('Esc in "Alte metode" went nowhere'); });
+      if (await page.$('#leave-question[open]')) throw new Error('the question came in "Alte metode"');
+      await expectScreen(program, 'touch-menu-after-other-methods');
+
       await page.evaluate(() => history.replaceState(null, '', '/'));
       await page.click('#copy-link');
       await page.waitForFunction(() => location.hash !== '', { timeout: 5000 });
@@ -264,6 +287,60 @@ try {
       await page.waitForSelector('#leave-question[open]', { timeout: 2000 });
       await page.touchscreen.tap(...Object.values(await buttonCentreOf(page, '#leave-yes')));
       await page.waitForFunction(() => window.algoritmiPage.ended, { timeout: 10000 });
+      if (errors.length) throw new Error(errors.join('; '));
+      await context.close();
+    });
+
+  await check('an exercise by taps: "Exersează" on Bule of 3 1 2, the bars and the answers tapped, every answer right, the result copied',
+    async () => {
+      const { context, page, errors, program } = await openTouchPage('#v=3,1,2');
+      for (let i = 0; i < 3; i++) {
+        await program.untilWaiting();
+        await tapButton(page, 'down');
+      }
+      await program.untilWaiting();
+      await page.touchscreen.tap(...Object.values(await buttonCentreOf(page, '#exercise-button')));
+      const question = (n) => page.waitForFunction((k) => {
+        const lines = window.algoritmiPage.exercise.state.lines;
+        return window.algoritmi.waitingForKey && lines.length > 0 && lines[0].startsWith(`Întrebarea ${k} `);
+      }, { timeout: 30000, polling: 10 }, n).catch(() => { throw new Error(`question ${n} did not come`); });
+      const tapAnswer = async (label) => {
+        const button = (await page.evaluateHandle((l) => [...document.querySelectorAll('#exercise button')].find((b) => b.textContent === l), label)).asElement();
+        const box = button && await button.boundingBox();
+        if (!box) {
+          await page.screenshot({ path: join(outDir, 'touch-exercise-no-button.png') });
+          throw new Error(`no button "${label}" in ${await page.$eval('#exercise', (el) => el.outerHTML)}`);
+        }
+        await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+      };
+      // Bubble sort of 3 1 2: the bars 1 and 2, exchanged; 2 and 3, exchanged; 1 and 2, kept.
+      const bar = (position) => 50 * position + 35;
+      await question(1);
+      await tapPicture(page, bar(1), 150);
+      await tapPicture(page, bar(2), 150);
+      await question(2);
+      await tapAnswer('Da');
+      await question(3);
+      await tapPicture(page, bar(2), 150);
+      await tapPicture(page, bar(3) + 4, 150);
+      await question(4);
+      await tapAnswer('Da');
+      await question(5);
+      await tapPicture(page, bar(1) - 4, 150);
+      await tapPicture(page, bar(2), 150);
+      await question(6);
+      await tapAnswer('Nu');
+      await page.waitForFunction(() => window.algoritmiPage.exercise.state.summary, { timeout: 30000, polling: 10 })
+        .catch(() => { throw new Error('no summary came'); });
+      const shown = await page.evaluate(() => ({ box: document.getElementById('exercise').innerText,
+        badge: document.getElementById('badge').innerText }));
+      if (!shown.box.includes('Exercițiu încheiat: corecte 6 din 6')) throw new Error(`the box reads "${shown.box}"`);
+      if (!shown.badge.includes('corecte 6') || !shown.badge.includes('din 6')) throw new Error(`the badge reads "${shown.badge}"`);
+      await tapAnswer('Copiază rezultatul');
+      await page.waitForFunction(() => document.getElementById('exercise').innerText.includes('Copiat.'), { timeout: 5000 })
+        .catch(() => { throw new Error('the result was not copied'); });
+      const copied = await page.evaluate(() => navigator.clipboard.readText());
+      if (!/^Metoda bulelor: corecte 6 din 6, în \d+ s$/.test(copied)) throw new Error(`the clipboard holds "${copied}"`);
       if (errors.length) throw new Error(errors.join('; '));
       await context.close();
     });

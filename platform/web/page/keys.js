@@ -10,6 +10,7 @@ const NUM_LOCK = 64;
 const PROGRAM_KEYS = new Set([
   'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown', 'Home', 'End',
   'Space', 'Backspace', 'Tab', 'Enter', 'NumpadEnter', 'Escape', 'Insert', 'Delete', 'Pause', 'F1',
+  'F9', 'F10', 'PrintScreen',
 ]);
 
 const held = new Set();

@@ -4,12 +4,15 @@
 // try again.
 import { eventsOfButton, eventsOfKey, forgetHeldKeys, isFullScreenKey, noteKeyUp } from './keys.js';
 import { arrange, fit as fitArranged, freeRoom, touchScreen } from './layout.js';
+import { wireHandout } from './handout.js';
 import { wireLink } from './link.js';
 import { PageMusic } from './music.js';
 import './offline.js';
 import { PageDisplay } from './badge.js';
+import { PageExercise } from './exercise.js';
 import { LessonPanel } from './panel.js';
 import { ProgramLoader } from './program_loader.js';
+import { wireOtherMethods } from './other_methods.js';
 import { wireReadyVectors } from './ready_vectors.js';
 import { wireTouch } from './touch.js';
 
@@ -23,6 +26,7 @@ const failedLine = document.getElementById('failed');
 const retry = document.getElementById('retry');
 const silentLine = document.getElementById('silent');
 const helpButton = document.getElementById('help-button');
+const exerciseButton = document.getElementById('exercise-button');
 // The picture is drawn through an OffscreenCanvas where the browser has one: its frames go
 // to the screen on their own, with no frame of the page around them, which costs the
 // browser about half as much a frame. A canvas hands its drawing over once, so every run
@@ -32,6 +36,8 @@ const screen = canvas.transferControlToOffscreen
   : canvas.getContext('2d', { alpha: false });
 const display = new PageDisplay(document.getElementById('stage'), canvas);
 window.algoritmiDisplay = (badge, frozen, help) => display.show(badge, frozen, help);
+const exercise = new PageExercise(document.getElementById('stage'), canvas, (events) => deliver(events));
+window.algoritmiExercise = (state) => exercise.show(state);
 
 const music = new PageMusic((file) => {
   silentLine.querySelector('span').textContent = file;
@@ -85,6 +91,7 @@ async function start() {
 function end() {
   ended = true;
   display.show('', false, '');
+  exercise.show({ active: false, lines: [], earlier: [], answers: '', picked: [], answer: [], marker: 0, summary: false, result: '' });
   music.stop();
   lessonPanel.show({ active: false });
   screen.fillStyle = '#000';
@@ -122,6 +129,7 @@ function fit() {
   fitArranged(lessonPanel.room(free));
   lessonPanel.place();
   display.place();
+  exercise.place();
 }
 
 window.addEventListener('keydown', (event) => {
@@ -162,7 +170,24 @@ wireTouch({
   toggleFullScreen,
 });
 wireLink({ canvas });
+wireHandout({ panel: lessonPanel, canvas, screen });
 wireReadyVectors({
+  canvas,
+  press: (events) => {
+    if (!ended) deliver(events);
+  },
+  gesture: firstGesture,
+});
+// "Descarcă GIF" is F9, which writes the GIF of the demonstration under way; away from an
+// animation (a key wait, which F9 would end) it does nothing.
+const gifButton = document.getElementById('save-gif');
+gifButton.addEventListener('pointerdown', (event) => {
+  event.preventDefault();  // the canvas keeps the focus
+  firstGesture();
+  if (!ended && window.algoritmi && !window.algoritmi.waitingForKey) deliver(eventsOfButton(gifButton));
+  else document.getElementById('link-note').textContent = 'GIF-ul se face în timpul unei demonstrații.';
+});
+wireOtherMethods({
   canvas,
   press: (events) => {
     if (!ended) deliver(events);
@@ -174,6 +199,17 @@ helpButton.addEventListener('pointerdown', (event) => {
   firstGesture();
   if (ended) start();
   else deliver(eventsOfButton(helpButton));
+});
+// "Exersează": E at the menu, the highlighted method as an exercise.
+exerciseButton.addEventListener('pointerdown', (event) => {
+  event.preventDefault();  // the canvas keeps the focus
+  firstGesture();
+  if (ended) start();
+  else deliver(eventsOfButton(exerciseButton));
+});
+exerciseButton.addEventListener('click', (event) => {
+  if (event.detail === 0 && !ended) deliver(eventsOfButton(exerciseButton));
+  canvas.focus();
 });
 again.addEventListener('click', () => {
   firstGesture();
@@ -199,6 +235,7 @@ window.algoritmiPage = {
   get ends() { return loader.ends; },
   liveMemories: () => loader.liveMemories(),
   lessonPanel,
+  exercise,
   start,
 };
 

@@ -95,9 +95,10 @@ export class LessonPanel {
     this.replayStep = element('p', { id: 'lesson-replay-step' });
     this.sentence = element('p', { id: 'lesson-sentence', role: 'status', 'aria-live': 'polite' });
     this.cost = element('ul', { id: 'lesson-cost', 'aria-label': 'Costul metodei' });
+    this.comparison = element('ul', { id: 'lesson-comparison', 'aria-label': 'Toate metodele comparate' });
     this.keys = element('dl', { id: 'lesson-keys' });
     this.root.append(this.title, this.tools, pre, this.variables, this.vector, this.legend, this.counts,
-      this.replayStep, this.sentence, this.cost, this.keys);
+      this.replayStep, this.sentence, this.cost, this.comparison, this.keys);
     this.button = element('button', { id: 'lesson-toggle', type: 'button', 'aria-controls': 'lesson' }, 'Lecția (C)');
     this.button.addEventListener('pointerdown', (event) => event.preventDefault());  // the canvas keeps the focus
     this.button.addEventListener('click', () => this.toggle());
@@ -283,8 +284,10 @@ export class LessonPanel {
       this.markRunning(0, 0);
       setText(this.sentence, '');
       setHidden(this.replayStep, true);
-      setHidden(this.cost, !preview);
+      setHidden(this.cost, !preview || !(lesson.cost || []).length);
       setItems(this.cost, preview ? lesson.cost || [] : [], 'li', '', setWords);
+      setHidden(this.comparison, !preview || !(lesson.comparison || []).length);
+      setItems(this.comparison, preview ? lesson.comparison || [] : [], 'li', '', setWords);
       this.fit();
       return;
     }
@@ -299,6 +302,8 @@ export class LessonPanel {
     setText(this.sentence, lesson.sentence);
     setHidden(this.cost, !lesson.finished);
     setItems(this.cost, lesson.finished ? lesson.cost : [], 'li', '', setWords);
+    setHidden(this.comparison, !lesson.finished || !(lesson.comparison || []).length);
+    setItems(this.comparison, lesson.finished ? lesson.comparison || [] : [], 'li', '', setWords);
     this.fit();
   }
 

@@ -1,7 +1,7 @@
 // The page on a touch screen: its buttons give the program's keys, a tap on a menu item
 // moves the highlight there and runs it with the same arrows and Enter a keyboard gives, a
-// tap on a frozen animation runs it one move on, and Esc tapped at the menu asks first,
-// since it ends the program. No button ever takes the focus from the picture.
+// tap on a frozen animation runs it one move on, and Esc tapped at the main menu asks first,
+// since it ends the program (in "Alte metode" it goes back to the main menu). No button ever takes the focus from the picture.
 import { eventsOfButton, eventsOfPress } from './keys.js';
 
 // The program as the page runs it, and whether it waits for a key with nothing queued: a
@@ -16,6 +16,14 @@ function idleProgram() {
 export function atMenu() {
   const program = idleProgram();
   return program !== null && program._algoritmi_at_menu() === 1;
+}
+
+// Which menu waits for its next key, with nothing queued for it: 1 the main menu, 2 "Alte
+// metode", 0 none.
+export function menuPage() {
+  const program = idleProgram();
+  if (program === null || program._algoritmi_at_menu() !== 1) return 0;
+  return typeof program._algoritmi_menu_page === 'function' ? program._algoritmi_menu_page() : 1;
 }
 
 // The presses that move the menu's highlight to the item under the picture's point (x, y)
@@ -40,7 +48,7 @@ export function wireTouch({ canvas, press, gesture, toggleFullScreen }) {
 
   const act = (button) => {
     if (button.dataset.action) return;  // on its click: full screen, which only a click may ask, or a dialog
-    if (button.dataset.code === 'Escape' && atMenu()) {
+    if (button.dataset.code === 'Escape' && menuPage() === 1) {
       question.showModal();
       return;
     }
@@ -81,7 +89,7 @@ export function wireTouch({ canvas, press, gesture, toggleFullScreen }) {
   question.addEventListener('keydown', (event) => event.stopPropagation());
   document.getElementById('leave-yes').addEventListener('click', () => {
     question.close();
-    if (atMenu()) press(eventsOfPress('Escape', 'Escape'));
+    if (menuPage() === 1) press(eventsOfPress('Escape', 'Escape'));
   });
   document.getElementById('leave-no').addEventListener('click', () => question.close());
   question.addEventListener('close', () => canvas.focus());
