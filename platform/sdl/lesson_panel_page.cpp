@@ -448,7 +448,7 @@ PanelPage LayOutLessonPanel(const LessonView& view, const PictureRect& area, con
   PanelLayoutRun run(view, area, pseudocode, measure);
   PanelPage page;
   // Laid out first with no code, to see how many rows of it the rest leaves room for; the
-  // sizes last laid out so are not laid out again.
+  // sizes last laid out so are not laid out again while nothing else of the run changed.
   std::optional<PanelTextSizes> laid;
   int laidRoom = 0;
   const auto roomAt = [&](const PanelTextSizes& tried, bool whole) -> std::optional<int> {
@@ -482,9 +482,11 @@ PanelPage LayOutLessonPanel(const LessonView& view, const PictureRect& area, con
     for (int pixels = tried.small; run.Compares() && pixels > kLeastPixels;) {
       pixels = std::max(kLeastPixels, pixels * 9 / 10);
       run.SetComparisonPixels(pixels);
+      laid.reset();
       if (auto room = roomAt(tried, whole)) return room;
     }
     run.SetComparisonPixels(0);
+    laid.reset();
     return std::nullopt;
   };
   // The whole listing where the cost can give it room; else the part around its running
@@ -507,6 +509,7 @@ PanelPage LayOutLessonPanel(const LessonView& view, const PictureRect& area, con
   if (view.active && run.Compares()) {
     if (auto fitted = attempt(sizes)) return *fitted;
     run.LeaveOutComparison();
+    laid.reset();
   }
   for (PanelTextSizes tried = sizes;; tried = Smaller(tried)) {
     if (auto fitted = attempt(tried)) return *fitted;
