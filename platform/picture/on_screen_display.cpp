@@ -17,7 +17,8 @@ std::string PanelTextNotice(int step, int percent) {
   return "text ×" + std::to_string(tenths / 10) + (tenths % 10 ? "," + std::to_string(tenths % 10) : "");
 }
 
-std::string ListingNotice(bool pseudocode) { return pseudocode ? "cod pseudocod" : "cod C++"; }
+// The badge gives a notice's first word a line of its own: "pseudocod" whole would not fit it.
+std::string ListingNotice(bool pseudocode) { return pseudocode ? "pseudo cod" : "cod C++"; }
 
 int BarUnderColumn(int x) {
   // Bar p stands in columns 50p + 30 to 50p + 40, its middle 50p + 35.

@@ -58,7 +58,8 @@ inline constexpr long long kNoticeMicros = 2000000;
 std::string SpeedNotice(int halvings);
 std::string MusicNotice(bool muted);
 // The notice for the lesson panel's text at `step`, `percent` as large as at the start
-// ("text ×1,5", "text normal"), and for its code's language ("cod C++", "cod pseudocod").
+// ("text ×1,5", "text normal"), and for its code's language ("cod C++", "pseudo cod", the
+// badge's two lines).
 std::string PanelTextNotice(int step, int percent);
 std::string ListingNotice(bool pseudocode);
 

@@ -62,6 +62,17 @@ void DrawArea(const uint8_t* framebuffer, const PictureRect& picture, const std:
     }
     const uint8_t* upper = framebuffer + static_cast<size_t>(down.first) * kScreenWidth;
     const uint8_t* lower = down.weight ? upper + kScreenWidth : upper;
+    // Most rows lie inside one source row: only its two pixels across count.
+    if (!down.weight) {
+      for (int x = area.x1; x <= area.x2; ++x, out += Bytes) {
+        const ScaleTap across = columns[static_cast<size_t>(x - picture.left)];
+        const size_t left = static_cast<size_t>(across.first), right = left + (across.weight ? 1 : 0);
+        const uint8_t a = upper[left] & 15, b = upper[right] & 15;
+        const uint32_t value = a == b ? colours[a] : mixer.Mix(a, b, a, b, across.weight, 0);
+        std::memcpy(out, &value, Bytes);
+      }
+      continue;
+    }
     for (int x = area.x1; x <= area.x2; ++x, out += Bytes) {
       const ScaleTap across = columns[static_cast<size_t>(x - picture.left)];
       const size_t left = static_cast<size_t>(across.first), right = left + (across.weight ? 1 : 0);

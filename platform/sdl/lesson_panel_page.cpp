@@ -447,9 +447,16 @@ PanelPage LayOutLessonPanel(const LessonView& view, const PictureRect& area, con
                             bool pseudocode, PanelMeasure& measure) {
   PanelLayoutRun run(view, area, pseudocode, measure);
   PanelPage page;
-  // Laid out first with no code, to see how many rows of it the rest leaves room for.
+  // Laid out first with no code, to see how many rows of it the rest leaves room for; the
+  // sizes last laid out so are not laid out again while nothing else of the run changed.
+  std::optional<PanelTextSizes> laid;
+  int laidRoom = 0;
   const auto roomAt = [&](const PanelTextSizes& tried, bool whole) -> std::optional<int> {
-    const int room = run.Lay(tried, 0, page, false);
+    if (!laid || !(*laid == tried)) {
+      laidRoom = run.Lay(tried, 0, page, false);
+      laid = tried;
+    }
+    const int room = laidRoom;
     if (page.overflowed || room < (whole ? page.code.rows : run.LeastCodeRows(page))) return std::nullopt;
     return room;
   };
@@ -475,9 +482,11 @@ PanelPage LayOutLessonPanel(const LessonView& view, const PictureRect& area, con
     for (int pixels = tried.small; run.Compares() && pixels > kLeastPixels;) {
       pixels = std::max(kLeastPixels, pixels * 9 / 10);
       run.SetComparisonPixels(pixels);
+      laid.reset();
       if (auto room = roomAt(tried, whole)) return room;
     }
     run.SetComparisonPixels(0);
+    laid.reset();
     return std::nullopt;
   };
   // The whole listing where the cost can give it room; else the part around its running
@@ -500,6 +509,7 @@ PanelPage LayOutLessonPanel(const LessonView& view, const PictureRect& area, con
   if (view.active && run.Compares()) {
     if (auto fitted = attempt(sizes)) return *fitted;
     run.LeaveOutComparison();
+    laid.reset();
   }
   for (PanelTextSizes tried = sizes;; tried = Smaller(tried)) {
     if (auto fitted = attempt(tried)) return *fitted;

@@ -51,8 +51,13 @@ bool SdlEventSource::Translate(const SDL_Event& sdl, ConsoleEvent& event) const 
 bool SdlEventSource::Poll(ConsoleEvent& event) {
   if (Terminated(event)) return true;
   if (!windowOpen_) return false;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  if (lastPump_ == 0 || (now - lastPump_) * 1000000 / SDL_GetPerformanceFrequency() >= kPumpGapMicros) {
+    SDL_PumpEvents();
+    lastPump_ = now;
+  }
   SDL_Event sdl;
-  while (SDL_PollEvent(&sdl))
+  while (SDL_PeepEvents(&sdl, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
     if (Translate(sdl, event)) return true;
   return false;
 }

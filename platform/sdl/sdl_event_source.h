@@ -21,8 +21,13 @@ class SdlEventSource final : public ConsoleEventSource {
 
  private:
   static constexpr Micros kClosedWaitMicros = 10000;
+  // An animation polls between its short pauses, hundreds of times a second; asking the
+  // display for its events costs a round trip each time, so it is asked at most this often,
+  // while events already in SDL's queue are taken at every poll.
+  static constexpr Uint64 kPumpGapMicros = 4000;
   // The event the core needs from an SDL event; false for the events it has no use for.
   bool Translate(const SDL_Event& sdl, ConsoleEvent& event) const;
   bool windowOpen_ = false;
+  Uint64 lastPump_ = 0;  // SDL's performance counter at the last asking, 0 for never
   PicturePointOf pointOf_;
 };

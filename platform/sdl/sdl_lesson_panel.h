@@ -9,10 +9,12 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/picture/lesson_panel_layout.h"
@@ -53,7 +55,13 @@ class SdlLessonPanel final : public LessonDisplay {
  private:
   void DrawArea(SDL_Surface* surface, const PictureRect& area, const PictureRect& part);
   SDL_Surface* Rendered(const PanelText& text);
-  // Forgets the letters drawn for texts no longer on the page.
+  // The letters of the page's text `index` already blended over the one colour that lies under
+  // all of them, in the surface's own format, to be copied rather than blended again; null
+  // where what lies under them is not one colour (another text's letters, a box's edge).
+  SDL_Surface* Blended(size_t index, const SDL_Surface* surface);
+  // The colour under each text's letters where it is one, once the page and its letters are known.
+  void FindPlainUnder(const PictureRect& area);
+  // Forgets the letters drawn for texts on none of the last few pages.
   void KeepRenderedOf(const PanelPage& page);
 
   std::unique_ptr<SdlPanelFonts> fonts_;
@@ -63,7 +71,23 @@ class SdlLessonPanel final : public LessonDisplay {
   std::vector<SDL_Rect> changedRects_;
   // The texts' letters as SDL2_ttf drew them, by face, size, colour and text: a text the
   // next view keeps is not drawn by SDL2_ttf again.
-  std::map<std::string, SDL_Surface*> rendered_;
+  // Kept for a few pages after the last that had them: a line of a listing that scrolls,
+  // and a count or a sentence that alternates, come back a view or two later.
+  struct Kept {
+    SDL_Surface* letters;
+    uint64_t page;  // the last page that had it
+  };
+  static constexpr uint64_t kKeptPages = 4;
+  std::map<std::string, Kept> rendered_;
+  uint64_t pages_ = 0;
+  // The same blended over the one colour under them, by that colour (as the surface's format
+  // of `blendedFormat_` has it) too; null for letters drawn only once so far.
+  std::map<std::pair<std::string, Uint32>, SDL_Surface*> blended_;
+  Uint32 blendedFormat_ = SDL_PIXELFORMAT_UNKNOWN;
+  // For each text of the page: its letters, and the colour under them where it is one
+  // colour.
+  std::vector<SDL_Surface*> letters_;
+  std::vector<std::optional<PanelColour>> under_;
   bool changed_ = true;
   bool pseudocode_ = false;
   std::optional<bool> chosen_;

@@ -62,18 +62,17 @@ TTF_Font* SdlPanelFonts::Font(PanelFace face, int pixels) {
 
 int SdlPanelFonts::Width(PanelFace face, int pixels, std::string_view text) {
   if (text.empty()) return 0;
-  std::string key;
-  key.reserve(text.size() + 8);
-  key += static_cast<char>(face);
-  key += std::to_string(pixels);
-  key += ':';
-  key += text;
-  if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+  auto& widths = widths_[{face, pixels}];
+  if (auto it = widths.find(text); it != widths.end()) return it->second;
   TTF_Font* font = Font(face, pixels);
+  const std::string copy(text);
   int width = 0;
-  if (!font || TTF_SizeUTF8(font, key.c_str() + (key.size() - text.size()), &width, nullptr) != 0) width = 0;
-  if (widths_.size() > kRememberedWidths) widths_.clear();
-  widths_.emplace(std::move(key), width);
+  if (!font || TTF_SizeUTF8(font, copy.c_str(), &width, nullptr) != 0) width = 0;
+  if (++widthsKept_ > kRememberedWidths) {
+    widths_.clear();
+    widthsKept_ = 0;
+  }
+  widths_[{face, pixels}].emplace(copy, width);
   return width;
 }
 

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -49,9 +51,16 @@ class SdlPanelFonts final : public PanelMeasure {
   std::array<FontFile, 3> files_;  // by PanelFace
   std::vector<Sized> fonts_;
   uint64_t uses_ = 0;
-  // Widths measured before: a panel is laid out several times over for each view, and its
-  // words come back from one view to the next.
-  std::unordered_map<std::string, int> widths_;
+  // Widths measured before, by face and size, then text: a panel is laid out several times
+  // over for each view, and its words come back from one view to the next. Looked up by the
+  // text as it stands, with no copy made of it.
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::map<std::pair<PanelFace, int>, std::unordered_map<std::string, int, TextHash, std::equal_to<>>>
+      widths_;
+  size_t widthsKept_ = 0;
   bool looked_ = false;
   bool usable_ = false;
 };

@@ -1,7 +1,8 @@
 // The pace of animation in the real window: a thousand steps of a lift, and every
 // demonstration on the ten falling values 99 to 90, each timed against its nominal time
 // (the sum of the pauses it asks for), with the processor share, also during a key wait;
-// and bubble sort at full screen, where every changed box is scaled to the display's size.
+// and bubble sort at full screen, where every changed box is scaled to the display's size,
+// alone and with the lesson panel beside it at each step of its text.
 // Run under a display (Xvfb in CI): `make bench`.
 
 #include <SDL.h>
@@ -185,9 +186,9 @@ void PressPanelTextKey(SDL_Keycode key, SDL_Scancode scancode, int times) {
   Delay(1000);
 }
 
-// The same with the panel's text at its largest step, as on a projector.
-void MeasureDemoAtFullScreenWithLargestPanel(benchmark::State& state,
-                                             const std::function<void(ElementBuffer&)>& demo) {
+// The same with the panel's text `step` steps larger, up to the largest, as on a projector.
+void MeasureDemoAtFullScreenWithLargerPanel(benchmark::State& state, int step,
+                                            const std::function<void(ElementBuffer&)>& demo) {
   Lesson lesson;
   const LessonListening listening(lesson);
   UseLessonDisplay(TheSdlLessonPanel());
@@ -197,9 +198,9 @@ void MeasureDemoAtFullScreenWithLargestPanel(benchmark::State& state,
     return;
   }
   PressFullScreenKey();
-  PressPanelTextKey(SDLK_EQUALS, SDL_SCANCODE_EQUALS, kLargestPanelTextStep);
+  PressPanelTextKey(SDLK_EQUALS, SDL_SCANCODE_EQUALS, step);
   MeasureDemo(state, demo);
-  PressPanelTextKey(SDLK_MINUS, SDL_SCANCODE_MINUS, kLargestPanelTextStep);
+  PressPanelTextKey(SDLK_MINUS, SDL_SCANCODE_MINUS, step);
   PressFullScreenKey();
   UseNoLessonDisplay();
 }
@@ -285,11 +286,20 @@ void Register() {
       ->Iterations(1)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
-  benchmark::RegisterBenchmark("FullScreen/Bule_lectie_text_mare", MeasureDemoAtFullScreenWithLargestPanel,
-                               [](ElementBuffer& b) { BubbleSortDemo(10, b); })
-      ->Iterations(1)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
+  // Each of the text's larger steps, the largest by its own name.
+  for (int step = 1; step <= kLargestPanelTextStep; ++step) {
+    const std::string name = step == kLargestPanelTextStep
+                                 ? "FullScreen/Bule_lectie_text_mare"
+                                 : "FullScreen/Bule_lectie_text_" + std::to_string(step);
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [step](benchmark::State& state) {
+                                   MeasureDemoAtFullScreenWithLargerPanel(
+                                       state, step, [](ElementBuffer& b) { BubbleSortDemo(10, b); });
+                                 })
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  }
   for (const Demo& demo : demos)
     benchmark::RegisterBenchmark(("DemoPace/" + demo.name).c_str(), MeasureDemo, demo.run)
         ->Iterations(1)

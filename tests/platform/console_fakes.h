@@ -88,7 +88,7 @@ class RecordingPresenter final : public ScreenPresenter {
     return "text " + std::to_string(step);
   }
   std::vector<int> panelTextSteps;
-  std::string ToggleLessonListing() override { return ++listingToggles % 2 ? "cod pseudocod" : "cod C++"; }
+  std::string ToggleLessonListing() override { return ++listingToggles % 2 ? "pseudo cod" : "cod C++"; }
   int listingToggles = 0;
   std::string SaveShownScreen(const std::string& name) override {
     savedNames.push_back(name);

@@ -202,7 +202,7 @@ TEST_F(ControlsInTheCore, CtrlPlusAndMinusStepThePanelsTextAndLItsCodeNeverReach
   EXPECT_EQ(presenter.panelTextSteps, (std::vector<int>{0, 1, 2, 3, 4, 4, 4, 3}));
   EXPECT_EQ(core.PanelTextStep(), 3);
   EXPECT_EQ(presenter.listingToggles, 1);
-  EXPECT_EQ(presenter.notices.back(), "cod pseudocod");
+  EXPECT_EQ(presenter.notices.back(), "pseudo cod");
   EXPECT_NE(std::find(presenter.notices.begin(), presenter.notices.end(), "text 3"), presenter.notices.end());
   EXPECT_EQ(presenter.statuses, std::vector<std::string>{""});  // neither the pace nor the music changed
   // The text's steps at a key wait too, and the keys typed between them come through alone;

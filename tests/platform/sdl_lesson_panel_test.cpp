@@ -5,13 +5,19 @@
 #include "platform/sdl/sdl_lesson_panel.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/picture/lesson_panel_layout.h"
+#include "platform/sdl/sdl_panel_fonts.h"
 #include "tests/harness/lesson_views.h"
 
 namespace {
@@ -202,6 +208,64 @@ TEST(SdlLessonPanel, DrawnOnlyWhereAViewChangedEachViewIsAsIfDrawnWhole) {
             << "view " << i << " at " << x << "," << y;
   }
   EXPECT_LT(sentPixels, wholePixels / 2);
+}
+
+// However the panel saves work, each view it draws, one after the other, is its page drawn
+// plainly: the panel black with its edge, every box filled in order, then every text's letters
+// as SDL2_ttf draws them, blended over what lies under them; in a window at step 0 and at
+// full screen at the largest step.
+TEST(SdlLessonPanel, EachViewDrawnIsItsPageDrawnPlainly) {
+  std::vector<LessonView> views;
+  for (const NamedLessonView& named : EveryLessonView()) views.push_back(named.view);
+  SdlPanelFonts fonts;
+  if (!fonts.Usable()) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+  for (const PanelLayout& layout : {PanelLayout{{}, PictureRect{100, 0, 420, 768}, 0, 420},
+                                    PlacePictureAndPanel(1920, 1080, true, kLargestPanelTextStep)}) {
+    const PictureRect& area = layout.panel;
+    ASSERT_GT(area.width, 0);
+    const int width = area.left + area.width;
+    const Surface surface = Guarded(width, area.top + area.height);
+    SdlLessonPanel panel;
+    std::map<std::string, Surface> rendered;
+    const Surface plain = Guarded(width, area.top + area.height);
+    for (size_t i = 0; i < views.size(); ++i) {
+      panel.Show(views[i]);
+      ASSERT_TRUE(panel.Draw(surface.get(), layout, i == 0));
+      const auto fill = [&](int x, int y, int w, int h, PanelColour c) {
+        SDL_Rect rect{x, y, w, h};
+        SDL_FillRect(plain.get(), &rect, SDL_MapRGB(plain->format, c.r, c.g, c.b));
+      };
+      SDL_Rect clip{area.left, area.top, area.width, area.height};
+      SDL_SetClipRect(plain.get(), &clip);
+      fill(area.left, area.top, area.width, area.height, PanelColour{0, 0, 0});
+      fill(area.left, area.top, 1, area.height, PanelColour{51, 51, 51});
+      for (const PanelBox& box : panel.Page().boxes) fill(box.x, box.y, box.width, box.height, box.colour);
+      for (const PanelText& text : panel.Page().texts) {
+        const std::string key = std::to_string(static_cast<int>(text.face)) + "/" +
+                                std::to_string(text.pixels) + "/" + std::to_string(text.colour.r) + "," +
+                                std::to_string(text.colour.g) + "," + std::to_string(text.colour.b) + "/" +
+                                text.text;
+        Surface& letters = rendered[key];
+        if (!letters)
+          letters.reset(TTF_RenderUTF8_Blended(fonts.Font(text.face, text.pixels), text.text.c_str(),
+                                               SDL_Color{text.colour.r, text.colour.g, text.colour.b, 255}));
+        ASSERT_NE(letters, nullptr) << text.text;
+        SDL_Rect at{text.x, text.y, letters->w, letters->h};
+        SDL_BlitSurface(letters.get(), nullptr, plain.get(), &at);
+      }
+      for (int y = area.top; y < area.top + area.height; ++y) {
+        const auto row = [&](const SDL_Surface* s) {
+          return static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch +
+                 4 * area.left;
+        };
+        if (std::memcmp(row(surface.get()), row(plain.get()), 4 * static_cast<size_t>(area.width)) == 0)
+          continue;
+        for (int x = area.left; x < width; ++x)
+          ASSERT_EQ(PixelAt(surface.get(), x, y), PixelAt(plain.get(), x, y))
+              << "view " << i << " at " << x << "," << y << " on a panel " << area.width << " wide";
+      }
+    }
+  }
 }
 
 }  // namespace

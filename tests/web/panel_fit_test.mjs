@@ -117,9 +117,14 @@ function checkEveryView(views) {
         }
       }
     }
-    // The running lines whole inside the code's box.
+    // The running lines whole inside the code's box, and no line of it cut by the box's edge.
     for (const line of panel.querySelectorAll('#lesson-code [aria-current]')) {
       if (!within(line.getBoundingClientRect(), code)) fault(`the running line "${line.textContent}" is not in view`);
+    }
+    for (const line of panel.querySelectorAll('#lesson-code .line')) {
+      const r = line.getBoundingClientRect();
+      const seen = Math.min(r.bottom, code.bottom) - Math.max(r.top, code.top);
+      if (seen > 0.5 && seen < r.height - 0.5) fault(`the code's line "${line.textContent}" is cut by its box`);
     }
   }
   return faults;
@@ -136,7 +141,7 @@ try {
 
   // The step of the panel's text, by its buttons.
   const setStep = async (step) => {
-    for (let i = 0; i < 4; i++) await page.click('#lesson-smaller').catch(() => {});
+    for (let i = 0; i < 4; i++) await page.click('#lesson-smaller').catch(() => {});  // disabled at step 0
     for (let i = 0; i < step; i++) await page.click('#lesson-larger');
   };
   const capitals = (selector) => page.$eval(selector, (el) => {
@@ -214,8 +219,9 @@ try {
     for (const step of [0, 2, 4]) {
       await check(`at ${viewport.width} by ${viewport.height}, step ${step}, every view is whole in the panel`, async () => {
         await page.setViewport(viewport);
-        await setStep(step);
         if (await page.$eval('#lesson', (panel) => panel.hidden)) await page.click('#lesson-toggle');
+        await setStep(step);
+        if ((await page.$eval('#lesson', (panel) => panel.dataset.step)) !== String(step)) throw new Error('the step was not set');
         await new Promise((r) => setTimeout(r, 50));
         const faults = await page.evaluate(checkEveryView, views);
         await page.evaluate((view) => window.algoritmi.showLesson(view), bubbleEnd);

@@ -8,8 +8,8 @@
 // choice holds for as long as the page is open.
 //
 // Nothing of it is ever cut: every text wraps between words, a line of code too long for
-// the panel goes on below it, indented, and a listing too long for the room scrolls inside
-// its box, always to the lines that run.
+// the panel goes on below it, indented, and a listing too long for the room shows the lines
+// around those that run, a bar beside them saying where they lie in the whole.
 
 // The narrowest panel worth showing beside the picture.
 const MIN_WIDTH = 280;
@@ -97,7 +97,8 @@ export class LessonPanel {
     this.code = element('code', { id: 'lesson-code' });
     // Focusable, so that a keyboard can scroll a listing taller than its box.
     const pre = element('pre', { tabindex: '0', 'aria-label': 'Codul metodei' });
-    pre.append(this.code);
+    this.codeBar = element('span', { class: 'code-bar', 'aria-hidden': 'true' });
+    pre.append(this.code, this.codeBar);
     this.variables = element('p', { id: 'lesson-variables' });
     this.vector = element('ol', { id: 'lesson-vector', 'aria-label': 'Vectorul' });
     this.legend = element('p', { id: 'lesson-legend' });
@@ -397,18 +398,6 @@ export class LessonPanel {
     }
   }
 
-  // A listing taller than its box scrolls to the lines that run, a third of the way down.
-  followRunning() {
-    const pre = this.code.parentElement;
-    const running = [...this.code.querySelectorAll('[aria-current]')];
-    if (this.root.hidden || !running.length || pre.scrollHeight <= pre.clientHeight) return;
-    const box = pre.getBoundingClientRect();
-    const top = running[0].getBoundingClientRect().top - box.top + pre.scrollTop;
-    const bottom = running.at(-1).getBoundingClientRect().bottom - box.top + pre.scrollTop;
-    if (top >= pre.scrollTop && bottom <= pre.scrollTop + pre.clientHeight) return;
-    pre.scrollTop = Math.max(0, Math.min(top, top - (pre.clientHeight - (bottom - top)) / 3));
-  }
-
   // The listing is laid out again only when another method's comes. A line that goes on
   // below starts two places further in than the line's own indentation.
   setListing(lines) {
@@ -423,7 +412,6 @@ export class LessonPanel {
       return el;
     }));
     this.code.parentElement.hidden = lines.length === 0;
-    this.code.parentElement.scrollTop = 0;
     this.codeColumns = Math.max(1, ...lines.map((line) => [...line].length));
     // The widest a word of the listing takes, with the indentation before it and the two
     // places a line that goes on below starts further in.
@@ -442,7 +430,9 @@ export class LessonPanel {
   // The letters at the step's sizes where everything fits the panel: else the cost and the
   // legend (or the keys between lessons) smaller first, down to two thirds, then every text
   // alike, until the panel holds all its parts and the code's box its running lines. The
-  // code is never larger than lets its widest word fit a line.
+  // code is never larger than lets its widest word fit a line, and a listing taller than its
+  // room shows the whole lines around those that run, a third of the rest above them, with a
+  // bar at its side that says where they lie: the window follows the running lines.
   fit() {
     if (this.root.hidden) return;
     const height = window.innerHeight;
@@ -456,12 +446,79 @@ export class LessonPanel {
     let all = 1;
     for (;;) {
       this.apply({ text: sizes.text * all, title: sizes.title * all, small: sizes.small * small * all, code: code * all });
+      // At the least sizes the running lines alone are enough.
+      this.leastSizes = small <= smallLeast + 1e-6 && Math.max(sizes.title, code) * all <= LEAST;
       if (this.fits()) break;
       if (small > smallLeast + 1e-6) small = Math.max(smallLeast, small * 0.9);
-      else if (Math.max(sizes.title, code) * all > LEAST) all *= 0.92;
+      else if (!this.leastSizes) all *= 0.92;
       else break;
     }
-    this.followRunning();
+  }
+
+  // Whether the panel holds everything at the sizes in force, the code's window chosen.
+  fits() {
+    const pre = this.code.parentElement;
+    if (!pre.hidden && this.code.children.length) {
+      const heights = this.lineHeights();
+      const room = this.codeRoom();
+      const running = [...this.code.children].map((line, i) => (line.hasAttribute('aria-current') ? i : -1))
+        .filter((i) => i >= 0);
+      const [first, last] = running.length ? [running[0], running.at(-1)] : [-1, -1];
+      // The running lines with a line on either side at least, or the first three.
+      const from = Math.max(0, (first < 0 ? 0 : first) - 1);
+      const to = Math.min(heights.length - 1, first < 0 ? 2 : last + 1);
+      const least = heights.slice(from, to + 1).reduce((a, b) => a + b, 0);
+      if (room < least - 0.5 && !this.leastSizes) return false;
+      if (!this.showWindow(chooseLines(heights, first, last, room), heights)) return false;
+    }
+    return this.root.scrollHeight <= this.root.clientHeight + 1;
+  }
+
+  // The height the code's lines may take: the panel's, less everything else in it.
+  codeRoom() {
+    const pre = this.code.parentElement;
+    const style = getComputedStyle(this.root);
+    let room = this.root.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+    for (const child of this.root.children) {
+      if (child.hidden || child.getClientRects().length === 0) continue;
+      const own = getComputedStyle(child);
+      room -= parseFloat(own.marginTop) + parseFloat(own.marginBottom);
+      room -= child === pre ? parseFloat(own.paddingTop) + parseFloat(own.paddingBottom) : child.offsetHeight;
+    }
+    return room;
+  }
+
+  // Each line's height at the code's size and width, measured with every line shown, once
+  // for each listing, size and width.
+  lineHeights() {
+    const pre = this.code.parentElement;
+    const key = `${this.listingKey}|${getComputedStyle(pre).fontSize}|${pre.clientWidth}`;
+    if (key !== this.heightsKey) {
+      for (const line of this.code.children) line.classList.remove('out');
+      this.heights = [...this.code.children].map((line) => line.getBoundingClientRect().height);
+      this.heightsKey = key;
+    }
+    return this.heights;
+  }
+
+  // Shows the lines `window` chooses ({ first, last }, or null where the running ones do not
+  // fit), and the bar where they lie; false for none.
+  showWindow(window, heights) {
+    if (!window) return false;
+    const pre = this.code.parentElement;
+    [...this.code.children].forEach((line, i) => line.classList.toggle('out', i < window.first || i > window.last));
+    const whole = window.first === 0 && window.last === heights.length - 1;
+    pre.classList.toggle('windowed', !whole);
+    if (!whole) {
+      const total = heights.reduce((a, b) => a + b, 0);
+      const above = heights.slice(0, window.first).reduce((a, b) => a + b, 0);
+      const shown = heights.slice(window.first, window.last + 1).reduce((a, b) => a + b, 0);
+      const top = `${((100 * above) / total).toFixed(2)}%`;
+      const height = `${((100 * shown) / total).toFixed(2)}%`;
+      if (this.codeBar.style.top !== top) this.codeBar.style.top = top;
+      if (this.codeBar.style.height !== height) this.codeBar.style.height = height;
+    }
+    return true;
   }
 
   apply(sizes) {
@@ -470,15 +527,6 @@ export class LessonPanel {
       const value = `${Math.max(LEAST, size).toFixed(1)}px`;
       if (style.getPropertyValue(`--lesson-${name}`) !== value) style.setProperty(`--lesson-${name}`, value);
     }
-  }
-
-  // Everything in the panel's view, and room in the code's box for its running lines.
-  fits() {
-    if (this.root.scrollHeight > this.root.clientHeight + 1) return false;
-    const running = [...this.code.querySelectorAll('[aria-current]')];
-    if (!running.length) return true;
-    const rows = running.at(-1).getBoundingClientRect().bottom - running[0].getBoundingClientRect().top;
-    return rows <= this.code.parentElement.clientHeight - 12 + 0.5;
   }
 
   showVector(lesson) {
@@ -513,6 +561,29 @@ function setText(el, text) {
   const only = el.firstChild;
   if (only && only === el.lastChild && only.nodeType === Node.TEXT_NODE && text) only.nodeValue = text;
   else el.textContent = text;
+}
+
+// The lines of a listing to show in `room` pixels of height, `heights` theirs: all where
+// they fit, else the running ones, `first` to `last` (none for -1), and around them as many
+// whole lines as fit, a third of the room left above them (one line at least, where one
+// fits on either side); null where even the running ones do not fit.
+export function chooseLines(heights, first, last, room) {
+  const sum = (a, b) => heights.slice(a, b + 1).reduce((x, y) => x + y, 0);
+  if (sum(0, heights.length - 1) <= room + 0.5) return { first: 0, last: heights.length - 1 };
+  let top = first < 0 ? 0 : first;
+  let bottom = first < 0 ? -1 : last;
+  let spare = room - sum(top, bottom);
+  if (spare < -0.5) return null;
+  // A third of it above them, and a line at least where there is room for one either side.
+  const neighbours = (top > 0 ? heights[top - 1] : 0) + (bottom < heights.length - 1 ? heights[bottom + 1] : 0);
+  let above = Math.max(spare / 3, top > 0 && spare + 0.5 >= neighbours ? heights[top - 1] : 0);
+  while (top > 0 && heights[top - 1] <= above + 0.5) {
+    above -= heights[top - 1];
+    spare -= heights[--top];
+  }
+  while (bottom < heights.length - 1 && heights[bottom + 1] <= spare + 0.5) spare -= heights[++bottom];
+  while (top > 0 && heights[top - 1] <= spare + 0.5) spare -= heights[--top];
+  return bottom < top ? null : { first: top, last: bottom };
 }
 
 // A hyphen inside a word ("a[k-1]") is a place where a browser may break a line; such a
