@@ -95,6 +95,33 @@ export function freeRoom(layout, width, height) {
 
 // Lays the page out for the window as it is now, less the room `taken` by the lesson panel
 // ({ width, height }: at the right, or between the picture's lines and the buttons below).
+// The link's row keeps to one line, with room at both its ends for the buttons a low lesson
+// panel puts there (platform/web/page/panel.js): where it is too narrow, the buttons a
+// teacher prepares a lesson with give way, the last first (their keys still work), so that
+// the row never pushes the line about the link out of the window or under the buttons.
+const GIVE_WAY = ['print-sheet', 'save-png', 'save-gif', 'other-methods', 'exercise-button'];
+function widthOf(id) {
+  const element = document.getElementById(id);
+  return element && !element.hidden ? element.offsetWidth : 0;
+}
+function crowded(row) {
+  const shown = [...row.querySelectorAll('button')].filter((button) => button.offsetParent !== null);
+  if (shown.length < 2) return false;
+  if (shown[shown.length - 1].offsetTop > shown[0].offsetTop) return true;
+  // A low panel comes where the picture leaves little room: on touch screens and narrow windows.
+  if (!touchScreen() && window.innerWidth >= 700) return false;
+  const ends = Math.max(widthOf('lesson-toggle'), widthOf('lesson-more')) + widthOf('help-button') + 18;
+  const used = shown[shown.length - 1].getBoundingClientRect().right - shown[0].getBoundingClientRect().left;
+  return used > row.clientWidth - 2 * ends;
+}
+function keepOneRow(row) {
+  for (const id of GIVE_WAY) document.getElementById(id)?.classList.remove('no-room');
+  for (const id of GIVE_WAY) {
+    if (!crowded(row)) return;
+    document.getElementById(id)?.classList.add('no-room');
+  }
+}
+
 export function fit(taken = { width: 0, height: 0 }, more = 0) {
   const canvas = document.getElementById('screen');
   const keys = document.getElementById('touch-keys');
@@ -111,6 +138,7 @@ export function fit(taken = { width: 0, height: 0 }, more = 0) {
   for (const line of document.querySelectorAll('#stage > p')) {
     if (line.hidden) continue;
     place(line, { ...across, top });
+    if (line.id === 'link-row') keepOneRow(line);
     top += line.offsetHeight;
   }
   // Lines that wrap more than their room allows take it from the picture, never running
