@@ -60,8 +60,13 @@ constexpr std::string_view kPseudocode[] = {
 
 // What a comparison found is told on the lines that compared; the copy that follows runs the
 // branch's own line.
-constexpr LessonOutcome kLeftGoes{0, 0, "{a[p]} ≤ {a[q]}: a[{p}] trece în b[{k}]."};
-constexpr LessonOutcome kRightGoes{0, 0, "{a[p]} > {a[q]}: a[{q}] trece în b[{k}]."};
+// In an exercise, asked before the pair drops: which of the two goes next into b. What follows
+// a half's end, the rest of the other copied over and b copied back, asks nothing.
+constexpr std::string_view kWhichGoesWords = "Care element trece acum în b?";
+constexpr LessonOutcome kLeftGoes{
+    0, 0, "{a[p]} ≤ {a[q]}: a[{p}] trece în b[{k}].", 0, {LessonAsk::kFirst, kWhichGoesWords}};
+constexpr LessonOutcome kRightGoes{
+    0, 0, "{a[p]} > {a[q]}: a[{q}] trece în b[{k}].", 0, {LessonAsk::kSecond, kWhichGoesWords}};
 
 using enum LessonStepKind;
 // In the order of MergeSortStep.

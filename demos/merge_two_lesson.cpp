@@ -44,6 +44,11 @@ constexpr std::string_view kPseudocode[] = {
 };
 
 using enum LessonStepKind;
+// In an exercise, asked before the pair drops: which of the two goes next into c. The rest of
+// a vector copied over once the other has ended asks nothing.
+constexpr std::string_view kWhichGoesWords = "Care element trece acum în c?";
+constexpr LessonQuestion kTakeA{LessonAsk::kFirst, kWhichGoesWords};
+constexpr LessonQuestion kTakeB{LessonAsk::kSecond, kWhichGoesWords};
 // In the order of MergeTwoStep. The sentences name b's length by none of its letters: {p}
 // is the position in play.
 // clang-format off
@@ -51,8 +56,8 @@ constexpr LessonStep kSteps[] = {
     {kMove, 0, 0, "Sunt {n} valori: primele {m} formează vectorul a, celelalte vectorul b."},
     {kMove, 0, 0, "O singură valoare: a are m = 1 element, b niciunul, iar o singură valoare este deja sortată."},
     {kMove, {1, 2}, 1, "Interclasarea cere doi vectori ordonați: a, cu primele {m} valori, și b, cu celelalte, sunt acum ordonați crescător."},
-    {kMove, {3, 4}, {2, 3}, "Compar a[{i}] = {a[p]} cu b[{j}] = {a[q]}.", {0, 0, "{a[p]} ≤ {a[q]}: a[{i}] trece în c[{k}]."}, 1},
-    {kMove, {3, 4}, {2, 3}, "Compar a[{i}] = {a[p]} cu b[{j}] = {a[q]}.", {0, 0, "{a[p]} > {a[q]}: b[{j}] trece în c[{k}]."}, 1},
+    {kMove, {3, 4}, {2, 3}, "Compar a[{i}] = {a[p]} cu b[{j}] = {a[q]}.", {0, 0, "{a[p]} ≤ {a[q]}: a[{i}] trece în c[{k}].", 0, kTakeA}, 1},
+    {kMove, {3, 4}, {2, 3}, "Compar a[{i}] = {a[p]} cu b[{j}] = {a[q]}.", {0, 0, "{a[p]} > {a[q]}: b[{j}] trece în c[{k}].", 0, kTakeB}, 1},
     {kMove, 0, 0, ""},
     {kMove, 5, 4, "c primește {a[p]}; acum i = {i}, k = {k}.", {}, 0, 1},
     {kMove, {6, 7}, {5, 6}, "c primește {a[p]}; acum j = {j}, k = {k}.", {}, 0, 1},

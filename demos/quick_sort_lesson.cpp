@@ -46,16 +46,24 @@ constexpr std::string_view kPseudocode[] = {
 };
 
 using enum LessonStepKind;
+// The questions of an exercise: which pair poz compares, whether it exchanges them and, where
+// i and j meet after an exchange, the place k where the pivot ends.
+constexpr LessonQuestion kWhichPair{LessonAsk::kPair, "Ce două elemente compar acum?"};
+constexpr std::string_view kExchangeWords = "Se interschimbă a[{p}] = {a[p]} și a[{q}] = {a[q]}?";
+constexpr LessonQuestion kExchanged{LessonAsk::kYes, kExchangeWords};
+constexpr LessonQuestion kKept{LessonAsk::kNo, kExchangeWords};
+constexpr LessonQuestion kPivotPlace{LessonAsk::kCount,
+                                     "i și j se întâlnesc: pe ce poziție k ajunge pivotul?", "i"};
 // In the order of QuickStep.
 // clang-format off
 constexpr LessonStep kSteps[] = {
     {kMove, {11, 13}, {10, 12}, "Sunt {n} elemente: poz așază a[1] pe locul lui final k, apoi sortez la fel cele două părți."},
     {kMove, 11, 10, "Un singur element: vectorul este deja sortat."},
-    {kMove, {3, 4}, {3, 4}, "În a[{st}..{dr}]: i = {i}, j = {j}; compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {4, 4, "{a[p]} > {a[q]}: le interschimb și di, dj își schimbă valorile."}, 1},
-    {kMove, {3, 4}, {3, 4}, "În a[{st}..{dr}]: i = {i}, j = {j}; compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {4, 4, "{a[p]} ≤ {a[q]}: rămân pe loc."}, 1},
+    {kMove, {3, 4}, {3, 4}, "În a[{st}..{dr}]: i = {i}, j = {j}; compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {4, 4, "{a[p]} > {a[q]}: le interschimb și di, dj își schimbă valorile.", 0, kExchanged}, 1, 0, 0, kWhichPair},
+    {kMove, {3, 4}, {3, 4}, "În a[{st}..{dr}]: i = {i}, j = {j}; compar a[{p}] = {a[p]} cu a[{q}] = {a[q]}.", {4, 4, "{a[p]} ≤ {a[q]}: rămân pe loc.", 0, kKept}, 1, 0, 0, kWhichPair},
     {kMove, 5, 5, "a[{p}] ↔ a[{q}], apoi di = {di}, dj = {dj}.", {}, 0, 1},
     {kMove, 7, 7, "i = {i}, j = {j}."},
-    {kMove, {7, 9}, {7, 9}, "i = j = {i}: a[{i}] a ajuns pe locul lui final, k = {i}."},
+    {kMove, {7, 9}, {7, 9}, "i = j = {i}: a[{i}] a ajuns pe locul lui final, k = {i}.", {}, 0, 0, 0, kPivotPlace},
     {kCloses, 16, 15, "Fiecare parte a fost împărțită până la un element: vectorul este sortat."},
     {kCloses, 12, 11, "st = dr: nu este nimic de împărțit."},
 };

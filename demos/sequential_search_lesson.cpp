@@ -38,13 +38,17 @@ constexpr std::string_view kPseudocode[] = {
 };
 
 using enum LessonStepKind;
+// In an exercise, asked before each comparison: whether the search stops at this element.
+constexpr std::string_view kStopsWords = "Se oprește căutarea la a[{p}] = {a[p]}?";
+constexpr LessonQuestion kStops{LessonAsk::kYes, kStopsWords};
+constexpr LessonQuestion kGoesOn{LessonAsk::kNo, kStopsWords};
 // In the order of SequentialSearchStep.
 // clang-format off
 constexpr LessonStep kSteps[] = {
     {kMove, 2, 1, "Sunt {n} elemente: caut {x} de la a[1] spre a[{n}]."},
     {kMove, 2, 1, "Un singur element: caut {x} doar în a[1]."},
-    {kMove, {3, 4}, {2, 3}, "Compar a[{p}] = {a[p]} cu {x}.", {}, 1},
-    {kMove, {3, 4}, {2, 3}, "Compar a[{p}] = {a[p]} cu {x}.", {}, 1},
+    {kMove, {3, 4}, {2, 3}, "Compar a[{p}] = {a[p]} cu {x}.", {}, 1, 0, 0, kStops},
+    {kMove, {3, 4}, {2, 3}, "Compar a[{p}] = {a[p]} cu {x}.", {}, 1, 0, 0, kGoesOn},
     {kMove, 5, 4, "a[{p}] = {x}: am găsit valoarea pe poziția {p}."},
     {kMove, {6, 7}, {5, 6}, "a[{p}] = {a[p]} ≠ {x}: trec la a[{i}]."},
     {kCloses, 9, {9, 10}, "Valoarea {x} se află pe poziția {i}."},

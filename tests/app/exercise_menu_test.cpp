@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/menu_session.h"
+#include "app/other_methods_table.h"
 #include "app/program.h"
 #include "platform/console/console_event.h"
 #include "platform/keys/hid_usages.h"
@@ -24,6 +25,7 @@ struct Seen {
   std::vector<std::vector<std::string>> boxes;  // the exercise's box at each key wait
   std::vector<std::string> results;             // the result's line there
   std::vector<int> highlighted;                 // the menu's item there; 0 off the menu
+  std::vector<bool> otherMethods;               // the menu there is "Alte metode"
   std::vector<bool> scoreShown;
   int frozen = 0;
 };
@@ -38,6 +40,7 @@ Seen RunOn312(TestConsole& console, const std::function<void(TestConsole&, int)>
     seen.scoreShown.push_back(console.Display().exercise.active);
     const MenuSession* menu = RunningMenuSession();
     seen.highlighted.push_back(menu && menu->readsKeys ? menu->currentItem : 0);
+    seen.otherMethods.push_back(menu && menu->readsKeys && menu->page == &OtherMethodsPage());
     atWait(console, wait++);
   };
   console.onFrozen = [&] { ++seen.frozen; };
@@ -137,6 +140,47 @@ TEST(ExerciseMenu, EOnAnItemWithoutAMethodDoesNothing) {
   });
   EXPECT_EQ(seen.highlighted, (std::vector<int>{1, 1, 1}));
   for (const auto& box : seen.boxes) EXPECT_TRUE(box.empty());
+}
+
+// QuickSort of 3 1 2: poz(1, 3) compares (1, 3) and exchanges, then (2, 3) and keeps them, so
+// that 3 stays at 3; poz(1, 2) compares (1, 2), exchanges, and 2 ends at k = 2.
+TEST(ExerciseMenu, EAtAlteMetodeRunsQuickSortAndEscGoesBackThereAsFromTheDemonstration) {
+  struct Case {
+    const char* what;
+    std::string keys;     // after the Right arrow that opens "Alte metode"
+    std::string summary;  // the exercise's last words, or none when left by Esc
+  };
+  const Case cases[] = {
+      {"answered right", "e13d23n12d2\r", "Exercițiu încheiat: corecte 7 din 7"},
+      {"left by Esc at its first question", "e\x1b", ""},
+      {"the demonstration left by Esc", "\r\x1b", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h(Harness::Screen::Closed);
+    h.console.TypeExtended(kRight);
+    h.console.Type(c.keys);
+    int backAtTheMenu = 0;
+    const Seen seen = RunOn312(h.console, [&](TestConsole& console, int) {
+      if (console.KeysLeft() > 0) return;
+      const MenuSession* menu = RunningMenuSession();
+      if (menu && menu->readsKeys) ++backAtTheMenu;
+      // The summary goes on to the menu; Esc leaves "Alte metode", then the program.
+      console.Type(console.Display().exercise.summary ? " " : "\x1b");
+    });
+    std::string last;
+    for (const auto& box : seen.boxes)
+      if (!box.empty() && box[0].starts_with("Exercițiu încheiat")) last = box[0];
+    EXPECT_EQ(last, c.summary);
+    // After the method: "Alte metode" on QuickSort, then the main menu on its item.
+    ASSERT_GE(seen.otherMethods.size(), 3u);
+    EXPECT_TRUE(seen.otherMethods[seen.otherMethods.size() - 2]);
+    EXPECT_EQ(seen.highlighted[seen.highlighted.size() - 2], 1);
+    EXPECT_FALSE(seen.otherMethods.back());
+    EXPECT_EQ(seen.highlighted.back(), 1);
+    EXPECT_FALSE(seen.scoreShown.back());
+    EXPECT_GE(backAtTheMenu, 2);
+  }
 }
 
 }  // namespace

@@ -171,6 +171,88 @@ Answers BinarySearchAnswers(Values values, int x) {
   return answers;
 }
 
+Answers QuickAnswers(const Values& values) {
+  OneBased a(values);
+  Answers answers;
+  // The parts as the recursion takes them, the left one first.
+  std::vector<std::pair<int, int>> parts{{1, a.size()}};
+  while (!parts.empty()) {
+    const auto [st, dr] = parts.back();
+    parts.pop_back();
+    if (st >= dr) continue;
+    int i = st, j = dr, di = 0, dj = 1;
+    while (i < j) {
+      answers.push_back(Pair(i, j));
+      const bool exchange = a[i] > a[j];
+      answers.push_back(YesNo(exchange));
+      if (exchange) {
+        std::swap(a[i], a[j]);
+        std::swap(di, dj);
+      }
+      const int nextI = i + di, nextJ = j - dj;
+      // Where i and j meet right after a pair left in place, that pair's question is the
+      // move's only one.
+      if (nextI >= nextJ && exchange) answers.push_back(Count(nextI));
+      i = nextI;
+      j = nextJ;
+    }
+    parts.emplace_back(i + 1, dr);
+    parts.emplace_back(st, i - 1);
+  }
+  return answers;
+}
+
+// a[st..m] and a[m + 1..dr] merged: the element that goes next, while both halves last.
+void MergeAnswers(OneBased& a, int st, int m, int dr, Answers& answers) {
+  std::vector<int> b;
+  int i = st, j = m + 1;
+  while (i <= m && j <= dr) {
+    const bool left = a[i] <= a[j];
+    answers.push_back(Bar(left ? i : j));
+    b.push_back(left ? a[i++] : a[j++]);
+  }
+  while (i <= m) b.push_back(a[i++]);
+  while (j <= dr) b.push_back(a[j++]);
+  for (int k = st; k <= dr; ++k) a[k] = b[static_cast<size_t>(k - st)];
+}
+
+void MergeSortAnswers(OneBased& a, int st, int dr, Answers& answers) {
+  if (st >= dr) return;
+  const int m = (st + dr) / 2;
+  MergeSortAnswers(a, st, m, answers);
+  MergeSortAnswers(a, m + 1, dr, answers);
+  MergeAnswers(a, st, m, dr, answers);
+}
+
+Answers MergeSortAnswers(const Values& values) {
+  OneBased a(values);
+  Answers answers;
+  MergeSortAnswers(a, 1, a.size(), answers);
+  return answers;
+}
+
+// The first half and the rest, each sorted, merged.
+Answers MergeTwoAnswers(const Values& values) {
+  Values halves = values;
+  const auto m = static_cast<std::ptrdiff_t>((halves.size() + 1) / 2);
+  std::sort(halves.begin(), halves.begin() + m);
+  std::sort(halves.begin() + m, halves.end());
+  OneBased a(halves);
+  Answers answers;
+  MergeAnswers(a, 1, static_cast<int>(m), a.size(), answers);
+  return answers;
+}
+
+Answers SequentialSearchAnswers(const Values& values, int x) {
+  OneBased a(values);
+  Answers answers;
+  for (int i = 1; i <= a.size(); ++i) {
+    answers.push_back(YesNo(a[i] == x));
+    if (a[i] == x) break;
+  }
+  return answers;
+}
+
 char Digit(int position) { return position == 10 ? '0' : static_cast<char>('0' + position); }
 
 constexpr uint8_t kScanLeft = 75, kScanRight = 77;
@@ -330,6 +412,9 @@ TEST(Exercise, EverySortingMethodAsksItsMovesAndScoresAllOrNoneOverTheTable) {
       {"DirectInsertion", DirectInsertionDemo, DirectInsertionAnswers},
       {"DirectSelection", DirectSelectionDemo, DirectSelectionAnswers},
       {"BinaryInsertion", BinaryInsertionDemo, BinaryInsertionAnswers},
+      {"Quick", QuickSortDemo, QuickAnswers},
+      {"MergeSort", MergeSortDemo, MergeSortAnswers},
+      {"MergeTwo", MergeTwoDemo, MergeTwoAnswers},
   };
   for (const MethodAnswers& method : methods)
     for (const Values& values : ExerciseTable())
@@ -337,18 +422,31 @@ TEST(Exercise, EverySortingMethodAsksItsMovesAndScoresAllOrNoneOverTheTable) {
                         method.answers(values));
 }
 
+// Every value of the vector, and some that are not in it.
+std::vector<int> SearchedIn(const Values& values) {
+  std::vector<int> searched = values;
+  searched.insert(searched.end(), {1, 50, 99});
+  std::sort(searched.begin(), searched.end());
+  searched.erase(std::unique(searched.begin(), searched.end()), searched.end());
+  return searched;
+}
+
 TEST(Exercise, TheBinarySearchAsksItsMiddlesAndHalvesOverTheTable) {
-  for (const Values& values : ExerciseTable()) {
-    std::vector<int> searched = values;
-    searched.insert(searched.end(), {1, 50, 99});
-    std::sort(searched.begin(), searched.end());
-    searched.erase(std::unique(searched.begin(), searched.end()), searched.end());
-    for (const int x : searched)
+  for (const Values& values : ExerciseTable())
+    for (const int x : SearchedIn(values))
       ExpectExercisesOf(
           "search of " + std::to_string(x) + " in " + Describe(values),
           [x](uint8_t n, ElementBuffer& buffer) { BinarySearchDemo(n, buffer, static_cast<uint8_t>(x)); },
           values, BinarySearchAnswers(values, x));
-  }
+}
+
+TEST(Exercise, TheSequentialSearchAsksWhereItStopsOverTheTable) {
+  for (const Values& values : ExerciseTable())
+    for (const int x : SearchedIn(values))
+      ExpectExercisesOf(
+          "sequential search of " + std::to_string(x) + " in " + Describe(values),
+          [x](uint8_t n, ElementBuffer& buffer) { SequentialSearchDemo(n, buffer, static_cast<uint8_t>(x)); },
+          values, SequentialSearchAnswers(values, x));
 }
 
 }  // namespace
