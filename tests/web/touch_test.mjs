@@ -300,7 +300,7 @@ try {
         await tapButton(page, 'down');
       }
       await program.untilWaiting();
-      await page.touchscreen.tap(...Object.values(await buttonCentreOf(page, '#exercise-button')));
+      await tapButton(page, 'exer');  // a phone's E: the row under the picture leaves "Exersează" out
       const question = (n) => page.waitForFunction((k) => {
         const lines = window.algoritmiPage.exercise.state.lines;
         return window.algoritmi.waitingForKey && lines.length > 0 && lines[0].startsWith(`Întrebarea ${k} `);

@@ -8,8 +8,8 @@
 // On a touch screen the badge names the buttons that step, and the help begins with them.
 const TOUCH_WORDS = { 'Spațiu ▶': '▶ pas', '← înapoi': '◀ înapoi' };
 const TOUCH_HELP = 'Butoanele: ↑ ↓ și Enter (sau o atingere pe un rând) aleg din meniu; cifrele și ← scriu numere; '
-  + 'Pauză sau o atingere a imaginii opresc și fac un pas; ◀ ▶ înapoi și înainte o mutare; − + viteza; M muzica; '
-  + 'Esc iese. O atingere închide acest ajutor.';
+  + 'E exersează metoda aleasă; Pauză sau o atingere a imaginii opresc și fac un pas; ◀ ▶ înapoi și înainte o mutare; '
+  + '− + viteza; M muzica; Esc iese. O atingere închide acest ajutor.';
 // Letters no smaller than this on a touch screen, in CSS pixels.
 const TOUCH_LEAST = 13;
 
