@@ -120,7 +120,7 @@ try {
     const { context, page, errors } = await openTouchPage();
     await holdEvents(page);
     const areas = await page.$$eval('#touch-keys button[data-code]', (buttons) => buttons.map((b) => [b.dataset.area, b.dataset.code]));
-    if (areas.length !== 22) throw new Error(`${areas.length} key buttons`);
+    if (areas.length !== 23) throw new Error(`${areas.length} key buttons`);
     for (const [area, code] of areas) {
       await tapButton(page, area);
       if (code === 'Escape') {  // at the menu, Esc asks first
@@ -492,7 +492,7 @@ try {
         if (Math.abs(canvas.w * 3 - canvas.h * 4) > 4) throw new Error(`the picture is ${canvas.w}x${canvas.h}`);
         if (canvas.x < 0 || canvas.y < 0 || canvas.x + canvas.w > width || canvas.y + canvas.h > height) throw new Error('the picture leaves the window');
         if (width === 390 && (canvas.w !== 390 || canvas.y !== 0)) throw new Error(`upright, the picture is ${JSON.stringify(canvas)}`);
-        if (touch !== (buttons.length === 24)) throw new Error(`${buttons.length} buttons shown`);
+        if (touch !== (buttons.length === 25)) throw new Error(`${buttons.length} buttons shown`);
         for (const b of buttons) {
           if (b.w < 48 || b.h < 48) throw new Error(`${b.area} is ${b.w}x${b.h}`);
           if (b.x < 0 || b.y < 0 || b.x + b.w > width || b.y + b.h > height) throw new Error(`${b.area} leaves the window`);
