@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/menu_table.h"
+#include "app/other_methods_table.h"
 #include "platform/console/pause_speed.h"
 #include "vector/vector_link.h"
 #include "vector/working_vector.h"
@@ -26,6 +27,7 @@ enum OptionId : int {
   kVersion = 'V',
   kVector = 256,
   kMethod,
+  kExercise,
   kFullScreen,
   kSpeed,
   kNoMusic,
@@ -43,13 +45,16 @@ struct OptionText {
 
 constexpr std::string_view kVectorRule = "1 to 10 values from 1 to 99, joined by commas, as 5,3,8,1";
 
-constexpr std::array<OptionText, 8> kOptions = {{
+constexpr std::array<OptionText, 9> kOptions = {{
     {"vector", required_argument, kVector, "--vector LIST",
      "start with this vector, as if typed with Introducere: 1 to 10 values from 1 to 99, joined by "
      "commas (5,3,8,1)"},
     {"method", required_argument, kMethod, "--method NAME",
      "go straight into this method's demonstration, then to the menu with the method highlighted: "
-     "{methods}, in any case (CautareBin first asks for the value to look for)"},
+     "{methods}, in any case (CautareBin and CautareSecv first ask for the value to look for)"},
+    {"exercise", required_argument, kExercise, "--exercise NAME",
+     "as --method, but as an exercise, as E runs it: before each move the program asks what it will "
+     "be, then prints the score"},
     {"full-screen", no_argument, kFullScreen, "--full-screen",
      "start at full screen (Alt+Enter or F11 goes back to the window)"},
     {"speed", required_argument, kSpeed, "--speed FACTOR",
@@ -102,17 +107,26 @@ std::vector<std::string> OptionNames() {
   return names;
 }
 
-// The items that demonstrate a method, by their menu labels: items 3 to 9.
-std::vector<int16_t> MethodItems() {
-  std::vector<int16_t> items;
+// An item of either menu: the main menu's, then those of "Alte metode".
+struct MenuPlace {
+  int16_t item;
+  bool otherMethods;
+  const MenuItem& Item() const { return otherMethods ? OtherMethodsPage().ItemAt(item) : MenuItemAt(item); }
+};
+
+// The items that demonstrate a method (and so have an exercise), in the menus' order.
+std::vector<MenuPlace> MethodItems() {
+  std::vector<MenuPlace> items;
   for (int16_t item = 1; item <= kMenuItems; ++item)
-    if (MenuItemAt(item).lesson != nullptr) items.push_back(item);
+    if (MenuItemAt(item).lesson != nullptr) items.push_back({item, false});
+  for (int16_t item = 1; item <= OtherMethodsPage().ItemCount(); ++item)
+    if (OtherMethodsPage().ItemAt(item).lesson != nullptr) items.push_back({item, true});
   return items;
 }
 
 std::vector<std::string> MethodNames() {
   std::vector<std::string> names;
-  for (int16_t item : MethodItems()) names.emplace_back(MenuItemAt(item).label);
+  for (const MenuPlace& place : MethodItems()) names.emplace_back(place.Item().label);
   return names;
 }
 
@@ -224,13 +238,22 @@ std::optional<std::string> ReadVector(std::string_view value, std::vector<uint8_
   return std::nullopt;
 }
 
-std::optional<std::string> ReadMethod(std::string_view value, int16_t& item) {
-  for (int16_t candidate : MethodItems())
-    if (Lowered(MenuItemAt(candidate).label) == Lowered(value)) {
-      item = candidate;
+// --method's or --exercise's value into `start`; a run is one or the other, never both.
+std::optional<std::string> ReadMethod(std::string_view value, bool exercise, bool& given,
+                                      ProgramStart& start) {
+  const std::string option = exercise ? "--exercise" : "--method";
+  if (given && start.exercise != exercise) return option + ": give either --method or --exercise, not both";
+  for (const MenuPlace& place : MethodItems())
+    if (Lowered(place.Item().label) == Lowered(value)) {
+      given = true;
+      start.item = place.item;
+      start.otherMethods = place.otherMethods;
+      start.exercise = exercise;
       return std::nullopt;
     }
-  return "--method: " + Quoted(value) + " is no method; the methods are " + Listed(MethodNames());
+  return option + ": " + Quoted(value) +
+         (exercise ? " has no exercise; the exercises are " : " is no method; the methods are ") +
+         Listed(MethodNames());
 }
 
 std::optional<std::string> ReadSpeed(std::string_view value, int& halvings) {
@@ -247,8 +270,9 @@ std::optional<std::string> ReadSpeed(std::string_view value, int& halvings) {
 std::string Refusal(int result, int refused, std::string_view arg) {
   const OptionText* option = OptionOf(refused);
   if (result == ':' && option) {
-    const std::string allowed = option->id == kVector   ? std::string(kVectorRule)
-                                : option->id == kMethod ? Listed(MethodNames(), "or")
+    const std::string allowed = option->id == kVector ? std::string(kVectorRule)
+                                : option->id == kMethod || option->id == kExercise
+                                    ? Listed(MethodNames(), "or")
                                 : option->id == kExport ? std::string("the GIF file to write")
                                                         : Listed(PaceNames(), "or");
     return "option '--" + std::string(option->name) + "' needs a value: " + allowed;
@@ -279,8 +303,9 @@ CommandLine ParseCommandLine(int argc, char* const argv[]) {
   for (size_t i = 0; i < kOptions.size(); ++i)
     longOptions[i] = option{kOptions[i].name, kOptions[i].hasArgument, nullptr, kOptions[i].id};
   CommandLine line;
-  optind = 0;  // a reading from the start, whatever an earlier one left
-  opterr = 0;  // the errors are this program's own lines
+  bool methodGiven = false;  // --method or --exercise, whichever came
+  optind = 0;                // a reading from the start, whatever an earlier one left
+  opterr = 0;                // the errors are this program's own lines
   // '+': the reading stops at the first argument that is no option; ':': a missing value
   // is told apart from an unknown option.
   for (int result; (result = getopt_long(argc, argv, "+:hV", longOptions.data(), nullptr)) != -1;) {
@@ -289,7 +314,8 @@ CommandLine ParseCommandLine(int argc, char* const argv[]) {
       case kHelp: return Ending(0, Help(), "");
       case kVersion: return Ending(0, std::string(kName) + " " + ALGORITMI_VERSION + "\n", "");
       case kVector: wrong = ReadVector(optarg, line.start.vector); break;
-      case kMethod: wrong = ReadMethod(optarg, line.start.item); break;
+      case kMethod: wrong = ReadMethod(optarg, false, methodGiven, line.start); break;
+      case kExercise: wrong = ReadMethod(optarg, true, methodGiven, line.start); break;
       case kFullScreen: line.start.controls.fullScreen = true; break;
       case kSpeed: wrong = ReadSpeed(optarg, line.start.controls.speedHalvings); break;
       case kNoMusic: line.start.controls.muted = true; break;
@@ -309,22 +335,15 @@ CommandLine ParseCommandLine(int argc, char* const argv[]) {
                  Listed(OptionNames()) + ")");
   if (!line.start.exportPath.empty()) {
     std::vector<std::string> sorting;
-    for (int16_t item : MethodItems())
-      if (MenuItemAt(item).demonstration != nullptr) sorting.emplace_back(MenuItemAt(item).label);
+    for (const MenuPlace& place : MethodItems())
+      if (place.Item().demonstration != nullptr) sorting.emplace_back(place.Item().label);
     if (line.start.item == 0)
       return Wrong("--export: needs --method with a sorting method: " + Listed(sorting, "or"));
-    if (MenuItemAt(line.start.item).demonstration == nullptr)
-      return Wrong("--export: " + Quoted(MenuItemAt(line.start.item).label) +
-                   " asks for a value at its start; export a sorting method: " + Listed(sorting, "or"));
-  }
-  if (!line.start.exportPath.empty()) {
-    std::vector<std::string> sorting;
-    for (int16_t item : MethodItems())
-      if (MenuItemAt(item).demonstration != nullptr) sorting.emplace_back(MenuItemAt(item).label);
-    if (line.start.item == 0)
-      return Wrong("--export: needs --method with a sorting method: " + Listed(sorting, "or"));
-    if (MenuItemAt(line.start.item).demonstration == nullptr)
-      return Wrong("--export: " + Quoted(MenuItemAt(line.start.item).label) +
+    if (line.start.exercise)
+      return Wrong("--export: writes a demonstration, not an exercise; give --method in place of --exercise");
+    const MenuPlace place{line.start.item, line.start.otherMethods};
+    if (place.Item().demonstration == nullptr)
+      return Wrong("--export: " + Quoted(place.Item().label) +
                    " asks for a value at its start; export a sorting method: " + Listed(sorting, "or"));
   }
   return line;

@@ -6,6 +6,7 @@
 #include "app/driver_directory.h"
 #include "app/menu_painting.h"
 #include "app/menu_table.h"
+#include "app/other_methods_table.h"
 #include "platform/base/file_in_place.h"
 #include "platform/bgi/graphics.h"
 
@@ -22,13 +23,15 @@ int WriteGifOfStart(const ProgramStart& start, const std::string& path) {
   InitGraph(driver, mode, DriverDirectory());
   // The menu as the program paints it with the item highlighted, then cleared for the item:
   // the drawing state the demonstration starts in is the menu's.
+  const MenuPage& page = start.otherMethods ? OtherMethodsPage() : MainMenuPage();
+  const MenuItem& item = page.ItemAt(start.item);
   DrawMenuFrame();
-  DrawItemLabels(MainMenuPage());
-  DrawMenuTitle(MainMenuPage().title);
-  PaintItem(ItemLabelPoint(start.item).y, MenuText(MenuItemAt(start.item).label), true);
-  ShowStatusLine(MenuText(MenuItemAt(start.item).description), false);
+  DrawItemLabels(page);
+  DrawMenuTitle(page.title);
+  PaintItem(ItemLabelPoint(start.item).y, page.Text(item.label), true);
+  ShowStatusLine(page.Text(item.description), false);
   ClearDevice();
-  const DemonstrationGif gif = MakeDemonstrationGif(MenuItemAt(start.item).demonstration, vector, speed, 0);
+  const DemonstrationGif gif = MakeDemonstrationGif(item.demonstration, vector, speed, 0);
   CloseGraph();
   UseHeadlessConsole();
   std::string error = "the GIF could not be encoded";

@@ -145,8 +145,19 @@ class MenuLevel {
 
 // "Alte metode" until Esc or the Left arrow. After an item it comes back with that item
 // highlighted, so that a class can run the same method again on another vector.
-void RunOtherMethods(MenuSession& session) {
-  for (int16_t item = 1;;) {
+// Given a `startItem`, it runs that item first, as Enter (or E, `asExercise`) would.
+void RunOtherMethods(MenuSession& session, int16_t startItem = 0, bool asExercise = false) {
+  const bool startsWithItem = startItem >= 1 && startItem <= OtherMethodsPage().ItemCount();
+  if (startsWithItem) {
+    MenuLevel level(session, OtherMethodsPage());
+    level.Paint();
+    if (startItem != 1) level.MoveHighlightTo(startItem);
+    if (asExercise)
+      level.RunCurrentItemAsExercise();
+    else
+      level.RunCurrentItem();
+  }
+  for (int16_t item = startsWithItem ? startItem : int16_t{1};;) {
     MenuLevel level(session, OtherMethodsPage());
     level.Paint();
     if (item != 1) level.MoveHighlightTo(item);
@@ -169,7 +180,13 @@ MainMenu::~MainMenu() { running = outer_; }
 // number of item runs before the Esc takes no more stack than one. The session is shared by
 // all levels: the Esc that ends a main menu level ends the menu ("Alte metode" it only
 // leaves, for the main menu).
-void MainMenu::Run(int16_t startItem) {
+void MainMenu::Run(int16_t startItem, bool onOtherMethods, bool asExercise) {
+  if (onOtherMethods) {
+    // The main menu as the Right arrow leaves it, on its first item.
+    MenuLevel(session, MainMenuPage()).Paint();
+    RunOtherMethods(session, startItem, asExercise);
+    startItem = 0;
+  }
   const bool startsWithItem = startItem >= 1 && startItem <= kMenuItems;
   if (startsWithItem) {
     // The item runs as Enter runs it from a menu brought there by the arrows, the screen
@@ -178,7 +195,10 @@ void MainMenu::Run(int16_t startItem) {
     MenuLevel level(session, MainMenuPage());
     level.Paint();
     if (startItem != 1) level.MoveHighlightTo(startItem);
-    level.RunCurrentItem();
+    if (asExercise)
+      level.RunCurrentItemAsExercise();
+    else
+      level.RunCurrentItem();
   }
   // Back from the item it started with, the menu stands on that item; back from "Alte
   // metode", on the item it had.

@@ -17,8 +17,10 @@ class MainMenu {
   // in full with item 1 highlighted. Given a `startItem` (1 to 10), it runs that item first,
   // as Enter would, and its first level has that item highlighted. The Right arrow opens
   // "Alte metode", whose levels come back after an item on that item, and whose Esc or Left
-  // arrow comes back here on the item highlighted before.
-  void Run(int16_t startItem = 0);
+  // arrow comes back here on the item highlighted before. With `onOtherMethods`, `startItem`
+  // is one of "Alte metode" and runs as from there, reached by the Right arrow. With
+  // `asExercise`, it runs as E runs it.
+  void Run(int16_t startItem = 0, bool onOtherMethods = false, bool asExercise = false);
 
   // Filled by the program before the menu runs (the vector it starts with), then the menu's.
   MenuSession session;

@@ -44,7 +44,7 @@ void RunProgramWith(const ProgramStart& start) {
   int16_t driver = 0, mode = 0;
   InitGraph(driver, mode, dataDirectory);
   ClearDevice();  // with no screen, this is where the program stops with the library's message
-  menu.Run(start.item);
+  menu.Run(start.item, start.otherMethods, start.exercise);
   StopTrack();
   CloseGraph();
   Halt(0);

@@ -14,6 +14,11 @@ struct ProgramStart {
   // The menu item (1 to 10) run at once, as Enter runs it; back at the menu, that item is
   // highlighted. 0: the menu first.
   int16_t item = 0;
+  // `item` is one of "Alte metode" (1 to 4), reached as the Right arrow reaches it; back at
+  // the end, that menu stands on it.
+  bool otherMethods = false;
+  // `item` runs as an exercise, as E runs it.
+  bool exercise = false;
   // The pace, the music and full screen, as the teacher's controls would set them.
   StartingControls controls;
   // Where the demonstration of `item` goes as an animated GIF, with no window; empty for a

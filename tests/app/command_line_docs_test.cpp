@@ -88,9 +88,9 @@ TEST(CommandLineDocs, HelpListsEveryOptionWithItsWords) {
     synopses.push_back(synopsis);
     EXPECT_FALSE(words.empty()) << synopsis;
   }
-  EXPECT_EQ(synopses,
-            (std::vector<std::string>{"--vector LIST", "--method NAME", "--full-screen", "--speed FACTOR",
-                                      "--no-music", "--export FILE", "-h, --help", "-V, --version"}));
+  EXPECT_EQ(synopses, (std::vector<std::string>{"--vector LIST", "--method NAME", "--exercise NAME",
+                                                "--full-screen", "--speed FACTOR", "--no-music",
+                                                "--export FILE", "-h, --help", "-V, --version"}));
 }
 
 TEST(CommandLineDocs, TheReadmesOptionTableHasOneRowForEachOptionOfHelpInTheSameWords) {

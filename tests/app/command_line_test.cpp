@@ -25,8 +25,10 @@ CommandLine Parse(const Args& args) {
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 ProgramStart Start(std::vector<uint8_t> vector, int16_t item = 0, StartingControls controls = {},
-                   std::string exportPath = "") {
+                   std::string exportPath = "", bool otherMethods = false, bool exercise = false) {
   ProgramStart start;
+  start.otherMethods = otherMethods;
+  start.exercise = exercise;
   start.vector = std::move(vector);
   start.item = item;
   start.controls = controls;
@@ -77,6 +79,16 @@ TEST(CommandLine, TheOptionsAloneAndTogetherGiveTheStartTheyName) {
        Start({3, 1, 2}, 4, {}, "bule.gif")},
       {{"--export=a/b.gif", "--speed", "x1/2", "--method", "insertiebin"},
        Start({}, 8, Controls(-1), "a/b.gif")},
+      // "Alte metode"'s items, reached by the Right arrow, and either menu's as an exercise.
+      {{"--method", "quicksort"}, Start({}, 1, {}, "", true)},
+      {{"--method", "MERGESORT"}, Start({}, 2, {}, "", true)},
+      {{"--method", "Interclasare"}, Start({}, 3, {}, "", true)},
+      {{"--method", "cautaresecv"}, Start({}, 4, {}, "", true)},
+      {{"--exercise", "Bule"}, Start({}, 4, {}, "", false, true)},
+      {{"--exercise=cautarebin", "--vector", "3,1"}, Start({3, 1}, 9, {}, "", false, true)},
+      {{"--exercise", "MergeSort"}, Start({}, 2, {}, "", true, true)},
+      {{"--exercise", "Bule", "--exercise", "cautareSecv"}, Start({}, 4, {}, "", true, true)},
+      {{"--method", "QuickSort", "--export", "q.gif"}, Start({}, 1, {}, "q.gif", true)},
       // getopt_long's abbreviations, where only one option begins so.
       {{"--vec", "9", "--no", "--full"}, Start({9}, 0, Controls(0, true, true))},
   };
@@ -97,10 +109,14 @@ TEST(CommandLine, TheOptionsAloneAndTogetherGiveTheStartTheyName) {
 
 TEST(CommandLine, AWrongOptionOrValueIsNamedInOneLineWithWhatIsAllowedAndExitCode2) {
   const std::string options =
-      "--vector, --method, --full-screen, --speed, --no-music, --export, --help and --version";
+      "--vector, --method, --exercise, --full-screen, --speed, --no-music, --export, --help and --version";
   const std::string vectorRule = "1 to 10 values from 1 to 99, joined by commas, as 5,3,8,1";
-  const std::string methods = "Interschimb, Bule, Numarare, InsertieDir, SelectieDir, InsertieBin";
-  const std::string sorting = "Interschimb, Bule, Numarare, InsertieDir, SelectieDir or InsertieBin";
+  const std::string methods =
+      "Interschimb, Bule, Numarare, InsertieDir, SelectieDir, InsertieBin, CautareBin, QuickSort, MergeSort, "
+      "Interclasare";
+  const std::string sorting =
+      "Interschimb, Bule, Numarare, InsertieDir, SelectieDir, InsertieBin, QuickSort, MergeSort or "
+      "Interclasare";
   struct Case {
     Args args;
     std::string error;
@@ -110,7 +126,7 @@ TEST(CommandLine, AWrongOptionOrValueIsNamedInOneLineWithWhatIsAllowedAndExitCod
       {{"-x"}, "algoritmi: unknown option '-x'; the options are -h, -V, " + options},
       {{"--v"}, "algoritmi: option '--v' is ambiguous: --vector or --version"},
       {{"--vector"}, "algoritmi: option '--vector' needs a value: " + vectorRule},
-      {{"--method"}, "algoritmi: option '--method' needs a value: " + methods + " or CautareBin"},
+      {{"--method"}, "algoritmi: option '--method' needs a value: " + methods + " or CautareSecv"},
       {{"--speed"}, "algoritmi: option '--speed' needs a value: x8, x4, x2, x1, x1/2, x1/4 or x1/8"},
       {{"--no-music=yes"}, "algoritmi: option '--no-music' takes no value; give it alone, as --no-music"},
       {{"--full-screen=1"},
@@ -123,6 +139,22 @@ TEST(CommandLine, AWrongOptionOrValueIsNamedInOneLineWithWhatIsAllowedAndExitCod
       {{"--method", "CautareBin", "--export", "c.gif"},
        "algoritmi: --export: 'CautareBin' asks for a value at its start; export a sorting method: " +
            sorting},
+      {{"--exercise", "Afisare"},
+       "algoritmi: --exercise: 'Afisare' has no exercise; the exercises are " + methods + " and CautareSecv"},
+      {{"--exercise", "Despre"},
+       "algoritmi: --exercise: 'Despre' has no exercise; the exercises are " + methods + " and CautareSecv"},
+      {{"--exercise", "Bubble"},
+       "algoritmi: --exercise: 'Bubble' has no exercise; the exercises are " + methods + " and CautareSecv"},
+      {{"--exercise"}, "algoritmi: option '--exercise' needs a value: " + methods + " or CautareSecv"},
+      {{"--method", "Bule", "--exercise", "Bule"},
+       "algoritmi: --exercise: give either --method or --exercise, not both"},
+      {{"--exercise", "Bule", "--method", "Bule"},
+       "algoritmi: --method: give either --method or --exercise, not both"},
+      {{"--exercise", "Bule", "--export", "b.gif"},
+       "algoritmi: --export: writes a demonstration, not an exercise; give --method in place of --exercise"},
+      {{"--method", "CautareSecv", "--export", "c.gif"},
+       "algoritmi: --export: 'CautareSecv' asks for a value at its start; export a sorting method: " +
+           sorting},
       {{"--vector", "5,abc,8"}, "algoritmi: --vector: 'abc' is not understood; give " + vectorRule},
       {{"--vector", "0"}, "algoritmi: --vector: '0' is not understood; give " + vectorRule},
       {{"--vector", "5,100"}, "algoritmi: --vector: '100' is not understood; give " + vectorRule},
@@ -133,11 +165,11 @@ TEST(CommandLine, AWrongOptionOrValueIsNamedInOneLineWithWhatIsAllowedAndExitCod
       {{"--vector", ""}, "algoritmi: --vector: no value given; give " + vectorRule},
       {{"--vector", " , "}, "algoritmi: --vector: no value given; give " + vectorRule},
       {{"--method", "Afisare"},
-       "algoritmi: --method: 'Afisare' is no method; the methods are " + methods + " and CautareBin"},
+       "algoritmi: --method: 'Afisare' is no method; the methods are " + methods + " and CautareSecv"},
       {{"--method", "Bubble"},
-       "algoritmi: --method: 'Bubble' is no method; the methods are " + methods + " and CautareBin"},
+       "algoritmi: --method: 'Bubble' is no method; the methods are " + methods + " and CautareSecv"},
       {{"--method", ""},
-       "algoritmi: --method: '' is no method; the methods are " + methods + " and CautareBin"},
+       "algoritmi: --method: '' is no method; the methods are " + methods + " and CautareSecv"},
       {{"--speed", "x3"},
        "algoritmi: --speed: 'x3' is no pace; the paces are x8, x4, x2, x1, x1/2, x1/4 and x1/8"},
       {{"--speed", "2"},
@@ -156,13 +188,13 @@ TEST(CommandLine, AWrongOptionOrValueIsNamedInOneLineWithWhatIsAllowedAndExitCod
       {{"--bogus", "--help"}, "algoritmi: unknown option '--bogus'; the options are " + options},
       // What cannot go on one line, or would take more than a line, is quoted on one, cut.
       {{"--method", "Bu\nle\x1b"},
-       "algoritmi: --method: 'Bu?le?' is no method; the methods are " + methods + " and CautareBin"},
+       "algoritmi: --method: 'Bu?le?' is no method; the methods are " + methods + " and CautareSecv"},
       {{"--method", std::string(50, 'a')},
        "algoritmi: --method: '" + std::string(40, 'a') + "...' is no method; the methods are " + methods +
-           " and CautareBin"},
+           " and CautareSecv"},
       {{"--method", std::string(39, 'a') + "ă"},
        "algoritmi: --method: '" + std::string(39, 'a') + "...' is no method; the methods are " + methods +
-           " and CautareBin"},
+           " and CautareSecv"},
   };
   for (const Case& c : cases) {
     std::string name;

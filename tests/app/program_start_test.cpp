@@ -11,7 +11,9 @@
 #include "app/menu_session.h"
 #include "app/program.h"
 #include "platform/bgi/graphics.h"
+#include "platform/keys/key_buffer.h"
 #include "platform/ports/music_kit.h"
+#include "platform/runtime/keyboard.h"
 #include "tests/harness/exit_code.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/recording_music_kit.h"
@@ -29,13 +31,16 @@ struct RunSeen {
 
 // The whole program started with `start`, typing `keys`, then `later` one key a wait, and
 // Esc at the wait after.
-RunSeen RunFrom(const ProgramStart& start, const std::string& keys, const std::string& later) {
+// `thenKeys` are typed after `keys`, before the first wait.
+RunSeen RunFrom(const ProgramStart& start, const std::string& keys, const std::string& later,
+                const std::vector<Keystroke>& thenKeys = {}) {
   Harness h(Harness::Screen::Closed);
   RecordingMusicKit kit;
   UseMusicKit(kit);
   RunSeen run;
   size_t next = 0;
   h.console.Type(keys);
+  for (const Keystroke& key : thenKeys) h.console.TypeKeystroke(key);
   h.console.onKeyWait = [&] {
     if (h.console.KeysLeft() > 0) return;
     run.screens.push_back(Snapshot());
@@ -76,6 +81,42 @@ TEST(ProgramStart, AMethodRunsAtOnceOnTheVectorGivenAsFromTheMenuAndTheMenuThenS
       EXPECT_TRUE(started.screens[i] == typed.screens[i]) << i;
     EXPECT_TRUE(started.screens.back() == typed.screens.back()) << "the menu on the item";
     EXPECT_EQ(started.highlighted.back(), item);
+    EXPECT_EQ(started.highlighted.front(), 0) << "no menu before the method";
+  }
+}
+
+TEST(ProgramStart, AnItemOfEitherMenuRunsAtOnceAsEnterOrEWouldRunItFromThere) {
+  constexpr Keystroke kRight{0, kScanRight}, kDown{0, kScanDown}, kEnter{kKeyEnter, 0}, kE{'e', 0};
+  struct Case {
+    int16_t item;
+    bool otherMethods, exercise;
+    std::string answers;
+  } cases[] = {
+      {1, true, false, " "},     {2, true, false, " "},   {3, true, false, " "},
+      {4, true, false, "63\r "},  // Esc at the first question leaves the exercise as it leaves a
+                                  // demonstration.
+      {4, false, true, "\x1b"},  {2, true, true, "\x1b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.item) + (c.otherMethods ? " Alte metode" : "") + (c.exercise ? " E" : ""));
+    ProgramStart start = StartOf({30, 10, 20}, c.item);
+    start.otherMethods = c.otherMethods;
+    start.exercise = c.exercise;
+    std::vector<Keystroke> keys;
+    if (c.otherMethods) keys.push_back(kRight);
+    for (int down = 1; down < c.item; ++down) keys.push_back(kDown);
+    keys.push_back(c.exercise ? kE : kEnter);
+    const RunSeen started = RunFrom(start, "", c.answers);
+    // Back on "Alte metode", the item stays highlighted; on the main menu it is item 1.
+    const std::string back = c.otherMethods ? "" : Downs(c.item);
+    const RunSeen typed = RunFrom({}, "\r3\r30\r10\r20\r", c.answers + back, keys);
+    ASSERT_EQ(typed.screens.size(), started.screens.size() + back.size());
+    for (size_t i = 0; i + 1 < started.screens.size(); ++i)
+      EXPECT_TRUE(started.screens[i] == typed.screens[i]) << i;
+    EXPECT_TRUE(started.screens.back() == typed.screens.back()) << "the menu on the item";
+    // From "Alte metode" its Esc comes back to the main menu, the last wait.
+    ASSERT_GE(started.highlighted.size(), 2u);
+    EXPECT_EQ(started.highlighted[started.highlighted.size() - (c.otherMethods ? 2 : 1)], c.item);
     EXPECT_EQ(started.highlighted.front(), 0) << "no menu before the method";
   }
 }
