@@ -92,10 +92,13 @@ TEST(ProgramStart, AnItemOfEitherMenuRunsAtOnceAsEnterOrEWouldRunItFromThere) {
     bool otherMethods, exercise;
     std::string answers;
   } cases[] = {
-      {1, true, false, " "},     {2, true, false, " "},   {3, true, false, " "},
+      {1, true, false, " "},
+      {2, true, false, " "},
+      {3, true, false, " "},
       {4, true, false, "63\r "},  // Esc at the first question leaves the exercise as it leaves a
                                   // demonstration.
-      {4, false, true, "\x1b"},  {2, true, true, "\x1b"},
+      {4, false, true, "\x1b"},
+      {2, true, true, "\x1b"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.item) + (c.otherMethods ? " Alte metode" : "") + (c.exercise ? " E" : ""));
