@@ -87,6 +87,14 @@ foreach(name ${ICON_FILES})
                      DEPENDS ${ALGORITMI_NATIVE_ICONDIR}/${name})
   list(APPEND SITE_OUTPUTS ${ALGORITMI_SITE}/icons/${name})
 endforeach()
+# The program's script and WebAssembly gzipped beside them, for the page to unpack (see
+# program_loader.js): a server that sends files as they are sends a third of the bytes.
+foreach(name algoritmi.js algoritmi.wasm)
+  add_custom_command(OUTPUT ${ALGORITMI_SITE}/${name}.gz
+                     COMMAND sh -c "gzip -9n < \"$0\" > \"$1.part\" && mv \"$1.part\" \"$1\"" ${ALGORITMI_SITE}/${name} ${ALGORITMI_SITE}/${name}.gz
+                     DEPENDS algoritmi VERBATIM)
+  list(APPEND SITE_OUTPUTS ${ALGORITMI_SITE}/${name}.gz)
+endforeach()
 # The service worker last, over every other file of the site: its version is their digest.
 add_custom_command(OUTPUT ${ALGORITMI_SITE}/sw.js
                    COMMAND ${CMAKE_COMMAND} -DSITE=${ALGORITMI_SITE} -DTEMPLATE=${CMAKE_SOURCE_DIR}/platform/web/page/sw.js

@@ -107,7 +107,7 @@ try {
   // only to a worker's install; at a first visit the page itself asks for it at every load,
   // and only the music player's 1.8 MB come to an install alone (no key plays music here).
   const cases = [
-    { name: 'over a kept build', kept: true, big: ['algoritmi.wasm', 'algoritmi.js', 'chiptune3/libopenmpt.worklet.js'] },
+    { name: 'over a kept build', kept: true, big: ['algoritmi.wasm.gz', 'algoritmi.js.gz', 'chiptune3/libopenmpt.worklet.js'] },
     { name: 'at a first visit', kept: false, big: ['chiptune3/libopenmpt.worklet.js'] },
   ];
   for (const { name, kept, big } of cases) {

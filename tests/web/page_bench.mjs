@@ -504,6 +504,7 @@ try {
   for (const dir of ['data', 'icons', 'chiptune3']) {
     row(`web: gzip ${dir}/ (KiB)`, '-', (bytesUnder(join(site, dir), gzipBytes) / 1024).toFixed(1), '-');
   }
+  row('web: program as sent (KiB)', '-', (bytesUnder(site, (path, info) => (path.endsWith('.gz') ? info.size : 0)) / 1024).toFixed(1), '-');
   row('web: gzip whole site (KiB)', '-', (bytesUnder(site, gzipBytes) / 1024).toFixed(1), '-');
   if (heard.errors.length) console.log(`the page logged: ${heard.errors.join('; ')}`);
   if (quiet.errors.length) console.log(`the page without music logged: ${quiet.errors.join('; ')}`);

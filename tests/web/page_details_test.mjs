@@ -67,7 +67,7 @@ try {
     let release;
     const held = new Promise((done) => { release = done; });
     page.on('request', async (request) => {
-      if (request.url().endsWith('/algoritmi.wasm')) await held;
+      if (/\/algoritmi\.wasm(\.gz)?$/.test(request.url())) await held;
       request.continue();
     });
     await page.goto(line.url, { waitUntil: 'domcontentloaded' });

@@ -36,8 +36,9 @@ const UNLINKABLE_WASM = Buffer.from([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, 1, 4, 1, 0
   2, 8, 1, 1, 0x61, 2, 0x7a, 0x7a, 0, 0]);
 
 // Opens the page with `faults` in force: file name (as the URL ends) to 'missing' (a 404),
-// 'damaged' (its first bytes only) or a Buffer to serve instead. `faults` may be changed
-// later, for a new try.
+// 'damaged' (its first bytes only) or a Buffer to serve instead. A fault of the program's
+// script or WebAssembly holds for its gzipped copy too, which is what the page asks for.
+// `faults` may be changed later, for a new try.
 async function openWithFaults(browser, url, faults) {
   const page = await browser.newPage();
   await page.setViewport({ width: 800, height: 640 });
@@ -50,7 +51,7 @@ async function openWithFaults(browser, url, faults) {
   await page.setRequestInterception(true);
   page.on('request', async (request) => {
     const path = new URL(request.url()).pathname;
-    const fault = Object.entries(faults).find(([file]) => path.endsWith(`/${file}`))?.[1];
+    const fault = Object.entries(faults).find(([file]) => path.endsWith(`/${file}`) || path.endsWith(`/${file}.gz`))?.[1];
     if (!fault) return request.continue();
     if (fault === 'missing') return request.respond({ status: 404, body: '' });
     if (Buffer.isBuffer(fault)) return request.respond({ status: 200, contentType: 'application/wasm', body: fault });

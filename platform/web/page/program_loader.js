@@ -5,6 +5,12 @@
 // on without it (the 8x8 font stands in, the music is silent). The music is needed only at a
 // first key: it is fetched after the first menu (loadLater), and a track the program starts
 // before it is there is played by its name once it is (comingFile).
+//
+// The program's script and WebAssembly are most of what a first visit waits for, and many a
+// server sends them as they are: the site has each also gzipped (a third of the bytes), which
+// a browser that can decompress (DecompressionStream) asks for instead. A server that gzips
+// its answers itself may have undone that already, so the bytes are unpacked only when they
+// begin as gzip does.
 const PROGRAM_SCRIPT = 'algoritmi.js';
 const PROGRAM_WASM = 'algoritmi.wasm';
 const DATA_FILES = ['LITT.CHR', 'LCOM.CHR'];
@@ -18,26 +24,36 @@ export class LoadFailure extends Error {
   }
 }
 
-function loadScript(src) {
-  return new Promise((resolve, reject) => {
-    const script = document.createElement('script');
-    script.src = src;
-    script.onload = () => {
-      script.remove();
-      resolve();
-    };
-    script.onerror = () => {
-      script.remove();
-      reject(new Error('not found'));
-    };
-    document.head.append(script);
-  });
-}
+const GZIP_MAGIC = [0x1f, 0x8b];
 
 async function fetchBytes(url) {
   const response = await fetch(url);
   if (!response.ok) throw new Error(`HTTP ${response.status}`);
   return response.arrayBuffer();
+}
+
+const canDecompress = () => typeof DecompressionStream === 'function';
+
+// The bytes of one of the program's files, by its gzipped copy where the browser can unpack it.
+async function fetchProgramFile(name) {
+  if (!canDecompress()) return fetchBytes(name);
+  const bytes = await fetchBytes(`${name}.gz`);
+  const head = new Uint8Array(bytes, 0, Math.min(2, bytes.byteLength));
+  if (head[0] !== GZIP_MAGIC[0] || head[1] !== GZIP_MAGIC[1]) return bytes;
+  try {
+    return await new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+  } catch {
+    throw new Error('damaged');
+  }
+}
+
+// Runs the program's script as the page's own scripts run, once it is fetched (a damaged one
+// leaves no program behind, which the caller finds).
+async function loadScript(name) {
+  const script = document.createElement('script');
+  script.textContent = new TextDecoder().decode(await fetchProgramFile(name));
+  document.head.append(script);  // an inline script runs here, at once
+  script.remove();
 }
 
 function memoryOf(instance) {
@@ -74,7 +90,7 @@ export class ProgramLoader {
   async loadCompiled() {
     if (this.compiled) return this.compiled;
     try {
-      this.compiled = await WebAssembly.compile(await fetchBytes(PROGRAM_WASM));
+      this.compiled = await WebAssembly.compile(await fetchProgramFile(PROGRAM_WASM));
     } catch (error) {
       throw new LoadFailure(PROGRAM_WASM, error);
     }

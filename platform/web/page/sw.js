@@ -24,7 +24,11 @@
 // day's try. A line that dropped midway leaves no note, so the next load tries again.
 const VERSION = '@SITE_VERSION@';
 const DIGESTS = new Map([@SITE_FILES@]);  // each file's SHA-256, by its name
-const FILES = [...DIGESTS.keys()];
+// The program's script and WebAssembly as they are, beside their gzipped copies, are for a
+// browser that cannot unpack those: kept when such a browser asks for them, never fetched
+// for a copy of the site.
+const SPARE_FILES = ['algoritmi.js', 'algoritmi.wasm'];
+const FILES = [...DIGESTS.keys()].filter((file) => !SPARE_FILES.includes(file) || !DIGESTS.has(`${file}.gz`));
 // What the page does not load before its first menu (the music and its player, needed only
 // once a key was pressed, the installed app's icons and manifest, the fonts' notice): kept
 // after the rest on a first visit, the player first, the largest.
