@@ -82,7 +82,11 @@ try {
 
   // A short vector keeps every demonstration quick: 30, 10, 20.
   await program.press('Return', '3', 'Return', '3', '0', 'Return', '1', '0', 'Return', '2', '0', 'Return');
-  await check('music at the menu after the first key', () => musicLevelHeard(page));
+  await check('music at the menu after the first key, mixed at 14422 samples a second as the program asks', async () => {
+    await musicLevelHeard(page);
+    const rate = await page.evaluate(() => window.algoritmiPage.musicRate);
+    if (rate !== 14422) throw new Error(`the music is mixed at ${rate} samples a second`);
+  });
   const menuTracks = await page.evaluate(() => window.algoritmiPage.tracksStarted);
   await check('the menu after the vector was typed', () => expectScreen(program, 'menu-after-entry'));
   await check('M silences the music and says so in the title; a second M brings it back', async () => {

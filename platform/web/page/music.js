@@ -8,6 +8,11 @@
 // runs on.
 const PLAYER_SCRIPT = 'chiptune3/chiptune3.js';
 const PLAYER_WORKLET = 'chiptune3/chiptune3.worklet.js';
+const PROGRAM_SAMPLE_RATE = 14422;  // output samples a second the program asks its music kit for
+// The module mixed as a PC's sound card mixes it, as the desktop's player does: each sample
+// taken between its two neighbours, no emulation of the Amiga's sound chip (which costs some
+// thirty times as much of a processor for a sound the program never had).
+const PLAIN_MIXING = { interpolationFilter: 2, emulateAmiga: false };
 
 export class PageMusic {
   constructor(onUnavailable = () => {}) {
@@ -32,7 +37,15 @@ export class PageMusic {
       return null;
     });
     // Music needs no short latency: larger blocks wake the audio thread less than half as often.
-    this.context = new AudioContext({ latencyHint: 'playback' });
+    // The player mixes at the program's own rate, as the desktop's does (sound/
+    // background_music.cpp): a third of the samples a sound card's rate would take, and the
+    // same sound; the browser brings it to the card's rate. A browser that refuses the rate
+    // mixes at its own.
+    try {
+      this.context = new AudioContext({ latencyHint: 'playback', sampleRate: PROGRAM_SAMPLE_RATE });
+    } catch {
+      this.context = new AudioContext({ latencyHint: 'playback' });
+    }
     if (!this.gestured || this.unavailable) this.context.suspend().catch(() => {});
     // The output is tapped, so a test hears what the page plays.
     this.analyser = this.context.createAnalyser();
@@ -47,7 +60,7 @@ export class PageMusic {
     });
     this.playerClass.then((ChiptuneJsPlayer) => {
       if (!ChiptuneJsPlayer || this.unavailable) return;
-      this.player = new ChiptuneJsPlayer({ context: this.context, repeatCount: -1 });
+      this.player = new ChiptuneJsPlayer({ context: this.context, repeatCount: -1, ...PLAIN_MIXING });
       this.player.gain.connect(this.analyser);
       this.player.setVol(this.muted ? 0 : 1);
       this.player.onInitialized(() => {

@@ -309,7 +309,8 @@ window.algoritmiPage = {
   get muted() { return music.muted; },
   get soundRunning() { return music.context?.state === 'running'; },
   get musicPort() { return music.player?.processNode?.port || null; },  // the player's worklet's
-  get musicReady() { return music.ready; },  // the player has come and made its worklet
+  get musicReady() { return music.ready; },
+  get musicRate() { return music.context?.sampleRate ?? null; },  // samples a second the player mixes  // the player has come and made its worklet
   get phase() { return loader.phase; },
   get instances() { return loader.instances; },
   get ends() { return loader.ends; },
