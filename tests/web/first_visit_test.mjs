@@ -77,6 +77,20 @@ try {
     await context.close();
   });
 
+  await check('a key at the first menu, before the worker has the page: the music comes, each file over the line once', async () => {
+    const { line, context, page, errors } = await firstVisit(browser, upstream);
+    if (await page.evaluate(() => navigator.serviceWorker.controller !== null)) throw new Error('the worker had the page at once');
+    await page.keyboard.press('ArrowDown');
+    await musicHeard(page);
+    await page.waitForFunction(() => !document.getElementById('offline-note').hidden, { timeout: 60000, polling: 100 })
+      .catch(() => { throw new Error('the page never says it works offline'); });
+    const twice = [...new Set(line.log.map((e) => e.path))].filter((path) => line.log.filter((e) => e.path === path).length > 1);
+    if (twice.length) throw new Error(`asked for more than once: ${twice.join(', ')}`);
+    if (errors.length) throw new Error(errors.join('; '));
+    await context.close();
+    await line.close();
+  });
+
   await check('cut from the line once the worker has the page, before the music came, the reload opens the menu', async () => {
     const { line, context, page } = await firstVisit(browser, upstream);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000, polling: 20 })

@@ -15,7 +15,9 @@ const PROGRAM_SAMPLE_RATE = 14422;  // output samples a second the program asks 
 const PLAIN_MIXING = { interpolationFilter: 2, emulateAmiga: false };
 
 export class PageMusic {
-  constructor(onUnavailable = () => {}) {
+  // `mayFetch` resolves when the player's files may be asked for.
+  constructor(onUnavailable = () => {}, mayFetch = () => Promise.resolve()) {
+    this.mayFetch = mayFetch;
     this.context = null;
     this.player = null;
     this.playerClass = null;
@@ -32,7 +34,7 @@ export class PageMusic {
   // The player's files and the sound device, made ready unheard.
   load() {
     if (this.playerClass) return;
-    this.playerClass = import(`./${PLAYER_SCRIPT}`).then((module) => module.ChiptuneJsPlayer, (error) => {
+    this.playerClass = this.mayFetch().then(() => import(`./${PLAYER_SCRIPT}`)).then((module) => module.ChiptuneJsPlayer, (error) => {
       this.fail(PLAYER_SCRIPT, error);
       return null;
     });

@@ -47,12 +47,21 @@ const fullScreenButton = document.querySelector('#touch-keys [data-area="full"]'
 const exercise = new PageExercise(document.getElementById('stage'), canvas, (events) => deliver(events));
 window.algoritmiExercise = (state) => exercise.show(state);
 
+// What the page needs only after its first menu (the music and its player) is fetched once
+// the worker that keeps it has taken the page, or once none will: fetched before, it would
+// come over the line twice, to the page and to the worker. A first key does not wait for
+// that longer than LATER_WAIT_MS.
+const LATER_WAIT_MS = 3000;
+let allowLater;
+const laterAllowed = new Promise((resolve) => { allowLater = resolve; });
+const mayFetchLater = () => Promise.race([laterAllowed, new Promise((resolve) => setTimeout(resolve, LATER_WAIT_MS))]);
+
 const music = new PageMusic((file) => {
   silentLine.querySelector('span').textContent = file;
   silentLine.hidden = false;
   note.hidden = true;
   fit();
-});
+}, mayFetchLater);
 const loader = new ProgramLoader();
 const lessonPanel = new LessonPanel();
 const thumbMenu = new ThumbMenu({ canvas, press: (events) => deliver(events), onChange: () => fit(), spoken });
@@ -104,7 +113,8 @@ async function start() {
       // The first menu shows: what the page needs only after it comes now.
       laterAsked = true;
       // The player comes through the worker that keeps it; without one, at the first key.
-      afterFirstMenu(() => { offlineNote.hidden = false; }).then((throughWorker) => {
+      afterFirstMenu(() => { offlineNote.hidden = false; fit(); }).then((throughWorker) => {
+        allowLater();
         loader.loadLater();
         if (throughWorker) music.load();
       });
@@ -157,7 +167,7 @@ function firstGesture() {
     fit();
   }
   music.unlock();  // again after a touch that began before the browser let the page sound
-  loader.loadLater();
+  mayFetchLater().then(() => loader.loadLater());
 }
 
 function toggleFullScreen() {
