@@ -268,7 +268,8 @@ try {
   const uncovered = (page, touch) => page.evaluate((touch) => {
     const wrong = [];
     const seen = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility !== 'hidden';
-    const controls = [...document.querySelectorAll('button, #stage > p')].filter(seen)
+    const controls = [...document.querySelectorAll('button, #stage > p, #offline-note')].filter(seen)
+      .filter((el) => !el.classList.contains('out-of-sight'))
       .filter((el) => el.tagName === 'BUTTON' || el.textContent.trim() !== '');
     for (const el of controls) {
       const r = el.getBoundingClientRect();
@@ -294,6 +295,11 @@ try {
       await check(`at ${width}x${height} ${touch ? 'by touch' : 'by keyboard'} nothing covers a control or the line under the picture`, async () => {
         const { context, page, errors } = await openAt({ width, height, hasTouch: touch, isMobile: touch && width < 1000, deviceScaleFactor: 1 },
           '#v=5,abc');
+        // With the quiet line that the site is kept offline, as the page shows it once it is.
+        await page.evaluate(() => {
+          document.getElementById('offline-note').hidden = false;
+          window.dispatchEvent(new Event('resize'));
+        });
         const found = (await uncovered(page, touch)).map((w) => `menu: ${w}`);
         await startBubbleSort(page);
         await new Promise((r) => setTimeout(r, 2500));

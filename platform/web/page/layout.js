@@ -114,6 +114,31 @@ function crowded(row) {
   const used = shown[shown.length - 1].getBoundingClientRect().right - shown[0].getBoundingClientRect().left;
   return used > row.clientWidth - 2 * ends;
 }
+// The quiet line that the site is kept offline stands beside the link's buttons where they
+// leave it room; where they do not (a phone upright), it takes the place of the music's note
+// once that is gone, in a line of its own (the one beside the buttons, out of sight, is
+// still the one a screen reader hears).
+function offlineNoteFits(row) {
+  const note = document.getElementById('offline-note');
+  const r = note.getBoundingClientRect();
+  const lowPanel = touchScreen() || window.innerWidth < 700;
+  const end = lowPanel ? Math.max(widthOf('lesson-toggle'), widthOf('lesson-more')) + widthOf('help-button') + 18 : 0;
+  return r.right <= Math.min(window.innerWidth, row.getBoundingClientRect().right - end) + 0.5;
+}
+// Whether the offline line had to be shown or hidden, which lays the lines out again.
+function placeOfflineNote(row) {
+  const note = document.getElementById('offline-note');
+  const line = document.getElementById('offline-line');
+  if (!line) return false;
+  note.classList.remove('out-of-sight');
+  const roomy = note.hidden || offlineNoteFits(row);
+  note.classList.toggle('out-of-sight', !roomy);
+  const wanted = !roomy && document.getElementById('note').hidden;
+  if (wanted === !line.hidden) return false;
+  line.hidden = !wanted;
+  return true;
+}
+
 function keepOneRow(row) {
   for (const id of GIVE_WAY) document.getElementById(id)?.classList.remove('no-room');
   for (const id of GIVE_WAY) {
@@ -138,7 +163,10 @@ export function fit(taken = { width: 0, height: 0 }, more = 0) {
   for (const line of document.querySelectorAll('#stage > p')) {
     if (line.hidden) continue;
     place(line, { ...across, top });
-    if (line.id === 'link-row') keepOneRow(line);
+    if (line.id === 'link-row') {
+      keepOneRow(line);
+      if (placeOfflineNote(line)) return fit(taken, more);
+    }
     top += line.offsetHeight;
   }
   // Lines that wrap more than their room allows take it from the picture, never running
