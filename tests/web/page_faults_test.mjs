@@ -8,6 +8,7 @@
 // starts a demonstration act in its animation; and random keys, batches and restarts leave
 // the page with one sound program.
 //   node tests/web/page_faults_test.mjs <build-web> <native build>
+import { readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { launch, serve, siteDir } from './browser.mjs';
 import { expectCanvasMatches, harnessPicture } from './screen_compare.mjs';
@@ -116,6 +117,14 @@ try {
       await page.close();
     });
   }
+
+  await check('the program unpacked where its gzipped copy is asked for, as a server that sends the copy with Content-Encoding: gzip gives it: the program starts', async () => {
+    const plain = (name) => readFileSync(join(siteDir(buildWeb), name));
+    const { page } = await openWithFaults(browser, url, { 'algoritmi.wasm.gz': plain('algoritmi.wasm'), 'algoritmi.js.gz': plain('algoritmi.js') });
+    await waitForMenu(page);
+    await expectCanvasMatches(page, menuPicture, 'faults-unpacked', outDir);
+    await page.close();
+  });
 
   await check('missing and damaged fonts and music: the program runs on, and says which font stands in', async () => {
     const { page, log } = await openWithFaults(browser, url,
