@@ -381,6 +381,7 @@ try {
     if (wholeBrowser) row(`web: ${name}, all`, '-', wall, '-', (100 * whole / (wall * 1e6)).toFixed(1));
     await program.press('space');
     if (item === 5) await program.press('space');
+    return Number(cpu);
   };
   const openProgram = async (open, at = url) => {
     const { page, errors } = await open(browser, at);
@@ -437,7 +438,7 @@ try {
   await sleep(1000);
   idleRows('menu', await rendererFigures(quiet.renderer, 5000));
   await quiet.page.setViewport({ width: 1920, height: 1080 });
-  await demonstrate(quiet, 4, 'bubble 1920x1080', true);
+  const withPanel = [await demonstrate(quiet, 4, 'bubble 1920x1080', true)];
   await quiet.page.setViewport({ width: 800, height: 640 });
   await quiet.program.press('Down', 'Down', 'Down', 'Return');
   await sleep(1000);
@@ -454,7 +455,20 @@ try {
   await quiet.page.waitForFunction(() => !document.getElementById('lesson').hidden, { timeout: 5000 });
   await quiet.page.keyboard.press('KeyC');  // the panel shown beside the picture hides
   if (!(await quiet.page.$eval('#lesson', (panel) => panel.hidden))) throw new Error('C left the lesson panel shown');
-  await demonstrate(quiet, 4, 'bubble 1920x1080, no panel');
+  const withoutPanel = [await demonstrate(quiet, 4, 'bubble 1920x1080, no panel')];
+  // A single run of each varies by a tenth or more on a shared machine: two more of each, in
+  // turn, and the ratio of the medians.
+  for (let i = 0; i < 2; i++) {
+    for (const shown of [true, false]) {
+      await quiet.program.untilWaiting();
+      quiet.program.waitsSeen--;
+      await quiet.page.keyboard.press('KeyC');
+      await quiet.page.waitForFunction((want) => document.getElementById('lesson').hidden === !want, { timeout: 5000 }, shown);
+      (shown ? withPanel : withoutPanel).push(await demonstrate(quiet, 4, `bubble 1920x1080, ${shown ? 'panel' : 'no panel'} ${i + 2}`));
+    }
+  }
+  const middle = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+  row('web: panel/no panel 1920', '-', '-', '-', (middle(withPanel) / middle(withoutPanel)).toFixed(2));
   await quiet.page.close();
   quietServer.close();
   rmSync(quietSite, { recursive: true, force: true });
