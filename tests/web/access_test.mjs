@@ -13,6 +13,7 @@ import { mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { PageProgram, launch, serve, siteDir, waitForKeyWaits } from './browser.mjs';
 import { expectCanvasMatches, harnessPicture } from './screen_compare.mjs';
+import { checks, expectEqual } from './checks.mjs';
 
 const buildWeb = resolve(process.argv[2] || 'build-web');
 const native = resolve(process.argv[3] || 'build');
@@ -22,20 +23,7 @@ mkdirSync(outDir, { recursive: true });
 const npmModules = process.env.ALGORITMI_NPM_MODULES || join(process.cwd(), 'build-web/npm/node_modules');
 const axeSource = createRequire(join(npmModules, 'x.js')).resolve('axe-core/axe.min.js');
 
-let failures = 0;
-async function check(name, body) {
-  if (process.env.ONLY && !name.includes(process.env.ONLY)) return;  // one check, while working on it
-  try {
-    await body();
-    console.log(`PASS ${name}`);
-  } catch (error) {
-    failures++;
-    console.log(`FAIL ${name}: ${error.message}`);
-  }
-}
-function expectEqual(got, want, what) {
-  if (JSON.stringify(got) !== JSON.stringify(want)) throw new Error(`${what}: got ${JSON.stringify(got)}, wanted ${JSON.stringify(want)}`);
-}
+const { check, finish } = checks('access');
 
 const server = await serve(siteDir(buildWeb));
 const origin = `http://127.0.0.1:${server.address().port}`;
@@ -469,5 +457,4 @@ try {
   server.close();
 }
 
-console.log(failures ? `${failures} access check(s) failed` : 'all access checks passed');
-process.exit(failures ? 1 : 0);
+finish();

@@ -9,6 +9,7 @@ import { join, resolve } from 'node:path';
 import { launch, serve, siteDir, waitForKeyWaits } from './browser.mjs';
 import { expectCanvasMatches, harnessPicture } from './screen_compare.mjs';
 import { slowLine } from './slow_line.mjs';
+import { checks } from './checks.mjs';
 
 const buildWeb = resolve(process.argv[2] || 'build-web');
 const native = resolve(process.argv[3] || 'build');
@@ -16,17 +17,7 @@ const outDir = join(buildWeb, 'test-output');
 const menuPicture = harnessPicture(join(native, 'tests/tools/render_screen'), outDir, 'first-visit-menu', []);
 const PLAYER = 'chiptune3/libopenmpt.worklet.js';
 
-let failures = 0;
-async function check(name, body) {
-  if (process.env.ONLY && !name.includes(process.env.ONLY)) return;
-  try {
-    await body();
-    console.log(`PASS ${name}`);
-  } catch (error) {
-    failures++;
-    console.log(`FAIL ${name}: ${error.message}`);
-  }
-}
+const { check, finish } = checks('first-visit');
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 async function musicHeard(page) {
@@ -123,5 +114,4 @@ try {
   server.close();
 }
 
-console.log(failures ? `${failures} first-visit check(s) failed` : 'all first-visit checks passed');
-process.exit(failures ? 1 : 0);
+finish();

@@ -9,22 +9,14 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { PageProgram, launch, openPage, serve, siteDir } from './browser.mjs';
+import { checks } from './checks.mjs';
 
 const buildWeb = resolve(process.argv[2] || 'build-web');
 const build = resolve(process.argv[3] || 'build');
 const outDir = join(buildWeb, 'test-output');
 mkdirSync(outDir, { recursive: true });
 
-let failures = 0;
-async function check(name, body) {
-  try {
-    await body();
-    console.log(`PASS ${name}`);
-  } catch (error) {
-    failures++;
-    console.log(`FAIL ${name}: ${error.message}`);
-  }
-}
+const { check, finish } = checks('handout');
 
 function expectEqual(what, got, wanted) {
   const g = JSON.stringify(got);
@@ -183,8 +175,4 @@ try {
   await browser.close();
   server.close();
 }
-if (failures) {
-  console.log(`${failures} handout check(s) failed`);
-  process.exit(1);
-}
-console.log('all handout checks passed');
+finish();

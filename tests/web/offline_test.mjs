@@ -10,24 +10,12 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launch, serve, siteDir, waitForKeyWaits } from './browser.mjs';
+import { checks, expectEqual } from './checks.mjs';
 
 const buildWeb = resolve(process.argv[2] || 'build-web');
 const source = resolve(fileURLToPath(import.meta.url), '../../..');
 
-let failures = 0;
-async function check(name, body) {
-  if (process.env.ONLY && !name.includes(process.env.ONLY)) return;  // one check, while working on it
-  try {
-    await body();
-    console.log(`PASS ${name}`);
-  } catch (error) {
-    failures++;
-    console.log(`FAIL ${name}: ${error.message}`);
-  }
-}
-function expectEqual(got, want, what) {
-  if (JSON.stringify(got) !== JSON.stringify(want)) throw new Error(`${what}: got ${JSON.stringify(got)}, wanted ${JSON.stringify(want)}`);
-}
+const { check, finish } = checks('offline');
 
 // The builds: the one made (A), one with a changed page (B), and one whose worker names a
 // file that is not on the server, as when a site is put up with a file left out.
@@ -225,5 +213,4 @@ try {
   rmSync(scratch, { recursive: true, force: true });
 }
 
-console.log(failures ? `${failures} offline check(s) failed` : 'all offline checks passed');
-process.exit(failures ? 1 : 0);
+finish();

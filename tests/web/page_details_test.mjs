@@ -6,23 +6,11 @@
 import { resolve } from 'node:path';
 import { launch, serve, siteDir, waitForKeyWaits } from './browser.mjs';
 import { slowLine } from './slow_line.mjs';
+import { checks, expectEqual } from './checks.mjs';
 
 const buildWeb = resolve(process.argv[2] || 'build-web');
 
-let failures = 0;
-async function check(name, body) {
-  if (process.env.ONLY && !name.includes(process.env.ONLY)) return;
-  try {
-    await body();
-    console.log(`PASS ${name}`);
-  } catch (error) {
-    failures++;
-    console.log(`FAIL ${name}: ${error.message}`);
-  }
-}
-function expectEqual(got, want, what) {
-  if (JSON.stringify(got) !== JSON.stringify(want)) throw new Error(`${what}: got ${JSON.stringify(got)}, wanted ${JSON.stringify(want)}`);
-}
+const { check, finish } = checks('page detail');
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 const server = await serve(siteDir(buildWeb));
@@ -101,5 +89,4 @@ try {
   server.close();
 }
 
-console.log(failures ? `${failures} page detail check(s) failed` : 'all page detail checks passed');
-process.exit(failures ? 1 : 0);
+finish();

@@ -12,22 +12,14 @@ import { readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { launch, serve, siteDir } from './browser.mjs';
 import { expectCanvasMatches, harnessPicture } from './screen_compare.mjs';
+import { checks } from './checks.mjs';
 
 const buildWeb = resolve(process.argv[2] || 'build-web');
 const native = resolve(process.argv[3] || 'build');
 const renderScreen = join(native, 'tests/tools/render_screen');
 const outDir = join(buildWeb, 'test-output');
 
-let failures = 0;
-async function check(name, body) {
-  try {
-    await body();
-    console.log(`PASS ${name}`);
-  } catch (error) {
-    failures++;
-    console.log(`FAIL ${name}: ${error.message}`);
-  }
-}
+const { check, finish } = checks('web fault');
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const menuPicture = harnessPicture(renderScreen, outDir, 'faults-menu', []);
@@ -290,5 +282,4 @@ try {
   await browser.close();
   server.close();
 }
-console.log(failures ? `${failures} web fault check(s) failed` : 'all web fault checks passed');
-process.exit(failures ? 1 : 0);
+finish();

@@ -10,22 +10,14 @@
 import { join, resolve } from 'node:path';
 import { PageProgram, launch, openPage, serve, siteDir } from './browser.mjs';
 import { expectCanvasMatches, harnessPicture } from './screen_compare.mjs';
+import { checks } from './checks.mjs';
 
 const buildWeb = resolve(process.argv[2] || 'build-web');
 const native = resolve(process.argv[3] || 'build');
 const renderScreen = join(native, 'tests/tools/render_screen');
 const outDir = join(buildWeb, 'test-output');
 
-let failures = 0;
-async function check(name, body) {
-  try {
-    await body();
-    console.log(`PASS ${name}`);
-  } catch (error) {
-    failures++;
-    console.log(`FAIL ${name}: ${error.message}`);
-  }
-}
+const { check, finish } = checks('web');
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -276,5 +268,4 @@ try {
   await browser.close();
   server.close();
 }
-console.log(failures ? `${failures} web check(s) failed` : 'all web checks passed');
-process.exit(failures ? 1 : 0);
+finish();

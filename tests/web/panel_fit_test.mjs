@@ -12,22 +12,14 @@ import { execFileSync } from 'node:child_process';
 import { join, resolve } from 'node:path';
 import { mkdirSync } from 'node:fs';
 import { PageProgram, launch, openPage, serve, siteDir } from './browser.mjs';
+import { checks } from './checks.mjs';
 
 const buildWeb = resolve(process.argv[2] || 'build-web');
 const build = resolve(process.argv[3] || 'build');
 const outDir = join(buildWeb, 'test-output');
 mkdirSync(outDir, { recursive: true });
 
-let failures = 0;
-async function check(name, body) {
-  try {
-    await body();
-    console.log(`PASS ${name}`);
-  } catch (error) {
-    failures++;
-    console.log(`FAIL ${name}: ${error.message}`);
-  }
-}
+const { check, finish } = checks('panel fit');
 
 // The pseudocode of the bubble sort, written here by hand, and the line of it each line of
 // the C++ stands for: views with a second listing, longer lines among them.
@@ -244,5 +236,4 @@ try {
   await browser.close();
   server.close();
 }
-console.log(failures ? `${failures} panel fit check(s) failed` : 'all panel fit checks passed');
-process.exit(failures ? 1 : 0);
+finish();

@@ -9,21 +9,13 @@
 import { join, resolve } from 'node:path';
 import { mkdirSync } from 'node:fs';
 import { PageProgram, launch, openPage, serve, siteDir } from './browser.mjs';
+import { checks } from './checks.mjs';
 
 const buildWeb = resolve(process.argv[2] || 'build-web');
 const outDir = join(buildWeb, 'test-output');
 mkdirSync(outDir, { recursive: true });
 
-let failures = 0;
-async function check(name, body) {
-  try {
-    await body();
-    console.log(`PASS ${name}`);
-  } catch (error) {
-    failures++;
-    console.log(`FAIL ${name}: ${error.message}`);
-  }
-}
+const { check, finish } = checks('panel');
 
 function expectEqual(what, got, wanted) {
   const g = JSON.stringify(got);
@@ -326,5 +318,4 @@ try {
   await browser.close();
   server.close();
 }
-console.log(failures ? `${failures} panel check(s) failed` : 'all panel checks passed');
-process.exit(failures ? 1 : 0);
+finish();

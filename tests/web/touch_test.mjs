@@ -15,6 +15,7 @@ import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { PageProgram, launch, serve, siteDir, waitForKeyWaits } from './browser.mjs';
 import { expectCanvasMatches, harnessPicture } from './screen_compare.mjs';
+import { checks, expectEqual } from './checks.mjs';
 
 const buildWeb = resolve(process.argv[2] || 'build-web');
 const native = resolve(process.argv[3] || 'build');
@@ -22,20 +23,7 @@ const renderScreen = join(native, 'tests/tools/render_screen');
 const outDir = join(buildWeb, 'test-output');
 const source = resolve(fileURLToPath(import.meta.url), '../../..');
 
-let failures = 0;
-async function check(name, body) {
-  if (process.env.ONLY && !name.includes(process.env.ONLY)) return;  // one check, while working on it
-  try {
-    await body();
-    console.log(`PASS ${name}`);
-  } catch (error) {
-    failures++;
-    console.log(`FAIL ${name}: ${error.message}`);
-  }
-}
-function expectEqual(got, want, what) {
-  if (JSON.stringify(got) !== JSON.stringify(want)) throw new Error(`${what}: got ${JSON.stringify(got)}, wanted ${JSON.stringify(want)}`);
-}
+const { check, finish } = checks('touch');
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // Two builds of the site: the one made, and a copy with a changed page and its own worker,
@@ -525,5 +513,4 @@ async function buttonCentreOf(page, selector) {
   return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
 }
 
-console.log(failures ? `${failures} touch check(s) failed` : 'all touch checks passed');
-process.exit(failures ? 1 : 0);
+finish();
