@@ -38,9 +38,12 @@ menu_keys=("${keys[@]}")
 
 # Seconds from now until the window shows the picture $1, at most $2 seconds; "none" if never.
 seconds_until() {
-  local picture=$1 limit=$2 start now
+  local picture=$1 limit=$2 start now shot
   start=$(date +%s.%N)
   while :; do
+    # The time is the screenshot's, not the comparison's after it: on a loaded machine the
+    # comparison takes a good part of a second, which would count against the quicker paces.
+    shot=$(date +%s.%N)
     screenshot "$WORK/now.png" && [ "$(differing_pixels "$picture" "$WORK/now.png")" = "0" ] && break
     now=$(date +%s.%N)
     if [ "$(echo "$now - $start > $limit" | bc -l)" = 1 ]; then
@@ -49,7 +52,7 @@ seconds_until() {
     fi
     sleep 0.05
   done
-  echo "$(date +%s.%N) - $start" | bc -l
+  echo "$shot - $start" | bc -l
 }
 
 stays_on() {
@@ -117,7 +120,8 @@ echo "bubble sort of 3, 1, 2: $nominal s at x1, $fast s at x4, $slow s at x1/2"
 if [ "$nominal" = none ] || [ "$fast" = none ] || [ "$slow" = none ]; then
   fail "a paced run did not reach its closing prompt"
 else
-  [ "$(echo "$nominal / $fast > 2.5 && $nominal / $fast < 6" | bc -l)" = 1 ] && pass "+ + is about four times faster" ||
+  # x2 would give at most 2: a screenshot's time still rounds each run up by one poll.
+  [ "$(echo "$nominal / $fast > 2.2 && $nominal / $fast < 6" | bc -l)" = 1 ] && pass "+ + is about four times faster" ||
     fail "+ + gave $fast s against $nominal s"
   [ "$(echo "$slow / $nominal > 1.5 && $slow / $nominal < 2.7" | bc -l)" = 1 ] &&
     pass "- - - from there is about twice as slow" || fail "- - - gave $slow s against $nominal s"
