@@ -143,20 +143,25 @@ class MenuLevel {
   bool comparing_ = false;
 };
 
+// The item a start names runs as Enter (or E, `asExercise`) runs it from a menu brought
+// there by the arrows, the screen and its drawing state as that menu leaves them: nothing of
+// the menu is seen, since nothing is shown before the item's first pause or key wait.
+void RunStartItem(MenuSession& session, const MenuPage& page, int16_t startItem, bool asExercise) {
+  MenuLevel level(session, page);
+  level.Paint();
+  if (startItem != 1) level.MoveHighlightTo(startItem);
+  if (asExercise)
+    level.RunCurrentItemAsExercise();
+  else
+    level.RunCurrentItem();
+}
+
 // "Alte metode" until Esc or the Left arrow. After an item it comes back with that item
 // highlighted, so that a class can run the same method again on another vector.
 // Given a `startItem`, it runs that item first, as Enter (or E, `asExercise`) would.
 void RunOtherMethods(MenuSession& session, int16_t startItem = 0, bool asExercise = false) {
   const bool startsWithItem = startItem >= 1 && startItem <= OtherMethodsPage().ItemCount();
-  if (startsWithItem) {
-    MenuLevel level(session, OtherMethodsPage());
-    level.Paint();
-    if (startItem != 1) level.MoveHighlightTo(startItem);
-    if (asExercise)
-      level.RunCurrentItemAsExercise();
-    else
-      level.RunCurrentItem();
-  }
+  if (startsWithItem) RunStartItem(session, OtherMethodsPage(), startItem, asExercise);
   for (int16_t item = startsWithItem ? startItem : int16_t{1};;) {
     MenuLevel level(session, OtherMethodsPage());
     level.Paint();
@@ -188,18 +193,7 @@ void MainMenu::Run(int16_t startItem, bool onOtherMethods, bool asExercise) {
     startItem = 0;
   }
   const bool startsWithItem = startItem >= 1 && startItem <= kMenuItems;
-  if (startsWithItem) {
-    // The item runs as Enter runs it from a menu brought there by the arrows, the screen
-    // and its drawing state as that menu leaves them: nothing of the menu is seen, since
-    // nothing is shown before the item's first pause or key wait.
-    MenuLevel level(session, MainMenuPage());
-    level.Paint();
-    if (startItem != 1) level.MoveHighlightTo(startItem);
-    if (asExercise)
-      level.RunCurrentItemAsExercise();
-    else
-      level.RunCurrentItem();
-  }
+  if (startsWithItem) RunStartItem(session, MainMenuPage(), startItem, asExercise);
   // Back from the item it started with, the menu stands on that item; back from "Alte
   // metode", on the item it had.
   int16_t highlight = startsWithItem ? startItem : int16_t{1};

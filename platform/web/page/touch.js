@@ -5,6 +5,7 @@
 // since it ends the program (in "Alte metode" it goes back to the main menu). No button ever
 // takes the focus from the picture.
 import { eventsOfButton, eventsOfPress } from './keys.js';
+import { pressesToRun } from './thumb_menu.js';
 
 // The program as the page runs it, and whether it waits for a key with nothing queued: a
 // tap acts only then, so the highlight it starts from is the one on the screen.
@@ -33,13 +34,7 @@ export function menuPage() {
 function menuTapPresses(program, x, y) {
   if (program._algoritmi_at_menu() !== 1) return [];
   const item = program._algoritmi_menu_item_at(x, y);
-  if (item < 1) return [];
-  const steps = program._algoritmi_menu_steps_to(item);
-  const arrow = steps < 0 ? 'ArrowUp' : 'ArrowDown';
-  const events = [];
-  for (let i = 0; i < Math.abs(steps); i++) events.push(...eventsOfPress(arrow, ''));
-  events.push(...eventsOfPress('Enter', 'Enter'));
-  return events;
+  return item < 1 ? [] : pressesToRun(program, item);
 }
 
 // `press(events)` gives the program its keys (or starts it again once it has ended),
